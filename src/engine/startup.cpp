@@ -1,0 +1,66 @@
+#include "engine/startup.h"
+
+#include "base/systeminfo.h"
+
+#include <atomic>
+
+namespace Startup {
+namespace {
+std::atomic<bool> noWindow{false};
+std::atomic<int> exitCode{0};
+} // namespace
+
+QString ApplicationTitle(const QString& version, bool is64Bit)
+{
+    QString title = QStringLiteral("Pelorix ") + version;
+    if (is64Bit)
+        title += QStringLiteral(" (64-bit)");
+    return title;
+}
+
+QString ApplicationTitle()
+{
+    return ApplicationTitle(VersionText(), sizeof(void*) == 8);
+}
+
+QString HelpLocation(const QString& programFolder)
+{
+    QString folder = programFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("help/index.html");
+}
+
+bool TakesBatchRoad(const QStringList& arguments)
+{
+    return arguments.size() - 1 > 1;
+}
+
+bool NoWindow()
+{
+    return noWindow.load();
+}
+
+void SetNoWindow(bool value)
+{
+    noWindow.store(value);
+}
+
+int ExitCode()
+{
+    return exitCode.load();
+}
+
+void SetExitCode(int code)
+{
+    exitCode.store(code);
+}
+
+int RunBatchRoad(const QStringList& arguments)
+{
+    Q_UNUSED(arguments);
+    SetNoWindow(true);
+    return ExitCode();
+}
+
+} // namespace Startup

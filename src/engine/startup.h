@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The process-wide values that start-up sets before it takes the batch road or the window road.
+namespace Startup {
+
+// Key path below the user's registry root under which every persisted value lives.
+inline const QString RegistryRoot = QStringLiteral("/Software/Quarnel/Pelorix/");
+
+// "Pelorix " + version, with " (64-bit)" on a 64-bit build.
+QString ApplicationTitle(const QString& version, bool is64Bit);
+QString ApplicationTitle();
+
+// The HTML help beside the program.
+QString HelpLocation(const QString& programFolder);
+
+// Two or more arguments after the program name take the batch road.
+bool TakesBatchRoad(const QStringList& arguments);
+
+// Set when the batch road is taken: no window may be created, every signature goes to the cache.
+bool NoWindow();
+void SetNoWindow(bool value);
+
+int ExitCode();
+void SetExitCode(int code);
+
+// Runs one batch comparison for the process command line and returns its exit code.
+int RunBatchRoad(const QStringList& arguments);
+
+} // namespace Startup
