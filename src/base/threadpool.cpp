@@ -30,6 +30,9 @@ constexpr int NiceValues[] = {19, 10, 5, 0, -5, -10, -15};
 // Destruction retries the search for a worker to stop after this pause.
 constexpr std::chrono::milliseconds RetryPause{1};
 
+// Shown by ps, top and debuggers; at most 15 characters.
+constexpr char WorkerThreadName[] = "pelrx-worker";
+
 thread_local int32_t CurrentIndex = -1;
 
 int64_t NowTick()
@@ -78,6 +81,7 @@ struct TThreadPool::TWorkerState
 void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
 {
     CurrentIndex = state->Index;
+    pthread_setname_np(pthread_self(), WorkerThreadName);
     SetCurrentThreadPriority(state->Priority);
     TPoolSignals& signals = *state->Signals;
     for (;;) {
@@ -92,6 +96,7 @@ void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
             state->Proc(state->Data);
         } catch (...) {
         }
+        // Cleared after a failed task too, so that a stale tick cannot mark the next task as stalled.
         state->StartTick = 0;
         TBusy running = TBusy::Running;
         if (!state->Busy.compare_exchange_strong(running, TBusy::Idle))
@@ -201,6 +206,8 @@ void TThreadPool::HandOver(TWorker& worker, TTaskProc proc, void* data)
 }
 
 // Busy workers end after their current task because ShuttingDown is set; they get the stall timeout in all.
+// A worker finishing meanwhile is either seen idle here (and stopped later) or sees ShuttingDown and ends:
+// both sides use sequentially consistent atomics.
 void TThreadPool::JoinBusyWorkers()
 {
     const auto deadline = std::chrono::steady_clock::now() + StallTimeout;

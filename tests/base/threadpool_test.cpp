@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -34,10 +35,17 @@ template <typename F> void AddCallable(TThreadPool& pool, F callable)
         new F(std::move(callable)));
 }
 
-int ThreadCount()
+// Threads of this process that carry the pool's worker name.
+int WorkerThreadCount()
 {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == "pelrx-worker";
+    }
+    return count;
 }
 
 // A joined thread can stay listed by the kernel for a moment, so this waits (at most 5 s) for it to go.
@@ -99,23 +107,23 @@ void Finish(TRun& run)
 
 TEST(ThreadPool, PoolWithoutTasksStartsNoThread)
 {
-    const int before = ThreadCount();
+    const int before = WorkerThreadCount();
     {
         TThreadPool pool(4, 3);
         EXPECT_EQ(pool.WorkerCount(), 0);
-        EXPECT_EQ(ThreadCount(), before);
+        EXPECT_EQ(WorkerThreadCount(), before);
     }
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(WorkerThreadCount(), before);
 }
 
 TEST(ThreadPool, StartsOneWorkerPerTaskUpToTheLimit)
 {
-    const int before = ThreadCount();
+    const int before = WorkerThreadCount();
     TThreadPool pool(4, 3);
     const auto runs = StartGatedTasks(pool, 3);
 
     EXPECT_EQ(pool.WorkerCount(), 3);
-    EXPECT_EQ(ThreadCount(), before + 3);
+    EXPECT_EQ(WorkerThreadCount(), before + 3);
     std::set<pid_t> tids;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(runs[i]->Index, i);
