@@ -72,15 +72,30 @@ TEST_P(Crc32cVariant, AgreesWithTheDefinitionForEveryLengthAndAlignment)
                 << "offset " << offset << " length " << length;
 }
 
+// Long inputs are cut into blocks worked on side by side; lengths around whole and partial groups of
+// blocks check the joining of the blocks' CRCs and the rest after them.
+TEST_P(Crc32cVariant, AgreesWithTheDefinitionForLongInputs)
+{
+    const TCrc32cFunction crc = GetParam().Function;
+    std::mt19937 random(3);
+    std::vector<uint8_t> buffer(8 + 40000);
+    for (uint8_t& byte : buffer)
+        byte = uint8_t(random());
+    for (size_t offset = 0; offset < 8; ++offset)
+        for (size_t length : {4095, 4096, 4097, 6143, 6144, 6145, 8192, 12288, 12301, 24583, 40000})
+            ASSERT_EQ(crc(0, buffer.data() + offset, length), BitwiseCrc32c(buffer.data() + offset, length))
+                << "offset " << offset << " length " << length;
+}
+
 TEST_P(Crc32cVariant, ContinuesARunningCrcAtEverySplit)
 {
     const TCrc32cFunction crc = GetParam().Function;
     std::mt19937 random(7);
-    std::vector<uint8_t> buffer(100);
+    std::vector<uint8_t> buffer(13000);
     for (uint8_t& byte : buffer)
         byte = uint8_t(random());
     const uint32_t whole = crc(0, buffer.data(), buffer.size());
-    for (size_t split = 0; split <= buffer.size(); ++split) {
+    for (size_t split = 0; split <= buffer.size(); split += (split < 100 ? 1 : 997)) {
         const uint32_t first = crc(0, buffer.data(), split);
         EXPECT_EQ(crc(first, buffer.data() + split, buffer.size() - split), whole) << "split " << split;
     }
