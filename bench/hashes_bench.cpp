@@ -22,8 +22,7 @@ const std::vector<uint8_t>& RandomBuffer()
     return buffer;
 }
 
-template <uint32_t (*Crc)(uint32_t, const void*, size_t)>
-void BM_Crc32c(benchmark::State& state)
+template <uint32_t (*Crc)(uint32_t, const void*, size_t)> void BM_Crc32c(benchmark::State& state)
 {
     const std::vector<uint8_t>& buffer = RandomBuffer();
     for (auto _ : state)

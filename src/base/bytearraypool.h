@@ -10,7 +10,7 @@
 // handed out and taken back without further allocation.
 class TByteArrayPool
 {
-public:
+  public:
     // Holds count + 1 buffers of bufferSize bytes each, all free.
     TByteArrayPool(size_t count, size_t bufferSize);
     TByteArrayPool(const TByteArrayPool&) = delete;
@@ -24,7 +24,7 @@ public:
     size_t BufferSize() const { return Size; }
     size_t BufferCount() const { return Buffers.size(); }
 
-private:
+  private:
     const size_t Size;
     std::vector<std::unique_ptr<uint8_t[]>> Buffers;
     std::vector<bool> InUse;

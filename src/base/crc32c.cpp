@@ -66,8 +66,8 @@ constexpr TShiftTables ShiftTables = MakeShiftTables();
 
 uint32_t ShiftOverStreamBlock(uint32_t crc)
 {
-    return ShiftTables[0][crc & 0xFF] ^ ShiftTables[1][(crc >> 8) & 0xFF] ^ ShiftTables[2][(crc >> 16) & 0xFF] ^
-           ShiftTables[3][crc >> 24];
+    return ShiftTables[0][crc & 0xFF] ^ ShiftTables[1][(crc >> 8) & 0xFF] ^
+           ShiftTables[2][(crc >> 16) & 0xFF] ^ ShiftTables[3][crc >> 24];
 }
 
 // Moves the CRC register over eight bytes with one lookup per byte.
@@ -80,7 +80,8 @@ uint32_t SliceWord(uint32_t crc, const uint8_t* bytes)
     const uint32_t upper =
         t[3][(word >> 32) & 0xFF] ^ t[2][(word >> 40) & 0xFF] ^ t[1][(word >> 48) & 0xFF] ^ t[0][word >> 56];
     const uint32_t lower = uint32_t(word) ^ crc;
-    return upper ^ t[7][lower & 0xFF] ^ t[6][(lower >> 8) & 0xFF] ^ t[5][(lower >> 16) & 0xFF] ^ t[4][lower >> 24];
+    return upper ^ t[7][lower & 0xFF] ^ t[6][(lower >> 8) & 0xFF] ^ t[5][(lower >> 16) & 0xFF] ^
+           t[4][lower >> 24];
 }
 
 #if defined(__x86_64__)

@@ -10,7 +10,7 @@
 // Raised for a table that cannot take more items or a key that is not there.
 class TStringHashError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ uint32_t GetGoodHashSize(uint64_t n);
 // Not thread-safe: one thread writes a table at a time.
 class TStringHash
 {
-public:
+  public:
     struct TItem
     {
         uint32_t Next = 0;
@@ -44,7 +44,7 @@ public:
     // The entries in the order they were added.
     std::span<const TItem> Entries() const { return std::span(Items).subspan(1, Count - 1); }
 
-private:
+  private:
     static uint32_t HashOf(const QString& key);
     void Link(uint32_t index);
     void Grow();

@@ -9,10 +9,9 @@
 
 // A string hash whose values are objects. When it owns its objects, destroying the table frees them.
 // Not thread-safe: one thread writes a table at a time.
-template <class T>
-class TStringObjectHash
+template <class T> class TStringObjectHash
 {
-public:
+  public:
     TStringObjectHash(uint32_t maxItems, bool ownsObjects, bool canGrow)
         : Hash(maxItems, canGrow), OwnsObjects(ownsObjects)
     {
@@ -43,14 +42,13 @@ public:
     }
 
     // Calls callback(key, object) for every entry in the order they were added.
-    template <class TCallback>
-    void ForEach(TCallback&& callback) const
+    template <class TCallback> void ForEach(TCallback&& callback) const
     {
         for (const TStringHash::TItem& item : Hash.Entries())
             callback(item.Key, Objects[size_t(item.Value)]);
     }
 
-private:
+  private:
     TStringHash Hash;
     // The objects in the order they were added; the hash holds each one's index.
     std::vector<T*> Objects;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ struct TVariant
     const char* Name;
     TCrc32cFunction Function;
 };
+
+void PrintTo(const TVariant& variant, std::ostream* out)
+{
+    *out << variant.Name;
+}
 
 // Bit by bit, straight from the definition; the reference the fast variants are held against.
 uint32_t BitwiseCrc32c(const uint8_t* bytes, size_t length)

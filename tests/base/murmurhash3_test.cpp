@@ -31,6 +31,7 @@ TEST(MurmurHash3, DoesNotDependOnTheAlignmentOfTheData)
     const std::string text = "The quick brown fox jumps over the lazy dog";
     for (size_t offset = 1; offset < 8; ++offset) {
         const std::string shifted = std::string(offset, '-') + text;
-        EXPECT_EQ(MurmurHash3(shifted.data() + offset, text.size(), 7), MurmurHash3(text.data(), text.size(), 7));
+        EXPECT_EQ(MurmurHash3(shifted.data() + offset, text.size(), 7),
+                  MurmurHash3(text.data(), text.size(), 7));
     }
 }

@@ -27,9 +27,17 @@ TEST(StringHash, GoodHashSizeIsThePrimeOfTheNextPowerOfTwo)
     {
         uint64_t n;
         uint32_t size;
-    } cases[] = {{0, 53},       {1, 53},       {32, 53},        {33, 97},
-                 {44, 97},      {1000, 1543},  {1024, 1543},    {1025, 3079},
-                 {2003, 3079},  {65537, 196613}, {uint64_t(1) << 30, 1610612741}};
+    } cases[] = {{0, 53},
+                 {1, 53},
+                 {32, 53},
+                 {33, 97},
+                 {44, 97},
+                 {1000, 1543},
+                 {1024, 1543},
+                 {1025, 3079},
+                 {2003, 3079},
+                 {65537, 196613},
+                 {uint64_t(1) << 30, 1610612741}};
     for (const auto& c : cases)
         EXPECT_EQ(GetGoodHashSize(c.n), c.size) << c.n;
 }

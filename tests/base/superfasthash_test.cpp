@@ -14,7 +14,7 @@ TEST(SuperFastHash, MatchesValuesWorkedOutFromTheAlgorithm)
         std::string_view text;
         uint32_t hash;
     } cases[] = {
-        {"a", 0x115EA782},     {"ab", 0x516B8B44},      {"abc", 0xD2BE198A},
+        {"a", 0x115EA782},    {"ab", 0x516B8B44},      {"abc", 0xD2BE198A},
         {"abcd", 0xDAD8B8DB}, {"abcdefg", 0xF071C3ED}, {"Hello, world!", 0x5FF295A7},
     };
     for (const auto& c : cases)
