@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/quickhash.h"
+
+class TSignature;
+
+// Similarities are single-precision fractions; a pair matches when the threshold, widened to double,
+// is at most the similarity, widened to double.
+
+// The threshold fraction of the "Similarity" percent: divided in double, rounded to single.
+float SimilarityThreshold(float percent);
+
+// Whether similarity `d` reaches threshold `t`.
+bool ReachesThreshold(float t, float d);
+
+// 1 - (differing bits / 128); two unknown (zero) hashes give 1.
+float QuickSimilarity(const TQuickHash& first, const TQuickHash& second);
+
+// Correlation of x and y behind the quick pre-filter: below a threshold of 0.9 (a threshold of 90 percent
+// included, as its single-precision value lies below 0.9) x and y are always correlated. From 0.9 up they
+// are correlated only when the quick similarity of their hashes exceeds 0.7; otherwise `d` comes back
+// unchanged, so the try cannot match.
+float GuardedCorrelation(float t, const TSignature& x, const TSignature& y, const TQuickHash& xHash,
+                         const TQuickHash& yHash, float d);
