@@ -2,29 +2,58 @@
 
 #include <immintrin.h>
 
+// Constant-initialised, so a call from another static initialiser still counts right.
+constinit TPopCount64Function PopCount64 = PopCount64Portable;
+constinit TPopCount128Function PopCount128 = PopCount128Portable;
+
 namespace {
 
-using TPopCount64Function = int (*)(uint64_t);
-using TPopCount128Function = int (*)(uint64_t, uint64_t);
-
-struct TPopCountMethod
+struct TFastestMethodChooser
 {
-    TPopCount64Function Count64;
-    TPopCount128Function Count128;
+    TFastestMethodChooser()
+    {
+        // Static initialisers may run before the compiler runtime has read the processor's features.
+        __builtin_cpu_init();
+        if (HasHardwarePopCount()) {
+            PopCount64 = PopCount64Hardware;
+            PopCount128 = PopCount128Hardware;
+        } else if (HasNibbleShuffle()) {
+            PopCount64 = PopCount64NibbleShuffle;
+            PopCount128 = PopCount128NibbleShuffle;
+        }
+    }
 };
 
-__attribute__((target("popcnt"))) int HardwareCount(uint64_t value)
+const TFastestMethodChooser Chooser;
+
+} // namespace
+
+__attribute__((target("popcnt"))) int PopCount64Hardware(uint64_t value)
 {
     return __builtin_popcountll(value);
 }
 
+int PopCount64NibbleShuffle(uint64_t value)
+{
+    return PopCount128NibbleShuffle(value, 0);
+}
+
+int PopCount64Portable(uint64_t value)
+{
+    value -= (value >> 1) & 0x5555555555555555ULL;
+    value = (value & 0x3333333333333333ULL) + ((value >> 2) & 0x3333333333333333ULL);
+    value = (value + (value >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    // Each byte now holds its own count; as 256 = 1 (mod 255), the word modulo 255 is their sum (at most 64).
+    return static_cast<int>(value % 255);
+}
+
 __attribute__((target("popcnt"))) int PopCount128Hardware(uint64_t low, uint64_t high)
 {
-    return HardwareCount(low) + HardwareCount(high);
+    return __builtin_popcountll(low) + __builtin_popcountll(high);
 }
 
 // Looks up the bit count of every nibble in a 16-entry table with a byte shuffle, then adds the bytes.
-__attribute__((target("ssse3"))) int NibbleShuffleCount(uint64_t low, uint64_t high)
+__attribute__((target("ssse3"))) int PopCount128NibbleShuffle(uint64_t low, uint64_t high)
 {
     const __m128i nibbleCounts = _mm_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
     const __m128i lowNibbles = _mm_set1_epi8(0x0F);
@@ -37,58 +66,9 @@ __attribute__((target("ssse3"))) int NibbleShuffleCount(uint64_t low, uint64_t h
     return _mm_cvtsi128_si32(halfSums) + _mm_extract_epi16(halfSums, 4);
 }
 
-int PopCount128NibbleShuffle(uint64_t low, uint64_t high)
-{
-    return NibbleShuffleCount(low, high);
-}
-
 int PopCount128Portable(uint64_t low, uint64_t high)
 {
     return PopCount64Portable(low) + PopCount64Portable(high);
-}
-
-TPopCountMethod ChooseMethod()
-{
-    // Static initialisers may run before the compiler runtime has read the processor's features.
-    __builtin_cpu_init();
-    if (HasHardwarePopCount())
-        return {PopCount64Hardware, PopCount128Hardware};
-    if (HasNibbleShuffle())
-        return {PopCount64NibbleShuffle, PopCount128NibbleShuffle};
-    return {PopCount64Portable, PopCount128Portable};
-}
-
-const TPopCountMethod Chosen = ChooseMethod();
-
-} // namespace
-
-int PopCount64(uint64_t value)
-{
-    return Chosen.Count64(value);
-}
-
-int PopCount128(uint64_t low, uint64_t high)
-{
-    return Chosen.Count128(low, high);
-}
-
-int PopCount64Hardware(uint64_t value)
-{
-    return HardwareCount(value);
-}
-
-int PopCount64NibbleShuffle(uint64_t value)
-{
-    return NibbleShuffleCount(value, 0);
-}
-
-int PopCount64Portable(uint64_t value)
-{
-    value -= (value >> 1) & 0x5555555555555555ULL;
-    value = (value & 0x3333333333333333ULL) + ((value >> 2) & 0x3333333333333333ULL);
-    value = (value + (value >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    // Each byte now holds its own count; as 256 = 1 (mod 255), the word modulo 255 is their sum (at most 64).
-    return static_cast<int>(value % 255);
 }
 
 bool HasHardwarePopCount()

@@ -127,8 +127,8 @@ float TSignature::Correlate(const TSignature& other) const
         return 0.0f;
     const double crossSum = static_cast<double>(DotProduct(values.get(), other.values.get(), count));
     const double numerator = crossSum - double(sum) * double(other.sum) / count;
-    const double denominator = std::sqrt((sumOfSquares - squaredSumPerCount) *
-                                         (other.sumOfSquares - other.squaredSumPerCount));
+    const double denominator =
+        std::sqrt((sumOfSquares - squaredSumPerCount) * (other.sumOfSquares - other.squaredSumPerCount));
     if (denominator == 0.0)
         return 0.0f;
     return static_cast<float>(numerator / denominator);

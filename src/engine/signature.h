@@ -11,7 +11,7 @@ class QIODevice;
 // three colour bytes. Cells are stored row by row: cell (i, j) is at index i * n + j.
 class TSignature
 {
-public:
+  public:
     // Largest cell value: 16 pixels of 3 bytes of 255.
     static constexpr uint16_t MaxCellValue = 16 * 3 * 255;
 
@@ -46,7 +46,7 @@ public:
     // either grid is flat but not both equal, and 0 for grids of different sizes.
     float Correlate(const TSignature& other) const;
 
-private:
+  private:
     struct TAlignedFree
     {
         void operator()(uint16_t* pointer) const;

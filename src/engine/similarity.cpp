@@ -1,13 +1,11 @@
 #include "engine/similarity.h"
 
-#include "base/popcount.h"
 #include "engine/signature.h"
 
 namespace {
 
 constexpr double DirectCorrelationBelow = 0.9;
 constexpr double QuickSimilarityNeeded = 0.7;
-constexpr double QuickHashBits = 128.0;
 
 } // namespace
 
@@ -19,12 +17,6 @@ float SimilarityThreshold(float percent)
 bool ReachesThreshold(float t, float d)
 {
     return double(t) <= double(d);
-}
-
-float QuickSimilarity(const TQuickHash& first, const TQuickHash& second)
-{
-    const int differingBits = PopCount128(first.First ^ second.First, first.Second ^ second.Second);
-    return static_cast<float>(1.0 - differingBits / QuickHashBits);
 }
 
 float GuardedCorrelation(float t, const TSignature& x, const TSignature& y, const TQuickHash& xHash,

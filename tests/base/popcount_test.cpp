@@ -17,8 +17,13 @@ int CountBitByBit(uint64_t value)
 
 std::vector<uint64_t> TestWords()
 {
-    std::vector<uint64_t> words = {0, ~0ULL, 0x5555555555555555ULL, 0xAAAAAAAAAAAAAAAAULL,
-                                   0x00000000FFFFFFFFULL, 0xFFFFFFFF00000000ULL, 0x8000000000000001ULL};
+    std::vector<uint64_t> words = {0,
+                                   ~0ULL,
+                                   0x5555555555555555ULL,
+                                   0xAAAAAAAAAAAAAAAAULL,
+                                   0x00000000FFFFFFFFULL,
+                                   0xFFFFFFFF00000000ULL,
+                                   0x8000000000000001ULL};
     for (int bit = 0; bit < 64; ++bit) {
         words.push_back(1ULL << bit);
         words.push_back(~(1ULL << bit));
@@ -29,31 +34,38 @@ std::vector<uint64_t> TestWords()
     return words;
 }
 
+struct TMethod
+{
+    const char* Name;
+    bool Available;
+    int (*Count64)(uint64_t);
+    int (*Count128)(uint64_t, uint64_t);
+};
+
 } // namespace
 
-TEST(PopCount, EveryMethodCountsEveryWord)
+TEST(PopCount, EveryMethodCountsEveryWordAndWordPair)
 {
-    const bool hardware = HasHardwarePopCount();
-    const bool nibbleShuffle = HasNibbleShuffle();
-    for (const uint64_t word : TestWords()) {
-        const int expected = CountBitByBit(word);
-        SCOPED_TRACE(word);
-        EXPECT_EQ(PopCount64Portable(word), expected);
-        if (hardware) {
-            EXPECT_EQ(PopCount64Hardware(word), expected);
-        }
-        if (nibbleShuffle) {
-            EXPECT_EQ(PopCount64NibbleShuffle(word), expected);
-        }
-        EXPECT_EQ(PopCount64(word), expected);
-    }
-}
-
-TEST(PopCount, TwoWordCountAddsBothHalves)
-{
+    const TMethod methods[] = {
+        {"dispatched", true, PopCount64, PopCount128},
+        {"hardware", HasHardwarePopCount(), PopCount64Hardware, PopCount128Hardware},
+        {"nibble shuffle", HasNibbleShuffle(), PopCount64NibbleShuffle, PopCount128NibbleShuffle},
+        {"portable", true, PopCount64Portable, PopCount128Portable},
+    };
     const std::vector<uint64_t> words = TestWords();
-    for (std::size_t i = 1; i < words.size(); ++i)
-        EXPECT_EQ(PopCount128(words[i - 1], words[i]), CountBitByBit(words[i - 1]) + CountBitByBit(words[i]));
-    EXPECT_EQ(PopCount128(~0ULL, ~0ULL), 128);
-    EXPECT_EQ(PopCount128(0, 0), 0);
+    for (const TMethod& method : methods) {
+        if (!method.Available)
+            continue;
+        SCOPED_TRACE(method.Name);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const uint64_t low = words[i];
+            const uint64_t high = words[(i * 7 + 3) % words.size()];
+            ASSERT_EQ(method.Count64(low), CountBitByBit(low)) << low;
+            ASSERT_EQ(method.Count128(low, high), CountBitByBit(low) + CountBitByBit(high))
+                << low << " " << high;
+        }
+        EXPECT_EQ(method.Count128(~0ULL, ~0ULL), 128);
+        EXPECT_EQ(method.Count128(0, ~0ULL), 64);
+        EXPECT_EQ(method.Count128(0, 0), 0);
+    }
 }

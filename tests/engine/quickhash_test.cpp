@@ -91,6 +91,7 @@ TEST(GreyConversion, SetsEveryChannelAndLeavesRowPaddingAlone)
     // Two rows of two RGB pixels, each row padded by two bytes.
     std::vector<uint8_t> pixels = {100, 0, 0, 0, 100, 0, 0xEE, 0xEE, 0, 0, 100, 10, 20, 30, 0xEE, 0xEE};
     ConvertToGrey(pixels.data(), 2, 2, 8);
-    const std::vector<uint8_t> expected = {21, 21, 21, 71, 71, 71, 0xEE, 0xEE, 8, 8, 8, 18, 18, 18, 0xEE, 0xEE};
+    const std::vector<uint8_t> expected = {21, 21, 21, 71, 71, 71, 0xEE, 0xEE,
+                                           8,  8,  8,  18, 18, 18, 0xEE, 0xEE};
     EXPECT_EQ(pixels, expected);
 }

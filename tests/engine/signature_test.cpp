@@ -69,7 +69,8 @@ void ExpectSameBits(const TSignature& a, const TSignature& b)
     EXPECT_EQ(std::memcmp(a.Values(), b.Values(), a.Count() * sizeof(uint16_t)), 0);
     EXPECT_EQ(std::bit_cast<uint32_t>(a.Sum()), std::bit_cast<uint32_t>(b.Sum()));
     EXPECT_EQ(std::bit_cast<uint64_t>(a.SumOfSquares()), std::bit_cast<uint64_t>(b.SumOfSquares()));
-    EXPECT_EQ(std::bit_cast<uint64_t>(a.SquaredSumPerCount()), std::bit_cast<uint64_t>(b.SquaredSumPerCount()));
+    EXPECT_EQ(std::bit_cast<uint64_t>(a.SquaredSumPerCount()),
+              std::bit_cast<uint64_t>(b.SquaredSumPerCount()));
 }
 
 } // namespace
@@ -90,7 +91,8 @@ TEST(Signature, GridFollowsTheResampleSize)
 
 TEST(Signature, CellsSumTheirBlocksRowByRow)
 {
-    // Pixel (r, c) has bytes (2r, c, 0), so cell (i, j) sums to 4 * 2 * (16i + 6) + 4 * (16j + 6) = 128i + 64j + 72.
+    // Pixel (r, c) has bytes (2r, c, 0), so cell (i, j) sums to 4 * 2 * (16i + 6) + 4 * (16j + 6) = 128i +
+    // 64j + 72.
     TBitmap bitmap(48);
     for (int row = 0; row < 48; ++row)
         for (int column = 0; column < 48; ++column) {
@@ -173,10 +175,10 @@ TEST(Signature, DamagedOrForeignRecordsAreRefusedAndLeaveTheSignatureAlone)
     tooLarge[4 + 2 * 7] = char(0xD1); // value 7 becomes 0x2FD1 = 12241
     tooLarge[4 + 2 * 7 + 1] = char(0x2F);
     const QByteArray damaged[] = {
-        QByteArray(),                  // nothing to read
-        bytes.left(3),                 // count cut short
-        bytes.left(bytes.size() - 1),  // SumOfSquares cut short
-        bytes.left(4 + 2 * 100),       // values cut short
+        QByteArray(),                   // nothing to read
+        bytes.left(3),                  // count cut short
+        bytes.left(bytes.size() - 1),   // SumOfSquares cut short
+        bytes.left(4 + 2 * 100),        // values cut short
         Stored(RandomSignature(64, 2)), // another precision level
         tooLarge,
     };

@@ -1,5 +1,5 @@
-#include "engine/similarity.h"
 #include "engine/signature.h"
+#include "engine/similarity.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,8 @@ TEST(Similarity, CorrelateMatchesPearsonOnRandomGrids)
 TEST(Similarity, CorrelateIgnoresBrightnessAndContrast)
 {
     const TSignature a = RandomSignature(64, 11, 5000);
-    for (const auto& [scale, offset] : {std::pair(1, 1), std::pair(1, 7000), std::pair(2, 0), std::pair(2, 100)}) {
+    for (const auto& [scale, offset] :
+         {std::pair(1, 1), std::pair(1, 7000), std::pair(2, 0), std::pair(2, 100)}) {
         const TSignature changed = Mapped(a, scale, offset);
         ASSERT_NE(changed.SumOfSquares(), a.SumOfSquares());
         EXPECT_EQ(a.Correlate(changed), 1.0f) << scale << " x + " << offset;
