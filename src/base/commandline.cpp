@@ -17,10 +17,9 @@ bool GetParamValue(const QStringList& arguments, const QString& name, QString& v
 
 bool HasSwitch(const QStringList& arguments, const QString& name)
 {
-    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [&name](const QString& argument) {
-                           return argument.compare(name, Qt::CaseInsensitive) == 0;
-                       });
+    return std::any_of(
+        arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+        [&name](const QString& argument) { return argument.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 bool IsAllDigits(const QString& text)

@@ -27,7 +27,8 @@ QDateTime DateTimeToQDateTime(TDateTime value)
         milliseconds -= MillisecondsPerDay;
         days += 1;
     }
-    return QDateTime(DayZero().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)));
+    return QDateTime(DayZero().addDays(days),
+                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)));
 }
 
 TDateTime QDateTimeToDateTime(const QDateTime& value)

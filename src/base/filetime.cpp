@@ -15,7 +15,8 @@ constexpr std::int64_t TicksPerSecond = 10000000;
 constexpr std::int64_t TicksPerMillisecond = 10000;
 // Seconds from 1601-01-01 to 1970-01-01.
 constexpr std::int64_t SecondsBefore1970 = 11644473600;
-constexpr std::int64_t LastUnixSecond = std::numeric_limits<std::int64_t>::max() / TicksPerSecond - SecondsBefore1970 - 1;
+constexpr std::int64_t LastUnixSecond =
+    std::numeric_limits<std::int64_t>::max() / TicksPerSecond - SecondsBefore1970 - 1;
 
 // year, month, day, hour, minute, second, millisecond
 using TCalendarFields = std::array<int, 7>;
@@ -27,7 +28,8 @@ TCalendarFields CalendarFieldsOf(TFileTime time)
         return {};
     const QDate date = utc.date();
     const QTime clock = utc.time();
-    return {date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second(), clock.msec()};
+    return {date.year(),    date.month(),   date.day(),  clock.hour(),
+            clock.minute(), clock.second(), clock.msec()};
 }
 
 // The locale's long time format without its time-zone name, which a list of file dates does not need.

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <optional>
 
-// A file time: 100-nanosecond ticks since 1601-01-01 00:00 UTC, as files and caches record it. 0 means unknown;
-// a negative value is not a valid file time. All routines here are safe on any thread.
+// A file time: 100-nanosecond ticks since 1601-01-01 00:00 UTC, as files and caches record it. 0 means
+// unknown; a negative value is not a valid file time. All routines here are safe on any thread.
 using TFileTime = std::int64_t;
 
 // The file time of a POSIX time (seconds and nanoseconds since 1970-01-01 UTC); 0 when it lies before 1601

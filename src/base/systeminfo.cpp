@@ -88,11 +88,11 @@ QString MemoryLoadLine(const QString& memInfo)
 
 QString SystemDescription()
 {
+    const QString cpuInfo = ReadSystemFile(QStringLiteral("/proc/cpuinfo"));
+    const QString memInfo = ReadSystemFile(QStringLiteral("/proc/meminfo"));
     // QSysInfo reads PRETTY_NAME from /etc/os-release (or /usr/lib/os-release).
     const QStringList lines = {ApplicationDirectoryLine(QCoreApplication::applicationDirPath()),
-                               QSysInfo::prettyProductName(),
-                               ProcessorLine(ReadSystemFile(QStringLiteral("/proc/cpuinfo"))),
-                               MemoryLine(TotalMemoryBytes()),
-                               MemoryLoadLine(ReadSystemFile(QStringLiteral("/proc/meminfo")))};
+                               QSysInfo::prettyProductName(), ProcessorLine(cpuInfo),
+                               MemoryLine(TotalMemoryBytes()), MemoryLoadLine(memInfo)};
     return lines.join(LineEnd) + LineEnd;
 }

@@ -4,10 +4,10 @@
 
 namespace {
 
-const QStringList Arguments = {QStringLiteral("/usr/bin/pelorix"), QStringLiteral("-Source"),
-                               QStringLiteral("list.txt"),         QStringLiteral("-similarity"),
-                               QStringLiteral("90"),               QStringLiteral("-source"),
-                               QStringLiteral("second.txt"),       QStringLiteral("-output")};
+const QStringList Arguments = {
+    QStringLiteral("/usr/bin/pelorix"), QStringLiteral("-Source"), QStringLiteral("list.txt"),
+    QStringLiteral("-similarity"),      QStringLiteral("90"),      QStringLiteral("-source"),
+    QStringLiteral("second.txt"),       QStringLiteral("-output")};
 
 } // namespace
 
@@ -52,8 +52,8 @@ TEST(CommandLine, IsAllDigits)
     {
         const char* text;
         bool expected;
-    } cases[] = {{"95", true}, {"0", true}, {"", false}, {"9.5", false}, {"-5", false},
-                 {" 5", false}, {"5a", false}, {"\xd9\xa5", false} /* Arabic-Indic five */};
+    } cases[] = {{"95", true},  {"0", true},   {"", false},   {"9.5", false},
+                 {"-5", false}, {" 5", false}, {"5a", false}, {"\xd9\xa5", false} /* Arabic-Indic five */};
     for (const auto& c : cases)
         EXPECT_EQ(IsAllDigits(QString::fromUtf8(c.text)), c.expected) << c.text;
 }

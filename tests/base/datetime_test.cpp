@@ -14,7 +14,8 @@ TEST(DateTime, KnownValuesConvertBothWays)
     } cases[] = {
         {0.0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
         {43831.5, QDateTime(QDate(2020, 1, 1), QTime(12, 0))},
-        {43831.0 + (13 * 3600 + 14 * 60 + 15.678) / 86400.0, QDateTime(QDate(2020, 1, 1), QTime(13, 14, 15, 678))},
+        {43831.0 + (13 * 3600 + 14 * 60 + 15.678) / 86400.0,
+         QDateTime(QDate(2020, 1, 1), QTime(13, 14, 15, 678))},
         // Before day zero the fraction is still the time of day.
         {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},
         {-693593.0, QDateTime(QDate(1, 1, 1), QTime(0, 0))},

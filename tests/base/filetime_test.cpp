@@ -27,7 +27,7 @@ TFileTime FileTimeOf(QDate date, QTime time)
 // Runs a test in a fixed time zone and locale, restoring both afterwards.
 class LocalTimeTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         savedZone = qgetenv("TZ");

@@ -13,7 +13,7 @@ namespace {
 // A sandbox folder with an ordinary folder, a file and links of every kind ResolveLink meets.
 class ResolveLinkTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(sandbox.isValid());
@@ -33,8 +33,8 @@ protected:
 
     void Link(const QString& target, const QString& name)
     {
-        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(root + name).constData()),
-                  0);
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(root + name).constData()), 0);
     }
 
     QTemporaryDir sandbox;
@@ -61,7 +61,8 @@ TEST_F(ResolveLinkTest, LinksResolveToTheirFinalFolder)
 
 TEST_F(ResolveLinkTest, FailuresGiveEmpty)
 {
-    for (const QString& name : {QStringLiteral("dangling"), QStringLiteral("loopA/"), QStringLiteral("missing")})
+    for (const QString& name :
+         {QStringLiteral("dangling"), QStringLiteral("loopA/"), QStringLiteral("missing")})
         EXPECT_TRUE(ResolveLink(root + name).isEmpty()) << qPrintable(name);
     EXPECT_TRUE(ResolveLink(root + QString(5000, QLatin1Char('x'))).isEmpty());
 }
@@ -80,8 +81,8 @@ TEST(PathUtils, ParentFolder)
     {
         const char* path;
         const char* expected;
-    } cases[] = {{"/a/b/c", "/a/b/"}, {"/a/b/c/", "/a/b/"}, {"/a", "/"},
-                 {"/", "/"},           {"/a/./b/../c", "/a/"}, {"/a/..b/c", "/a/..b/"}};
+    } cases[] = {{"/a/b/c", "/a/b/"}, {"/a/b/c/", "/a/b/"},   {"/a", "/"},
+                 {"/", "/"},          {"/a/./b/../c", "/a/"}, {"/a/..b/c", "/a/..b/"}};
     for (const auto& c : cases)
         EXPECT_EQ(ParentFolder(QString::fromUtf8(c.path)), QString::fromUtf8(c.expected)) << c.path;
     EXPECT_EQ(ParentFolder(QStringLiteral("x/y")), QDir::currentPath() + QStringLiteral("/x/"));

@@ -51,5 +51,6 @@ TEST(SystemInfo, DescriptionHasFiveLinesEachEndingWithCrLf)
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("% memory in use")));
     EXPECT_TRUE(lines[5].isEmpty());
     for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+            << qPrintable(line);
 }

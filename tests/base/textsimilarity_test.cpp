@@ -26,16 +26,18 @@ TEST_P(TextSimilarityTest, MatchesEditDistanceWithSwaps)
     EXPECT_DOUBLE_EQ(TextSimilarity(b, a), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextSimilarityTest,
-    ::testing::Values(TSimilarityCase{"Canon EOS 5D", "canon eos 5d", 1.0}, // case only: equal
-                      TSimilarityCase{"", "", 1.0},
-                      TSimilarityCase{"ab", "ba", 0.5},                    // one swap costs 1
-                      TSimilarityCase{"flaw", "lawn", 0.5},                // delete and insert
-                      TSimilarityCase{"abcd", "acbd", 0.75},               // swap inside common ends
-                      TSimilarityCase{"abc", "", 0.0},
-                      TSimilarityCase{"abc", "abcdef", 0.5},               // pure suffix insertion
-                      TSimilarityCase{"kitten", "sitting", 1.0 - 3.0 / 7.0},
-                      TSimilarityCase{"Nikon", "nikon D70", 1.0 - 5.0 / 9.0}, // case counts inside
-                      TSimilarityCase{"abcdef", "badcfe", 0.5},            // three swaps
-                      TSimilarityCase{"ca", "abc", 0.0})); // a swapped pair is not edited again
+const TSimilarityCase SimilarityCases[] = {
+    {"Canon EOS 5D", "canon eos 5d", 1.0}, // letter case only: equal
+    {"", "", 1.0},
+    {"ab", "ba", 0.5},     // one swap costs 1
+    {"flaw", "lawn", 0.5}, // one deletion and one insertion
+    {"abcd", "acbd", 0.75},
+    {"abc", "", 0.0},
+    {"abc", "abcdef", 0.5},
+    {"kitten", "sitting", 1.0 - 3.0 / 7.0},
+    {"Nikon", "nikon D70", 1.0 - 5.0 / 9.0}, // letter case counts once the texts differ
+    {"abcdef", "badcfe", 0.5},               // three swaps
+    {"ca", "abc", 0.0},                      // a swapped pair is not edited again
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextSimilarityTest, ::testing::ValuesIn(SimilarityCases));

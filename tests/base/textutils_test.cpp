@@ -12,8 +12,12 @@ TEST(TextUtils, StartsWithText)
         const char* text;
         const char* prefix;
         bool expected;
-    } cases[] = {{"/Photos/Trip/", "/photos/", true}, {"jpeg", "JP", true}, {"abc", "", false},
-                 {"", "", false},                     {"ab", "abc", false}, {"abc", "b", false}};
+    } cases[] = {{"/Photos/Trip/", "/photos/", true},
+                 {"jpeg", "JP", true},
+                 {"abc", "", false},
+                 {"", "", false},
+                 {"ab", "abc", false},
+                 {"abc", "b", false}};
     for (const auto& c : cases)
         EXPECT_EQ(StartsWithText(QString::fromUtf8(c.text), QString::fromUtf8(c.prefix)), c.expected)
             << c.text << " / " << c.prefix;
