@@ -19,10 +19,15 @@ bool ReachesThreshold(float t, float d)
     return double(t) <= double(d);
 }
 
+bool UsesQuickPrefilter(float t)
+{
+    return !(DirectCorrelationBelow > double(t));
+}
+
 float GuardedCorrelation(float t, const TSignature& x, const TSignature& y, const TQuickHash& xHash,
                          const TQuickHash& yHash, float d)
 {
-    if (DirectCorrelationBelow > double(t))
+    if (!UsesQuickPrefilter(t))
         return x.Correlate(y);
     if (double(QuickSimilarity(xHash, yHash)) > QuickSimilarityNeeded)
         return x.Correlate(y);
