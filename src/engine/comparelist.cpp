@@ -2,7 +2,9 @@
 
 #include "engine/similarity.h"
 
+#include <array>
 #include <bit>
+#include <utility>
 #include <immintrin.h>
 
 namespace {
@@ -11,11 +13,17 @@ namespace {
 // (quick similarity above 0.7).
 constexpr int MaxQuickDistance = 38;
 
+// Every try pairs A's main hash with one of B's slots, or one of A's variant hashes with B's main hash.
+// So the kernel XORs A's main hash with B's main slot and each switched-on B variant slot ("Others"),
+// and A's switched-on variant hashes ("Extra") with B's main slot.
 struct TKernelInput
 {
-    const TQuickHash* const* SlotsB; // per try: the B-side slot array
-    const TQuickHash* HashesA;       // per try: A's hash in the A-side slot
-    int TryCount;
+    TQuickHash MainA;
+    TQuickHash ExtraA[4];
+    int ExtraCount;
+    const TQuickHash* MainB;
+    const TQuickHash* OthersB[6];
+    int OtherCount;
 };
 
 int Distance(const TQuickHash& a, const TQuickHash& b)
@@ -25,8 +33,14 @@ int Distance(const TQuickHash& a, const TQuickHash& b)
 
 bool AnyTryPasses(const TKernelInput& in, int k)
 {
-    for (int t = 0; t < in.TryCount; ++t) {
-        if (Distance(in.HashesA[t], in.SlotsB[t][k]) <= MaxQuickDistance)
+    if (Distance(in.MainA, in.MainB[k]) <= MaxQuickDistance)
+        return true;
+    for (int e = 0; e < in.ExtraCount; ++e) {
+        if (Distance(in.ExtraA[e], in.MainB[k]) <= MaxQuickDistance)
+            return true;
+    }
+    for (int o = 0; o < in.OtherCount; ++o) {
+        if (Distance(in.MainA, in.OthersB[o][k]) <= MaxQuickDistance)
             return true;
     }
     return false;
@@ -42,63 +56,83 @@ int CandidatesPortable(const TKernelInput& in, int from, int to, int32_t* out)
     return n;
 }
 
-__attribute__((target("popcnt"))) int CandidatesPopcnt(const TKernelInput& in, int from, int to, int32_t* out)
+__attribute__((target("avx512f"))) inline __m512i Broadcast(const TQuickHash& hash)
 {
-    int n = 0;
-    for (int k = from; k < to; ++k) {
-        bool pass = false;
-        for (int t = 0; t < in.TryCount && !pass; ++t) {
-            const TQuickHash& a = in.HashesA[t];
-            const TQuickHash& b = in.SlotsB[t][k];
-            pass = __builtin_popcountll(a.First ^ b.First) + __builtin_popcountll(a.Second ^ b.Second) <=
-                   MaxQuickDistance;
-        }
-        if (pass)
-            out[n++] = k;
-    }
-    return n;
+    return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hash)));
 }
 
-// Four images per step: each 512-bit register holds four 128-bit hashes.
-__attribute__((target("avx512f,avx512vpopcntdq,popcnt"))) int CandidatesAvx512(const TKernelInput& in, int from,
-                                                                                int to, int32_t* out)
+// Distances of hash `a` to eight hashes, four in `low` and four in `high`: unpacking pairs the word
+// counts of both registers, so one add gives eight 128-bit distances (even lanes low, odd lanes high).
+__attribute__((target("avx512f,avx512vpopcntdq"))) inline __m512i Distances(__m512i a, __m512i low, __m512i high)
 {
-    __m512i hashA[QuickHashSlots * 2];
-    for (int t = 0; t < in.TryCount; ++t)
-        hashA[t] = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&in.HashesA[t])));
+    const __m512i bitsLow = _mm512_popcnt_epi64(_mm512_xor_si512(a, low));
+    const __m512i bitsHigh = _mm512_popcnt_epi64(_mm512_xor_si512(a, high));
+    return _mm512_add_epi64(_mm512_unpacklo_epi64(bitsLow, bitsHigh), _mm512_unpackhi_epi64(bitsLow, bitsHigh));
+}
+
+// Eight images per step. Fixed counts let every hash of A stay in a register.
+template <int Extra, int Others>
+__attribute__((target("avx512f,avx512vpopcntdq"))) int CandidatesAvx512(const TKernelInput& in, int from, int to,
+                                                                         int32_t* out)
+{
+    const __m512i mainA = Broadcast(in.MainA);
+    __m512i extraA[Extra > 0 ? Extra : 1];
+    for (int e = 0; e < Extra; ++e)
+        extraA[e] = Broadcast(in.ExtraA[e]);
     const __m512i limit = _mm512_set1_epi64(MaxQuickDistance);
     int n = 0;
     int k = from;
-    for (; k + 4 <= to; k += 4) {
-        __m512i best = _mm512_set1_epi64(128);
-        for (int t = 0; t < in.TryCount; ++t) {
-            const __m512i b = _mm512_loadu_si512(in.SlotsB[t] + k);
-            __m512i bits = _mm512_popcnt_epi64(_mm512_xor_si512(hashA[t], b));
-            bits = _mm512_add_epi64(bits, _mm512_shuffle_epi32(bits, _MM_PERM_BADC));
-            best = _mm512_min_epu64(best, bits);
-        }
-        unsigned mask = _mm512_cmple_epu64_mask(best, limit) & 0x55u;
-        while (mask) {
-            out[n++] = k + __builtin_ctz(mask) / 2;
-            mask &= mask - 1;
-        }
+    for (; k + 8 <= to; k += 8) {
+        const __m512i mainLow = _mm512_loadu_si512(in.MainB + k);
+        const __m512i mainHigh = _mm512_loadu_si512(in.MainB + k + 4);
+        __m512i best = Distances(mainA, mainLow, mainHigh);
+        for (int e = 0; e < Extra; ++e)
+            best = _mm512_min_epu64(best, Distances(extraA[e], mainLow, mainHigh));
+        for (int o = 0; o < Others; ++o)
+            best = _mm512_min_epu64(best, Distances(mainA, _mm512_loadu_si512(in.OthersB[o] + k),
+                                                   _mm512_loadu_si512(in.OthersB[o] + k + 4)));
+        // Even mask bits are images k..k+3, odd bits k+4..k+7: the even ones go first to keep the order.
+        const unsigned mask = _mm512_cmple_epu64_mask(best, limit);
+        for (unsigned part = mask & 0x55u; part; part &= part - 1)
+            out[n++] = k + __builtin_ctz(part) / 2;
+        for (unsigned part = mask & 0xAAu; part; part &= part - 1)
+            out[n++] = k + 4 + __builtin_ctz(part) / 2;
     }
-    return n + CandidatesPopcnt(in, k, to, out + n);
+    return n + CandidatesPortable(in, k, to, out + n);
 }
 
 using TKernel = int (*)(const TKernelInput&, int, int, int32_t*);
 
-TKernel ChooseKernel()
+template <int Extra, int... Others>
+constexpr std::array<TKernel, sizeof...(Others)> RowOf(std::integer_sequence<int, Others...>)
 {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq"))
-        return CandidatesAvx512;
-    if (__builtin_cpu_supports("popcnt"))
-        return CandidatesPopcnt;
-    return CandidatesPortable;
+    return {CandidatesAvx512<Extra, Others>...};
 }
 
-const TKernel Kernel = ChooseKernel();
+template <int... Extra>
+constexpr std::array<std::array<TKernel, 7>, sizeof...(Extra)> TableOf(std::integer_sequence<int, Extra...>)
+{
+    return {RowOf<Extra>(std::make_integer_sequence<int, 7>())...};
+}
+
+// Indexed by [Extra][Others].
+constexpr auto Avx512Kernels = TableOf(std::make_integer_sequence<int, 5>());
+
+bool HasAvx512PopCount()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+}
+
+const bool UseAvx512 = HasAvx512PopCount();
+
+int RunKernel(const TKernelInput& in, int from, int to, int32_t* out)
+{
+    if (UseAvx512)
+        return Avx512Kernels[static_cast<size_t>(in.ExtraCount)][static_cast<size_t>(in.OtherCount)](in, from, to,
+                                                                                                    out);
+    return CandidatesPortable(in, from, to, out);
+}
 
 } // namespace
 
@@ -140,12 +174,16 @@ int TCompareList::Candidates(const TDImage& a, int from, int to, int32_t* out) c
             out[k - from] = k;
         return to > from ? to - from : 0;
     }
-    const TQuickHash* slotsB[QuickHashSlots * 2];
-    TQuickHash hashesA[QuickHashSlots * 2];
-    const int tryCount = static_cast<int>(tries.size());
-    for (int t = 0; t < tryCount; ++t) {
-        slotsB[t] = hashes[tries[t].SlotB].data();
-        hashesA[t] = a.QuickHash[static_cast<size_t>(tries[t].SlotA)];
+    TKernelInput input;
+    input.MainA = a.QuickHash[vtMain];
+    input.MainB = hashes[vtMain].data();
+    input.ExtraCount = 0;
+    input.OtherCount = 0;
+    for (const TTry& attempt : tries) {
+        if (attempt.SlotA != vtMain)
+            input.ExtraA[input.ExtraCount++] = a.QuickHash[static_cast<size_t>(attempt.SlotA)];
+        else if (attempt.SlotB != vtMain)
+            input.OthersB[input.OtherCount++] = hashes[attempt.SlotB].data();
     }
-    return Kernel(TKernelInput{slotsB, hashesA, tryCount}, from, to, out);
+    return RunKernel(input, from, to, out);
 }
