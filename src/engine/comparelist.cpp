@@ -56,6 +56,12 @@ int CandidatesPortable(const TKernelInput& in, int from, int to, int32_t* out)
     return n;
 }
 
+// GCC 12 takes the deliberately undefined pass-through operand inside its AVX-512 intrinsics for an
+// uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 __attribute__((target("avx512f"))) inline __m512i Broadcast(const TQuickHash& hash)
 {
     return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hash)));
@@ -100,6 +106,8 @@ __attribute__((target("avx512f,avx512vpopcntdq"))) int CandidatesAvx512(const TK
     }
     return n + CandidatesPortable(in, k, to, out + n);
 }
+
+#pragma GCC diagnostic pop
 
 using TKernel = int (*)(const TKernelInput&, int, int, int32_t*);
 
