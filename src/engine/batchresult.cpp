@@ -1,0 +1,35 @@
+#include "engine/batchresult.h"
+
+#include "engine/dfinder.h"
+
+#include <QSaveFile>
+
+QByteArray BatchResultText(const TDFinder& finder)
+{
+    QString text;
+    for (const auto& group : finder.Groups) {
+        if (group->Members.empty())
+            continue;
+        text += QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ") + group->First()->FullName() +
+                QStringLiteral("\r\n");
+        for (int k = 1; k < group->Count(); ++k) {
+            const TDImage* member = group->Members[static_cast<size_t>(k)];
+            // A target listed under several sources shows the similarity it keeps in its record: that of
+            // the last pair that appended it.
+            text += QStringLiteral("*** DUPLICATE %1 (SIMILARITY %2) *** : ")
+                        .arg(k)
+                        .arg(double(member->Similarity), 0, 'f', 2) +
+                    member->FullName() + QStringLiteral("\r\n");
+        }
+    }
+    return text.toUtf8();
+}
+
+bool WriteBatchResult(const TDFinder& finder, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(BatchResultText(finder));
+    return file.commit();
+}
