@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/filetime.h"
+#include "engine/quickhash.h"
+
+#include <cstdint>
+
+// One key of the signature cache as held in memory: where its record lies in the data file and the
+// record's header fields. Fields stay 0 when the record could not be read.
+struct THashImage
+{
+    int64_t RecordOffset = 0;
+    // Where the signature block starts (the record offset + 40); 0 when the header was never read.
+    int64_t SignatureOffset = 0;
+    int64_t FileSize = 0;
+    TFileTime FileTime = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    TQuickHash QuickHash;
+};

@@ -1,0 +1,389 @@
+#include "store/storage.h"
+
+#include "base/filelock.h"
+#include "base/pathutils.h"
+#include "engine/dimage.h"
+#include "engine/signature.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+constexpr int IndexHeaderSize = 8;
+constexpr int DataHeaderSize = 4;
+constexpr int KeyTableBuckets = 1000;
+const QString IndexExtension = QStringLiteral(".idx");
+const QString DataExtension = QStringLiteral(".dat");
+
+// The variant code the cache files a variant under: codes it does not know count as the main image.
+int StoredVariant(int variant)
+{
+    switch (variant) {
+    case vtRotate90:
+    case vtRotate180:
+    case vtRotate270:
+    case vtFlipH:
+    case vtFlipV:
+    case vtAutoCrop:
+        return variant;
+    default:
+        return vtMain;
+    }
+}
+
+QString KeySuffix(int variant)
+{
+    switch (StoredVariant(variant)) {
+    case vtRotate90:
+        return QStringLiteral("_90");
+    case vtRotate180:
+        return QStringLiteral("_180");
+    case vtRotate270:
+        return QStringLiteral("_270");
+    case vtFlipH:
+        return QStringLiteral("_FH");
+    case vtFlipV:
+        return QStringLiteral("_FV");
+    case vtAutoCrop:
+        return QStringLiteral("_AC");
+    default:
+        return QString();
+    }
+}
+
+TStorage::TFileNames FileNamesOf(const QString& folder, const QString& baseName, int precisionLevel)
+{
+    const QString stem =
+        WithTrailingDelimiter(folder) + baseName + QLatin1Char('_') + QString::number(precisionLevel);
+    return {stem + IndexExtension, stem + DataExtension};
+}
+
+QString FolderOf(const QString& fileName)
+{
+    return WithTrailingDelimiter(QFileInfo(fileName).absolutePath());
+}
+
+QString FileError(const QString& what, const QFile& file)
+{
+    return what + file.fileName() + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
+}
+
+bool WriteAt(QFile& file, int64_t offset, const QByteArray& bytes)
+{
+    return file.seek(offset) && file.write(bytes) == bytes.size();
+}
+
+QByteArray IndexHeader(uint32_t count)
+{
+    QByteArray bytes(IndexHeaderSize, Qt::Uninitialized);
+    qToLittleEndian<quint32>(TStorage::Version, bytes.data());
+    qToLittleEndian<quint32>(count, bytes.data() + 4);
+    return bytes;
+}
+
+QByteArray DataHeader()
+{
+    QByteArray bytes(DataHeaderSize, Qt::Uninitialized);
+    qToLittleEndian<quint32>(TStorage::Version, bytes.data());
+    return bytes;
+}
+
+// Key length in bytes, the key in UTF-16LE, the record offset.
+QByteArray IndexEntry(const QString& key, int64_t recordOffset)
+{
+    const qsizetype keyBytes = key.size() * 2;
+    QByteArray bytes(4 + keyBytes + 8, Qt::Uninitialized);
+    char* out = bytes.data();
+    qToLittleEndian<quint32>(quint32(keyBytes), out);
+    qToLittleEndian<quint16>(key.utf16(), key.size(), out + 4);
+    qToLittleEndian<qint64>(recordOffset, out + 4 + keyBytes);
+    return bytes;
+}
+
+// The 40-byte record header followed by the signature block.
+bool RecordBytes(THashImage& fields, const TSignature& signature, QByteArray& bytes)
+{
+    bytes = QByteArray(TStorage::RecordHeaderSize, Qt::Uninitialized);
+    char* out = bytes.data();
+    qToLittleEndian<qint64>(fields.FileSize, out);
+    qToLittleEndian<qint64>(fields.FileTime, out + 8);
+    qToLittleEndian<qint32>(fields.Width, out + 16);
+    qToLittleEndian<qint32>(fields.Height, out + 20);
+    qToLittleEndian<quint64>(fields.QuickHash.First, out + 24);
+    qToLittleEndian<quint64>(fields.QuickHash.Second, out + 32);
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly | QIODevice::Append) && signature.SaveToStream(&buffer);
+}
+
+// Header fields of a record read from the data file; a field cut short by the end of the file stays 0.
+void ParseRecordHeader(const QByteArray& header, THashImage& entry)
+{
+    const char* in = header.constData();
+    const auto whole = [&](int end) { return header.size() >= end; };
+    if (whole(8))
+        entry.FileSize = qFromLittleEndian<qint64>(in);
+    if (whole(16))
+        entry.FileTime = qFromLittleEndian<qint64>(in + 8);
+    if (whole(20))
+        entry.Width = qFromLittleEndian<qint32>(in + 16);
+    if (whole(24))
+        entry.Height = qFromLittleEndian<qint32>(in + 20);
+    if (whole(32))
+        entry.QuickHash.First = qFromLittleEndian<quint64>(in + 24);
+    if (whole(40))
+        entry.QuickHash.Second = qFromLittleEndian<quint64>(in + 32);
+}
+
+} // namespace
+
+TStorage::TFileNames TStorage::NamedCacheFiles(const QString& cacheFolder, const QString& cacheName,
+                                               int precisionLevel)
+{
+    return FileNamesOf(cacheFolder, cacheName, precisionLevel);
+}
+
+TStorage::TFileNames TStorage::BatchCacheFiles(const QString& dbPath, int precisionLevel)
+{
+    const QFileInfo path(dbPath);
+    return FileNamesOf(path.absolutePath(), path.completeBaseName(), precisionLevel);
+}
+
+QString TStorage::CacheNameOfIndexFile(const QString& indexFileName)
+{
+    if (!indexFileName.endsWith(IndexExtension))
+        return QString();
+    const QString stem = indexFileName.chopped(IndexExtension.size());
+    return stem.size() > 2 ? stem.chopped(2) : QString();
+}
+
+QStringList TStorage::CacheNames(const QString& cacheFolder)
+{
+    const QDir folder(cacheFolder);
+    const QStringList indexFiles =
+        folder.entryList({QLatin1Char('*') + IndexExtension}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    QStringList names;
+    for (const QString& indexFile : indexFiles) {
+        const QString dataFile = indexFile.chopped(IndexExtension.size()) + DataExtension;
+        const QString name = CacheNameOfIndexFile(indexFile);
+        if (!name.isEmpty() && !names.contains(name) && QFileInfo(folder.filePath(dataFile)).isFile())
+            names.append(name);
+    }
+    return names;
+}
+
+QString TStorage::KeyOf(const QString& fullPath, int resampleSize, int variant)
+{
+    return fullPath + QLatin1Char('_') + QString::number(resampleSize) + KeySuffix(variant);
+}
+
+bool TStorage::IsUsable(const THashImage* entry, int64_t fileSize, TFileTime fileTime)
+{
+    return entry && entry->FileSize == fileSize && CompareFileTimes(entry->FileTime, fileTime) == 0 &&
+           entry->QuickHash.First != 0;
+}
+
+TStorage::TStorage() : keys(std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true)) {}
+
+TStorage::~TStorage() = default;
+
+bool TStorage::Create(const QString& cacheFolder, const QString& cacheName, int precisionLevel)
+{
+    return Open(NamedCacheFiles(cacheFolder, cacheName, precisionLevel));
+}
+
+bool TStorage::CreateForBatch(const QString& dbPath, int precisionLevel)
+{
+    return Open(BatchCacheFiles(dbPath, precisionLevel));
+}
+
+bool TStorage::Open(const TFileNames& names)
+{
+    Close();
+    errorMessage.clear();
+    fileNames = names;
+    const QString folder = FolderOf(names.Data);
+    if (!QDir().mkpath(folder))
+        return Fail(QStringLiteral("Cannot create cache folder: ") + folder);
+    const bool bothExist = QFileInfo::exists(names.Index) && QFileInfo::exists(names.Data);
+    indexFile.setFileName(names.Index);
+    dataFile.setFileName(names.Data);
+    if (!OpenFile(indexFile))
+        return false;
+    // Locked before anything is read or truncated, so a store that another one holds is left untouched.
+    if (!TryLockExclusive(indexFile.handle()))
+        return Fail(QStringLiteral("Cache file is in use by another scan or batch run: ") + names.Index);
+    if (!OpenFile(dataFile))
+        return false;
+    if (bothExist && Load())
+        return true;
+    return StartAnew();
+}
+
+void TStorage::Close()
+{
+    dataFile.close();
+    indexFile.close();
+    keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
+    entryCount = 0;
+}
+
+bool TStorage::Fail(const QString& message)
+{
+    errorMessage = message;
+    Close();
+    return false;
+}
+
+bool TStorage::OpenFile(QFile& file)
+{
+    // Unbuffered: records are read and written at scattered offsets, a few hundred bytes at a time.
+    if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return true;
+    return Fail(FileError(QStringLiteral("Cannot open cache file: "), file));
+}
+
+// False when either file is of another version or has no whole header; the caller then starts anew.
+bool TStorage::Load()
+{
+    if (!LoadIndex() || !HasDataHeader())
+        return false;
+    LoadRecordHeaders();
+    return true;
+}
+
+bool TStorage::LoadIndex()
+{
+    if (!indexFile.seek(0))
+        return false;
+    const QByteArray index = indexFile.readAll();
+    if (index.size() < IndexHeaderSize || qFromLittleEndian<quint32>(index.constData()) != Version)
+        return false;
+    const uint32_t count = qFromLittleEndian<quint32>(index.constData() + 4);
+    const char* in = index.constData();
+    int64_t position = IndexHeaderSize;
+    for (uint32_t i = 0; i < count && index.size() - position >= 4 + 8; ++i) {
+        const uint32_t keyBytes = qFromLittleEndian<quint32>(in + position);
+        if (int64_t(keyBytes) > index.size() - position - 4 - 8)
+            break;
+        const int64_t keyStart = position + 4;
+        const int64_t offsetStart = keyStart + keyBytes;
+        if (keyBytes > 0) {
+            QString key(keyBytes / 2, Qt::Uninitialized);
+            qFromLittleEndian<quint16>(in + keyStart, key.size(), key.data());
+            auto* entry = new THashImage;
+            entry->RecordOffset = qFromLittleEndian<qint64>(in + offsetStart);
+            keys->Add(key, entry);
+        }
+        ++entryCount;
+        position = offsetStart + 8;
+    }
+    // Entries past the header's count (appended after the last flush) and a cut entry cannot be read;
+    // dropping them lets the entries appended from now on follow the ones just read.
+    return position == index.size() || indexFile.resize(position);
+}
+
+bool TStorage::HasDataHeader()
+{
+    if (!dataFile.seek(0))
+        return false;
+    const QByteArray header = dataFile.read(DataHeaderSize);
+    return header.size() == DataHeaderSize && qFromLittleEndian<quint32>(header.constData()) == Version;
+}
+
+void TStorage::LoadRecordHeaders()
+{
+    const int64_t dataSize = dataFile.size();
+    keys->ForEach([&](const QString&, THashImage* entry) {
+        if (entry->RecordOffset < 0 || entry->RecordOffset >= dataSize || !dataFile.seek(entry->RecordOffset))
+            return;
+        ParseRecordHeader(dataFile.read(RecordHeaderSize), *entry);
+        entry->SignatureOffset = entry->RecordOffset + RecordHeaderSize;
+    });
+}
+
+bool TStorage::StartAnew()
+{
+    keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
+    entryCount = 0;
+    if (!indexFile.resize(0) || !WriteAt(indexFile, 0, IndexHeader(0)))
+        return Fail(FileError(QStringLiteral("Cannot write cache file: "), indexFile));
+    if (!dataFile.resize(0) || !WriteAt(dataFile, 0, DataHeader()))
+        return Fail(FileError(QStringLiteral("Cannot write cache file: "), dataFile));
+    return true;
+}
+
+const THashImage* TStorage::FindImage(const QString& path, int resampleSize, int variant) const
+{
+    THashImage* entry = nullptr;
+    keys->Find(KeyOf(path, resampleSize, variant), entry);
+    return entry;
+}
+
+bool TStorage::LoadSignature(TDImage& image, int resampleSize, int variant)
+{
+    const int code = StoredVariant(variant);
+    std::unique_ptr<TSignature>* slot = image.SignatureSlot(code);
+    const THashImage* entry = FindImage(image.FullName(), resampleSize, code);
+    if (!slot || !*slot || !entry || entry->SignatureOffset == 0 || !dataFile.seek(entry->SignatureOffset))
+        return false;
+    return (*slot)->LoadFromStream(&dataFile);
+}
+
+bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant)
+{
+    const int code = StoredVariant(variant);
+    const TSignature* signature = image.SignatureOf(code);
+    if (!signature || !dataFile.isOpen())
+        return false;
+    THashImage fields;
+    fields.FileSize = image.FileSize;
+    fields.FileTime = image.FileTime;
+    fields.Width = image.Width;
+    fields.Height = image.Height;
+    fields.QuickHash = image.QuickHash[size_t(code)];
+    QByteArray record;
+    if (!RecordBytes(fields, *signature, record))
+        return false;
+
+    const QString key = KeyOf(image.FullName(), resampleSize, code);
+    THashImage* entry = nullptr;
+    if (keys->Find(key, entry)) {
+        // A key's record length is fixed (the resample size is part of the key), so it fits in place.
+        if (!WriteAt(dataFile, entry->RecordOffset, record))
+            return false;
+        fields.RecordOffset = entry->RecordOffset;
+        fields.SignatureOffset = entry->RecordOffset + RecordHeaderSize;
+        *entry = fields;
+        return true;
+    }
+    fields.RecordOffset = dataFile.size();
+    fields.SignatureOffset = fields.RecordOffset + RecordHeaderSize;
+    if (!WriteAt(dataFile, fields.RecordOffset, record) || !AppendIndexEntry(key, fields.RecordOffset))
+        return false;
+    keys->Add(key, new THashImage(fields));
+    ++entryCount;
+    return true;
+}
+
+// A failed append is cut off again, so that the next entry does not land behind a torn one.
+bool TStorage::AppendIndexEntry(const QString& key, int64_t recordOffset)
+{
+    const int64_t end = indexFile.size();
+    if (WriteAt(indexFile, end, IndexEntry(key, recordOffset)))
+        return true;
+    indexFile.resize(end);
+    return false;
+}
+
+bool TStorage::Flush()
+{
+    if (indexFile.isOpen() && dataFile.isOpen() && WriteAt(indexFile, 0, IndexHeader(entryCount)) &&
+        WriteAt(dataFile, 0, DataHeader()))
+        return true;
+    errorMessage = QStringLiteral("Error while saving cache file in folder: ") + FolderOf(fileNames.Data);
+    return false;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/filetime.h"
+#include "base/stringobjecthash.h"
+#include "store/hashimage.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TDImage;
+
+// One open signature cache: an index file (".idx") of keys and record offsets, and a data file (".dat") of
+// records, each a 40-byte header (file size, file time, width, height, quick hash) and a signature block.
+// The whole index lives in memory; signatures stay on disk until loaded. Both files are little-endian and
+// start with the version 4. While open, the index file holds an advisory exclusive lock, so a second
+// process (or a second store) cannot open the same cache.
+//
+// Not thread-safe: callers hold the process-wide cache lock around every call.
+class TStorage
+{
+public:
+    static constexpr uint32_t Version = 4;
+    static constexpr int RecordHeaderSize = 40;
+
+    struct TFileNames
+    {
+        QString Index;
+        QString Data;
+    };
+
+    // folder + name + "_" + precision digit + ".idx" / ".dat"; a missing trailing "/" is added to folder.
+    static TFileNames NamedCacheFiles(const QString& cacheFolder, const QString& cacheName,
+                                      int precisionLevel);
+    // The batch "-db" path: its folder, its file name without the last extension, then as above.
+    static TFileNames BatchCacheFiles(const QString& dbPath, int precisionLevel);
+    // The cache name of an index file name: without ".idx" and the "_" and precision digit before it;
+    // empty when the name does not end with ".idx" or holds no name before them.
+    static QString CacheNameOfIndexFile(const QString& indexFileName);
+    // The distinct cache names in folder, from the index files whose ".dat" twin exists, sorted by file name.
+    static QStringList CacheNames(const QString& cacheFolder);
+
+    // full path + "_" + resample size + the variant's suffix ("_90", "_180", "_270", "_FH", "_FV", "_AC";
+    // none for the main image and for codes the cache does not know, which count as the main image).
+    static QString KeyOf(const QString& fullPath, int resampleSize, int variant);
+    // An entry may stand in for decoding the file when it exists, records the file's size and last-write
+    // time (equal to the millisecond) and holds a quick hash (first word not 0).
+    static bool IsUsable(const THashImage* entry, int64_t fileSize, TFileTime fileTime);
+
+    TStorage();
+    ~TStorage();
+    TStorage(const TStorage&) = delete;
+    TStorage& operator=(const TStorage&) = delete;
+
+    // Opens the named cache in cacheFolder (created when missing), or creates it. When both files exist
+    // they are loaded; otherwise, or when either is of another version or has no whole header, both start
+    // anew. False, with ErrorMessage set, when a file or the folder cannot be opened or created, or another
+    // store holds the cache.
+    bool Create(const QString& cacheFolder, const QString& cacheName, int precisionLevel);
+    // The same for the batch "-db" path; its folder is created with all missing parents.
+    bool CreateForBatch(const QString& dbPath, int precisionLevel);
+    // Why the last Create or Flush failed.
+    QString ErrorMessage() const { return errorMessage; }
+
+    QString IndexFileName() const { return fileNames.Index; }
+    QString DataFileName() const { return fileNames.Data; }
+
+    // The entry of the key, or nullptr. Valid until the store is destroyed or created again.
+    const THashImage* FindImage(const QString& path, int resampleSize, int variant) const;
+
+    // Reads the stored signature of the variant into the image's signature object of that variant, which
+    // the caller has created at resampleSize. False when the key, its record header or the signature
+    // object is missing, or the block is cut short, of another cell count or damaged: the variant is then
+    // not cached, and the signature's values stay as they were (not loaded).
+    bool LoadSignature(TDImage& image, int resampleSize, int variant);
+
+    // Writes the image's size, last-write time, dimensions, the variant's quick hash and its signature
+    // object: over the old record of a known key, or appended to the data file with a new index entry.
+    // False when the store is not open, the image has no signature of that variant, or a write fails.
+    bool SaveSignature(const TDImage& image, int resampleSize, int variant);
+
+    // Writes both headers: version and key count of the index, version of the data file. False, with
+    // ErrorMessage "Error while saving cache file in folder: " + the data file's folder, when a write fails.
+    bool Flush();
+
+private:
+    bool Open(const TFileNames& names);
+    void Close();
+    bool Fail(const QString& message);
+    bool OpenFile(QFile& file);
+    bool Load();
+    bool LoadIndex();
+    bool HasDataHeader();
+    void LoadRecordHeaders();
+    bool StartAnew();
+    bool AppendIndexEntry(const QString& key, int64_t recordOffset);
+
+    QFile dataFile;
+    QFile indexFile;
+    TFileNames fileNames;
+    std::unique_ptr<TStringObjectHash<THashImage>> keys;
+    // Entries in the key table (a key loaded twice counts twice, as it stands twice in the index file).
+    uint32_t entryCount = 0;
+    QString errorMessage;
+};
