@@ -70,7 +70,7 @@ void BM_ComparePhase(benchmark::State& state)
         {
             TThreadPool pool(threads, 3);
             for (int i = 0; i + 1 < count; ++i)
-                pool.AddTask(TComparer::Execute, new TComparer(finder, list, i, i, false));
+                pool.AddTask(TComparer::Execute, new TComparer(finder, finder.Images[static_cast<size_t>(i)], list, i, false));
         }
         benchmark::DoNotOptimize(finder.Groups.size());
     }

@@ -15,9 +15,9 @@ constexpr int CandidateBlock = 1024;
 
 } // namespace
 
-TComparer::TComparer(TDFinder& finder, std::shared_ptr<const TCompareList> list, int indexOfImage,
+TComparer::TComparer(TDFinder& finder, std::shared_ptr<TDImage> image, std::shared_ptr<const TCompareList> list,
                      int startIndex, bool shared)
-    : finder(finder), list(std::move(list)), imageIndex(indexOfImage), StartIndex(startIndex), Shared(shared),
+    : finder(finder), Image(std::move(image)), list(std::move(list)), StartIndex(startIndex), Shared(shared),
       stage(finder.CompareStage())
 {
 }
@@ -32,7 +32,7 @@ void TComparer::Run()
 {
     if (ScanState().Aborted.load())
         return;
-    TDImage& a = *list->At(imageIndex);
+    TDImage& a = *Image;
     std::array<int32_t, CandidateBlock> candidates;
     const int count = list->Count();
     for (int from = StartIndex + 1; from < count; from += CandidateBlock) {

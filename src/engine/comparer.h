@@ -12,10 +12,10 @@ class TDImage;
 class TComparer
 {
 public:
-    // startIndex -1 compares with the whole list. The list is shared so that it outlives a task the
-    // pool has given up; the finder ignores the pairs of a compare stage that has ended.
-    TComparer(TDFinder& finder, std::shared_ptr<const TCompareList> list, int indexOfImage, int startIndex,
-              bool shared);
+    // startIndex -1 compares with the whole list. The image and the list are shared so that they outlive
+    // a task the pool has given up; the finder ignores the pairs of a compare stage that has ended.
+    TComparer(TDFinder& finder, std::shared_ptr<TDImage> image, std::shared_ptr<const TCompareList> list,
+              int startIndex, bool shared);
 
     void Run();
 
@@ -27,8 +27,8 @@ private:
     bool SkipPair(const TDImage& a, const TDImage& b) const;
 
     TDFinder& finder;
+    std::shared_ptr<TDImage> Image;
     std::shared_ptr<const TCompareList> list;
-    int imageIndex;
     int StartIndex;
     bool Shared;
     uint64_t stage;

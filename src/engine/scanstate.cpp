@@ -19,6 +19,13 @@ void TScanState::ClearErrorLists()
     AccessDenied.clear();
 }
 
+void TScanState::SetOpenCache(TStorage* cache)
+{
+    const std::lock_guard<std::mutex> lock(CacheLock);
+    OpenCache = cache;
+    ++CacheGeneration;
+}
+
 TScanState& ScanState()
 {
     static TScanState state;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 
 class TStorage;
@@ -21,6 +22,12 @@ public:
     // Guards every access to the open signature cache, which has no lock of its own.
     std::mutex CacheLock;
     TStorage* OpenCache = nullptr;
+    // Changes whenever another cache is opened or the cache is closed, so that work begun for one cache
+    // can tell that it is no longer the open one.
+    uint64_t CacheGeneration = 0;
+
+    // Makes a cache the open one (or none), under the cache lock.
+    void SetOpenCache(TStorage* cache);
 
     void AddCorrupt(const QString& fullName);
     void AddAccessDenied(const QString& fullName);

@@ -47,7 +47,7 @@ protected:
     {
         auto list = std::make_shared<const TCompareList>(finder.Images, options);
         for (int i = 0; i + 1 < list->Count(); ++i)
-            TComparer(finder, list, i, i, false).Run();
+            TComparer(finder, finder.Images[static_cast<size_t>(i)], list, i, false).Run();
     }
 
     std::mt19937 random{7};
@@ -75,7 +75,7 @@ TEST_F(ComparerTest, ImageIsNotComparedWithItself)
 {
     TDImage* a = Image("a.jpg");
     auto list = std::make_shared<const TCompareList>(finder.Images, TCompareOptions{});
-    TComparer(finder, list, 0, -1, false).Run();
+    TComparer(finder, finder.Images[0], list, -1, false).Run();
     EXPECT_TRUE(finder.Groups.empty());
     EXPECT_EQ(a->Group.load(), nullptr);
 }
