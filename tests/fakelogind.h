@@ -15,7 +15,7 @@
 
 class TFakeLogind
 {
-public:
+  public:
     // Starts the bus on first use; it must come before anything in the process touches the system bus.
     static TFakeLogind& Instance()
     {
@@ -49,14 +49,14 @@ public:
     // Stops the bus after the last test of the executable that included this header.
     class TEnvironment : public ::testing::Environment
     {
-    public:
+      public:
         void TearDown() override { TFakeLogind::Stop(); }
     };
 
-private:
+  private:
     class TManager : public QDBusVirtualObject
     {
-    public:
+      public:
         void SetAnswer(const QString& method, const QString& answer)
         {
             QMutexLocker locker(&lock);
@@ -72,15 +72,16 @@ private:
             return connection.send(message.createReply(answer));
         }
 
-    private:
+      private:
         QMutex lock;
         QHash<QString, QString> answers;
     };
 
     TFakeLogind() : service(QStringLiteral("none"))
     {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--print-address=1"), QStringLiteral("--nofork")});
+        daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--print-address=1"), QStringLiteral("--nofork")});
         daemon.waitForReadyRead(10000);
         const QByteArray address = daemon.readLine().trimmed();
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);

@@ -71,12 +71,18 @@ TRegistry::TRegistry(const QString& filePath) : path(filePath)
 
 QString TRegistry::DefaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Quarnel/Pelorix.json"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/Quarnel/Pelorix.json"_s;
 }
 
 QString TRegistry::ValueText(const QString& key, const QString& name) const
 {
     return keys.value(KeyName(key)).toObject().value(name).toString();
+}
+
+bool TRegistry::ValueExists(const QString& key, const QString& name) const
+{
+    return keys.value(KeyName(key)).toObject().contains(name);
 }
 
 TRegistry::TValueType TRegistry::ValueType(const QString& key, const QString& name) const
@@ -131,7 +137,8 @@ QString TRegistry::ReadString(const QString& key, const QString& name, const QSt
     return ValueText(key, name).mid(StringPrefix.size());
 }
 
-QByteArray TRegistry::ReadBinary(const QString& key, const QString& name, const QByteArray& defaultValue) const
+QByteArray TRegistry::ReadBinary(const QString& key, const QString& name,
+                                 const QByteArray& defaultValue) const
 {
     if (ValueType(key, name) != TValueType::Binary)
         return defaultValue;

@@ -36,7 +36,7 @@
 // type or cannot be decoded; nothing here throws. Use one object per thread.
 class TRegistry
 {
-public:
+  public:
     enum class TValueType { None, Integer, String, Binary };
 
     // The user's store in the configuration folder.
@@ -46,6 +46,8 @@ public:
     static QString DefaultFilePath();
     QString FilePath() const { return path; }
 
+    // Whether the value exists, of whatever type or form.
+    bool ValueExists(const QString& key, const QString& name) const;
     TValueType ValueType(const QString& key, const QString& name) const;
     // The names of the values of a key, sorted; empty when the key does not exist.
     QStringList ValueNames(const QString& key) const;
@@ -71,7 +73,7 @@ public:
     // replaced. A file that cannot be parsed is kept beside the new one as "<file>.damaged".
     bool Save();
 
-private:
+  private:
     enum class TChangeKind { SetValue, DeleteValue, DeleteAllValues };
     struct TChange
     {

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 class PowerManagerTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         TFakeLogind::Instance().SetRunning(true);
@@ -22,8 +22,8 @@ TEST_F(PowerManagerTest, YesAndChallengeAllowTheAction)
         QString Answer;
         bool Allowed;
     };
-    for (const TCase& c : {TCase{u"yes"_s, true}, TCase{u"challenge"_s, true}, TCase{u"no"_s, false},
-                           TCase{u"na"_s, false}}) {
+    for (const TCase& c :
+         {TCase{u"yes"_s, true}, TCase{u"challenge"_s, true}, TCase{u"no"_s, false}, TCase{u"na"_s, false}}) {
         SCOPED_TRACE(c.Answer.toStdString());
         TFakeLogind::Instance().SetAllAnswers(c.Answer);
         EXPECT_EQ(TPowerManager::CanPowerOff(), c.Allowed);

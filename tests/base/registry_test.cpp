@@ -29,7 +29,7 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 class RegistryTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
@@ -78,16 +78,20 @@ TEST_F(RegistryTest, FileFormatIsExact)
 
 TEST_F(RegistryTest, ValuesKeepTheirTypes)
 {
-    WriteFileBytes(StorePath(), "{\"Software/Quarnel/Pelorix/Settings\": {"
-                                "\"Int\": \"dword:1\", \"Text\": \"sz:1\", \"Bytes\": \"hex:0000000000c05740\","
-                                "\"Short\": \"hex:01\", \"BadInt\": \"dword:x\", \"BadHex\": \"hex:0g\","
-                                "\"Number\": 5, \"Untyped\": \"1\"}}");
+    WriteFileBytes(StorePath(),
+                   "{\"Software/Quarnel/Pelorix/Settings\": {"
+                   "\"Int\": \"dword:1\", \"Text\": \"sz:1\", \"Bytes\": \"hex:0000000000c05740\","
+                   "\"Short\": \"hex:01\", \"BadInt\": \"dword:x\", \"BadHex\": \"hex:0g\","
+                   "\"Number\": 5, \"Untyped\": \"1\"}}");
     const TRegistry registry;
     using T = TRegistry::TValueType;
     EXPECT_EQ(registry.ValueType(Key, u"Int"_s), T::Integer);
     EXPECT_EQ(registry.ValueType(Key, u"Text"_s), T::String);
     EXPECT_EQ(registry.ValueType(Key, u"Bytes"_s), T::Binary);
     EXPECT_EQ(registry.ValueType(Key, u"Missing"_s), T::None);
+    EXPECT_EQ(registry.ValueType(Key, u"Number"_s), T::None);
+    EXPECT_TRUE(registry.ValueExists(Key, u"Number"_s));
+    EXPECT_FALSE(registry.ValueExists(Key, u"Missing"_s));
 
     EXPECT_EQ(registry.ReadInteger(Key, u"Int"_s, 7), 1);
     EXPECT_TRUE(registry.ReadBool(Key, u"Int"_s, false));
