@@ -1,0 +1,235 @@
+#include "base/threadpool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <semaphore>
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// How a stalled worker is given up safely: the pool never kills a thread (it could hold a lock or be halfway
+// through a write). Each worker thread holds a shared pointer to its own state, and that state to the
+// signals shared with the pool. Giving a worker up detaches its thread and gives the pool's record a fresh
+// state for the replacement thread. When the given-up task finally returns, its thread finds its Busy marked
+// given up and ends without touching the pool; whatever it still touches is its own and stays alive.
+
+namespace {
+
+enum class TBusy : int32_t {
+    Reserved = -1,
+    Idle = 0,
+    Running = 1,
+    GivenUp = 2,
+};
+
+// Nice value per priority index; index 0 also runs under SCHED_IDLE.
+constexpr int NiceValues[] = {19, 10, 5, 0, -5, -10, -15};
+
+// Destruction retries the search for a worker to stop after this pause.
+constexpr std::chrono::milliseconds RetryPause{1};
+
+// Shown by ps, top and debuggers; at most 15 characters.
+constexpr char WorkerThreadName[] = "pelrx-worker";
+
+thread_local int32_t CurrentIndex = -1;
+
+int64_t NowTick()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void SetCurrentThreadPriority(uint8_t priority)
+{
+    const int index = std::min(static_cast<int>(priority), static_cast<int>(std::size(NiceValues)) - 1);
+    const sched_param param{};
+    pthread_setschedparam(pthread_self(), index == 0 ? SCHED_IDLE : SCHED_OTHER, &param);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NiceValues[index]);
+}
+
+struct TThreadPool::TPoolSignals
+{
+    // Released once each time a worker finishes a task or stops.
+    std::counting_semaphore<> FreeSignal{0};
+    std::atomic<bool> ShuttingDown{false};
+};
+
+struct TThreadPool::TWorkerState
+{
+    TWorkerState(std::shared_ptr<TPoolSignals> signals, int32_t index, uint8_t priority)
+        : Signals(std::move(signals)), Index(index), Priority(priority)
+    {
+    }
+
+    const std::shared_ptr<TPoolSignals> Signals;
+    const int32_t Index;
+    const uint8_t Priority;
+    std::binary_semaphore GoSignal{0};
+    // Released when the thread leaves its loop, so that a join can have a time limit.
+    std::binary_semaphore Ended{0};
+    TTaskProc Proc = nullptr;
+    void* Data = nullptr;
+    std::atomic<TBusy> Busy{TBusy::Reserved};
+    // Millisecond tick when the running task started; 0 while none runs.
+    std::atomic<int64_t> StartTick{0};
+};
+
+void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
+{
+    CurrentIndex = state->Index;
+    pthread_setname_np(pthread_self(), WorkerThreadName);
+    SetCurrentThreadPriority(state->Priority);
+    TPoolSignals& signals = *state->Signals;
+    for (;;) {
+        state->GoSignal.acquire();
+        if (!state->Proc) {
+            state->Busy = TBusy::Idle;
+            signals.FreeSignal.release();
+            break;
+        }
+        state->StartTick = NowTick();
+        try {
+            state->Proc(state->Data);
+        } catch (...) {
+        }
+        // Cleared after a failed task too, so that a stale tick cannot mark the next task as stalled.
+        state->StartTick = 0;
+        TBusy running = TBusy::Running;
+        if (!state->Busy.compare_exchange_strong(running, TBusy::Idle))
+            break; // given up: the pool has forgotten this thread
+        signals.FreeSignal.release();
+        if (signals.ShuttingDown && state->Busy == TBusy::Idle)
+            break;
+    }
+    state->Ended.release();
+}
+
+TThreadPool::TThreadPool(int32_t maxThreads, uint8_t priority, std::chrono::milliseconds stallTimeout)
+    : MaxThreads(std::max(maxThreads, 1)), Priority(priority), StallTimeout(stallTimeout),
+      Signals(std::make_shared<TPoolSignals>())
+{
+    Workers.reserve(MaxThreads);
+}
+
+TThreadPool::~TThreadPool()
+{
+    Signals->ShuttingDown = true;
+    JoinBusyWorkers();
+    while (!Workers.empty())
+        StopWorker(WaitForWorker(RetryPause));
+}
+
+int32_t TThreadPool::CurrentWorkerIndex()
+{
+    return CurrentIndex;
+}
+
+void TThreadPool::AddTask(TTaskProc proc, void* data)
+{
+    int32_t index = -1;
+    {
+        std::lock_guard lock(Lock);
+        if (WorkerCount() < MaxThreads) {
+            index = WorkerCount();
+            StartWorker(Workers.emplace_back(), index);
+        }
+    }
+    if (index < 0)
+        index = WaitForWorker(StallTimeout);
+    HandOver(Workers[index], proc, data);
+}
+
+// The new thread starts reserved (Busy -1) on a fresh state; a given-up thread keeps its old one.
+void TThreadPool::StartWorker(TWorker& worker, int32_t index)
+{
+    worker.State = std::make_shared<TWorkerState>(Signals, index, Priority);
+    worker.Thread = std::thread(RunWorker, worker.State);
+}
+
+// Waits for a free worker for at most `wait` at a time, falls back to the stall rule when none came, and
+// repeats until one of the two gives a reserved worker.
+int32_t TThreadPool::WaitForWorker(std::chrono::milliseconds wait)
+{
+    for (;;) {
+        const bool signalled = Signals->FreeSignal.try_acquire_for(wait);
+        std::lock_guard lock(Lock);
+        const int32_t index = signalled ? ReserveFirstIdleWorker() : ReplaceStalledWorker();
+        if (index >= 0)
+            return index;
+    }
+}
+
+int32_t TThreadPool::ReserveFirstIdleWorker()
+{
+    for (int32_t index = 0; index < WorkerCount(); ++index) {
+        TBusy idle = TBusy::Idle;
+        if (Workers[index].State->Busy.compare_exchange_strong(idle, TBusy::Reserved))
+            return index;
+    }
+    return -1;
+}
+
+// Gives up the first busy worker whose task has run longer than the stall timeout; the scan stops at the
+// first idle worker. The given-up task can no longer report its end, so FreeSignal is released for it.
+int32_t TThreadPool::ReplaceStalledWorker()
+{
+    const int64_t now = NowTick();
+    for (int32_t index = 0; index < WorkerCount(); ++index) {
+        TWorker& worker = Workers[index];
+        if (worker.State->Busy == TBusy::Idle)
+            return -1;
+        const int64_t started = worker.State->StartTick;
+        if (started == 0 || now - started <= StallTimeout.count())
+            continue;
+        TBusy running = TBusy::Running;
+        if (!worker.State->Busy.compare_exchange_strong(running, TBusy::GivenUp))
+            return -1; // its task has just ended: the worker is idle
+        worker.Thread.detach();
+        StartWorker(worker, index);
+        Signals->FreeSignal.release();
+        return index;
+    }
+    return -1;
+}
+
+void TThreadPool::HandOver(TWorker& worker, TTaskProc proc, void* data)
+{
+    TWorkerState& state = *worker.State;
+    state.Busy.exchange(TBusy::Running);
+    state.Proc = proc;
+    state.Data = data;
+    state.GoSignal.release();
+}
+
+// Busy workers end after their current task because ShuttingDown is set; they get the stall timeout in all.
+// A worker finishing meanwhile is either seen idle here (and stopped later) or sees ShuttingDown and ends:
+// both sides use sequentially consistent atomics.
+void TThreadPool::JoinBusyWorkers()
+{
+    const auto deadline = std::chrono::steady_clock::now() + StallTimeout;
+    for (TWorker& worker : Workers) {
+        if (worker.State->Busy != TBusy::Idle && worker.State->Ended.try_acquire_until(deadline))
+            worker.Thread.join();
+    }
+}
+
+// Hands the reserved worker the stop request (no procedure) and removes its record; the last record takes
+// its slot. A thread that does not end within the stall timeout runs on detached.
+void TThreadPool::StopWorker(int32_t index)
+{
+    TWorker& worker = Workers[index];
+    HandOver(worker, nullptr, nullptr);
+    if (worker.Thread.joinable()) {
+        if (worker.State->Ended.try_acquire_for(StallTimeout))
+            worker.Thread.join();
+        else
+            worker.Thread.detach();
+    }
+    if (index != WorkerCount() - 1)
+        worker = std::move(Workers.back());
+    Workers.pop_back();
+}
