@@ -15,7 +15,7 @@
 
 class TFakeLogind
 {
-  public:
+public:
     // Starts the bus on first use; it must come before anything in the process touches the system bus.
     static TFakeLogind& Instance()
     {
@@ -49,14 +49,14 @@ class TFakeLogind
     // Stops the bus after the last test of the executable that included this header.
     class TEnvironment : public ::testing::Environment
     {
-      public:
+    public:
         void TearDown() override { TFakeLogind::Stop(); }
     };
 
-  private:
+private:
     class TManager : public QDBusVirtualObject
     {
-      public:
+    public:
         void SetAnswer(const QString& method, const QString& answer)
         {
             QMutexLocker locker(&lock);
@@ -72,7 +72,7 @@ class TFakeLogind
             return connection.send(message.createReply(answer));
         }
 
-      private:
+    private:
         QMutex lock;
         QHash<QString, QString> answers;
     };

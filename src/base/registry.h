@@ -36,7 +36,7 @@
 // type or cannot be decoded; nothing here throws. Use one object per thread.
 class TRegistry
 {
-  public:
+public:
     enum class TValueType { None, Integer, String, Binary };
 
     // The user's store in the configuration folder.
@@ -73,7 +73,7 @@ class TRegistry
     // replaced. A file that cannot be parsed is kept beside the new one as "<file>.damaged".
     bool Save();
 
-  private:
+private:
     enum class TChangeKind { SetValue, DeleteValue, DeleteAllValues };
     struct TChange
     {

@@ -38,7 +38,7 @@ enum TFileType : uint32_t {
 // list keys. Created, changed and saved on the main thread; a running scan only reads it.
 class TSettings
 {
-  public:
+public:
     // Whether this system decodes WebP, HEIC or AVIF; the imaging layer installs it.
     using TCodecTest = std::function<bool(TFileType type)>;
 
@@ -165,7 +165,7 @@ class TSettings
     bool AutoStretchLarge{};
     bool SmoothResizeLarge{};
 
-  private:
+private:
     void LoadFileTypes(TRegistry& registry);
     void LoadValues(TRegistry& registry);
     void SaveFileTypes(TRegistry& registry) const;

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 class PowerManagerTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         TFakeLogind::Instance().SetRunning(true);

@@ -29,7 +29,7 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 class RegistryTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());

@@ -32,7 +32,7 @@ uint32_t DosDateTime(int year, int month, int day, int hour, int minute, int sec
 
 class SettingsTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
