@@ -1,0 +1,13 @@
+#pragma once
+
+// What a visual compare tries: the threshold as a fraction and the variant switches.
+struct TCompareOptions
+{
+    float Threshold = 0.95f;
+    bool Rotate90 = true;
+    bool Rotate180 = true;
+    bool Rotate270 = true;
+    bool FlipHorizontal = false;
+    bool FlipVertical = false;
+    bool AutoCrop = true;
+};

@@ -1,0 +1,72 @@
+#include "engine/comparer.h"
+
+#include "engine/comparelist.h"
+#include "engine/dfinder.h"
+#include "engine/scanstate.h"
+#include "engine/signature.h"
+#include "engine/similarity.h"
+
+#include <array>
+
+namespace {
+
+// Candidates are taken from the pre-filter in blocks, so a task needs no allocation.
+constexpr int CandidateBlock = 1024;
+
+} // namespace
+
+TComparer::TComparer(TDFinder& finder, std::shared_ptr<const TCompareList> list, int indexOfImage,
+                     int startIndex, bool shared)
+    : finder(finder), list(std::move(list)), imageIndex(indexOfImage), StartIndex(startIndex), Shared(shared),
+      stage(finder.CompareStage())
+{
+}
+
+void TComparer::Execute(void* comparer)
+{
+    std::unique_ptr<TComparer> owned(static_cast<TComparer*>(comparer));
+    owned->Run();
+}
+
+void TComparer::Run()
+{
+    if (ScanState().Aborted.load())
+        return;
+    TDImage& a = *list->At(imageIndex);
+    std::array<int32_t, CandidateBlock> candidates;
+    const int count = list->Count();
+    for (int from = StartIndex + 1; from < count; from += CandidateBlock) {
+        const int to = std::min(count, from + CandidateBlock);
+        const int found = list->Candidates(a, from, to, candidates.data());
+        for (int c = 0; c < found; ++c)
+            CompareWith(a, *list->At(candidates[static_cast<size_t>(c)]));
+    }
+    if (finder.SearchMode)
+        finder.Position.fetch_add(1);
+}
+
+bool TComparer::SkipPair(const TDImage& a, const TDImage& b) const
+{
+    return (a.Group.load() && b.Group.load()) || b.Width == 0 || b.Height == 0 || &a == &b ||
+           (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
+}
+
+void TComparer::CompareWith(TDImage& a, TDImage& b) const
+{
+    if (SkipPair(a, b))
+        return;
+    const float t = list->Options().Threshold;
+    float d = 0;
+    for (const TCompareList::TTry& attempt : list->Tries()) {
+        const TSignature* x = a.SignatureOf(attempt.SlotA);
+        const TSignature* y = b.SignatureOf(attempt.SlotB);
+        if (!x || !y)
+            continue;
+        d = GuardedCorrelation(t, *x, *y, a.QuickHash[static_cast<size_t>(attempt.SlotA)],
+                               b.QuickHash[static_cast<size_t>(attempt.SlotB)], d);
+        if (ReachesThreshold(t, d)) {
+            finder.AddPair(d, &a, &b, Shared, stage);
+            return;
+        }
+    }
+}

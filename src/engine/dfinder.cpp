@@ -1,0 +1,253 @@
+#include "engine/dfinder.h"
+
+#include "base/filetime.h"
+#include "base/pathutils.h"
+#include "base/bitops.h"
+#include "engine/scanstate.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int SizeIndexRoom = 1000;
+
+std::unique_ptr<TStringObjectHash<TDGroup>> NewSizeIndex()
+{
+    return std::make_unique<TStringObjectHash<TDGroup>>(SizeIndexRoom, true, true);
+}
+
+QString SizeKey(int64_t size)
+{
+    return QString::number(size);
+}
+
+float SimilarityKey(const TDImage* image)
+{
+    return image->Similarity == 0 ? 1.0f : image->Similarity;
+}
+
+// Similarities that differ by less than one percent point count as equal. Single-precision values
+// such as 0.96 and 0.95 lie a hair less than one point apart, so a tiny tolerance keeps a whole
+// point a whole point.
+int CompareSimilarity(const TDImage* a, const TDImage* b)
+{
+    constexpr double PointTolerance = 1e-4;
+    const double difference = (double(SimilarityKey(a)) - double(SimilarityKey(b))) * 100.0;
+    const double nudged = difference > 0 ? difference + PointTolerance : difference - PointTolerance;
+    const auto truncated = static_cast<int64_t>(std::trunc(nudged));
+    return truncated < 0 ? -1 : (truncated > 0 ? 1 : 0);
+}
+
+template <typename T>
+int Sign(T a, T b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+class TMemberOrder
+{
+public:
+    explicit TMemberOrder(int key) : key(key)
+    {
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    int Compare(const TDImage* a, const TDImage* b) const
+    {
+        switch (key) {
+        case skFileName: return collator.compare(a->FileName, b->FileName);
+        case skFolder: return collator.compare(a->Path, b->Path);
+        case skPixels: return Sign(int64_t(a->Width) * a->Height, int64_t(b->Width) * b->Height);
+        case skFileSize: return Sign(a->FileSize, b->FileSize);
+        case skFileTime: return CompareFileTimes(a->FileTime, b->FileTime);
+        case skSimilarity: return CompareSimilarity(a, b);
+        default: return 0;
+        }
+    }
+
+private:
+    int key;
+    QCollator collator;
+};
+
+} // namespace
+
+TDFinder::TDFinder() : SizeIndex(NewSizeIndex()) {}
+
+TDFinder::~TDFinder() = default;
+
+void TDFinder::Clear()
+{
+    Folders.clear();
+    Groups.clear();
+    Images.clear();
+    SampleFiles.clear();
+    catalogFiles.clear();
+    SizeIndex = NewSizeIndex();
+    UseCatalog = false;
+    ScanState().ClearErrorLists();
+}
+
+void TDFinder::AddPair(float similarity, TDImage* a, TDImage* b, bool shared)
+{
+    const std::lock_guard<std::mutex> lock(PairLock);
+    AddPairLocked(similarity, a, b, shared);
+}
+
+void TDFinder::AddPair(float similarity, TDImage* a, TDImage* b, bool shared, uint64_t stage)
+{
+    const std::lock_guard<std::mutex> lock(PairLock);
+    if (stage == compareStage.load())
+        AddPairLocked(similarity, a, b, shared);
+}
+
+void TDFinder::EndCompareStage()
+{
+    const std::lock_guard<std::mutex> lock(PairLock);
+    compareStage.fetch_add(1);
+}
+
+void TDFinder::AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared)
+{
+    TDGroup* groupA = a->Group.load();
+    TDGroup* groupB = b->Group.load();
+    if (!groupA && !groupB) {
+        a->Similarity = 1;
+        b->Similarity = similarity;
+        TDGroup* group = NewGroup();
+        a->Group.store(group);
+        if (!shared)
+            b->Group.store(group);
+        group->Append(a);
+        group->Append(b);
+    } else if (groupA && !groupB) {
+        b->Similarity = similarity;
+        groupA->Append(b);
+        if (!shared)
+            b->Group.store(groupA);
+    } else if (!groupA && groupB) {
+        a->Similarity = similarity;
+        groupB->Append(a);
+        a->Group.store(groupB);
+    }
+}
+
+TDGroup* TDFinder::NewGroup()
+{
+    Groups.push_back(std::make_unique<TDGroup>());
+    TDGroup* group = Groups.back().get();
+    group->GroupNumber = static_cast<int32_t>(Groups.size());
+    return group;
+}
+
+TDGroup* TDFinder::SizeBucket(int64_t size, bool create)
+{
+    TDGroup* bucket = nullptr;
+    if (!SizeIndex->Find(SizeKey(size), bucket) && create) {
+        bucket = new TDGroup;
+        SizeIndex->Add(SizeKey(size), bucket);
+    }
+    return bucket;
+}
+
+void TDFinder::RemoveImage(TDImage* image)
+{
+    if (TDGroup* bucket = SizeBucket(image->FileSize, false))
+        bucket->Remove(image);
+    const auto it = std::find_if(Images.begin(), Images.end(),
+                                 [image](const std::shared_ptr<TDImage>& item) { return item.get() == image; });
+    if (it != Images.end()) {
+        Images.erase(it);
+        Total.fetch_sub(1);
+    }
+}
+
+TCheckedStats TDFinder::GetCheckedStats() const
+{
+    TCheckedStats stats;
+    for (const auto& group : Groups) {
+        for (const TDImage* member : group->Members) {
+            ++stats.TotalFiles;
+            stats.TotalBytes += member->FileSize;
+            if (member->CheckState != 0) {
+                ++stats.CheckedCount;
+                stats.CheckedBytes += member->FileSize;
+            }
+        }
+    }
+    return stats;
+}
+
+bool TDFinder::HasUserChecked() const
+{
+    return std::any_of(Images.begin(), Images.end(),
+                       [](const std::shared_ptr<TDImage>& image) { return image->CheckState == 2; });
+}
+
+int64_t TDFinder::GroupedFileCount() const
+{
+    int64_t count = 0;
+    for (const auto& group : Groups)
+        count += group->Count();
+    return count;
+}
+
+void TDFinder::SortGroups(int key, bool descending)
+{
+    SortDescending = descending;
+    const TMemberOrder order(key);
+    // The similarity order is not transitive in its equality, so only a merge sort is safe here.
+    const auto less = [&order, descending](const TDImage* a, const TDImage* b) {
+        return descending ? order.Compare(b, a) < 0 : order.Compare(a, b) < 0;
+    };
+    if (key >= skFileName && key <= skSimilarity) {
+        for (auto& group : Groups)
+            std::stable_sort(group->Members.begin(), group->Members.end(), less);
+        std::stable_sort(Groups.begin(), Groups.end(),
+                         [&less](const std::unique_ptr<TDGroup>& a, const std::unique_ptr<TDGroup>& b) {
+                             if (a->Members.empty() || b->Members.empty())
+                                 return false;
+                             return less(a->First(), b->First());
+                         });
+    } else if (key == skCreation) {
+        std::stable_sort(Groups.begin(), Groups.end(),
+                         [descending](const std::unique_ptr<TDGroup>& a, const std::unique_ptr<TDGroup>& b) {
+                             return descending ? b->GroupNumber < a->GroupNumber
+                                               : a->GroupNumber < b->GroupNumber;
+                         });
+    }
+}
+
+int TDFinder::FolderHasFlag(const QString& path, int bit) const
+{
+    for (const TScanFolder& folder : Folders) {
+        if (IsBitSet(folder.Flags, bit) && PathStartsWith(path, folder.Path))
+            return 1;
+    }
+    return 0;
+}
+
+int TDFinder::FolderIndexOf(const QString& fullPath) const
+{
+    const QString folder = fullPath.left(fullPath.lastIndexOf(QLatin1Char('/')) + 1);
+    for (size_t i = 0; i < Folders.size(); ++i) {
+        if (PathStartsWith(folder, Folders[i].Path))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TDFinder::AddCatalogFile(const QString& path)
+{
+    const auto it = std::lower_bound(catalogFiles.begin(), catalogFiles.end(), path);
+    if (it == catalogFiles.end() || *it != path)
+        catalogFiles.insert(it, path);
+}
+
+bool TDFinder::HasCatalogFile(const QString& path) const
+{
+    return std::binary_search(catalogFiles.begin(), catalogFiles.end(), path);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class TDImage;
+
+// One duplicate group: members in order (the first opened the group), not owned.
+// Also the bucket type of the finder's size index, where it has no number.
+class TDGroup
+{
+public:
+    std::vector<TDImage*> Members;
+    int32_t GroupNumber = 0;
+
+    int Count() const { return static_cast<int>(Members.size()); }
+    TDImage* First() const { return Members.empty() ? nullptr : Members.front(); }
+    void Append(TDImage* image) { Members.push_back(image); }
+    bool Remove(TDImage* image);
+};

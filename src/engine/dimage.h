@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/quickhash.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct TDirEntry;
+class TDGroup;
+class TSignature;
+
+// Variant codes shared by signatures, quick-hash slots and cache keys.
+enum TVariant : int {
+    vtMain = 0,
+    vtRotate90 = 1,
+    vtRotate180 = 2,
+    vtRotate270 = 3,
+    vtFlipH = 4,
+    vtFlipV = 5,
+    vtAutoCrop = 8,
+};
+constexpr int QuickHashSlots = 9;
+
+// One image file taking part in a scan.
+class TDImage
+{
+public:
+    // From a directory listing: folder (a trailing "/" is added when missing) and the entry.
+    // resampleSize gives the grid of the main signature, created with the record.
+    TDImage(const QString& folder, const TDirEntry& entry, int resampleSize);
+    // From a full path; a size or time of 0 is read from the file system (a missing file: 0 and now).
+    TDImage(const QString& fullPath, int resampleSize, int64_t size = 0, int64_t fileTime = 0);
+    ~TDImage();
+    TDImage(const TDImage&) = delete;
+    TDImage& operator=(const TDImage&) = delete;
+
+    QString FullName() const { return Path + FileName; }
+    // Replaces the names after a rename or move; IsRaw stays as it was.
+    void SetFullName(const QString& fullPath);
+
+    // The signature slot of a variant code (main, rotations, flips, auto-crop); null for unused codes.
+    std::unique_ptr<TSignature>* SignatureSlot(int variant);
+    const TSignature* SignatureOf(int variant) const;
+
+    // Whether an extension (lower case, with its dot) belongs to a camera-raw format.
+    static bool IsRawExtension(const QString& ext);
+
+    int64_t FileSize = 0;
+    int64_t FileTime = 0;
+    double ExifDate = 0;
+    int64_t CreationTime = 0;
+    int64_t AccessTime = 0;
+    int16_t NameLength = 0;
+    int16_t PathLength = 0;
+    uint8_t CheckState = 0;
+    float Similarity = 0;
+    // Read by comparers while AddPair writes it under the pair lock.
+    std::atomic<TDGroup*> Group{nullptr};
+    bool IsRaw = false;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint32_t> ChunkMurmur;
+    std::vector<uint32_t> ChunkCrc;
+    std::unique_ptr<TSignature> Signature;
+    std::unique_ptr<TSignature> Signature90;
+    std::unique_ptr<TSignature> Signature180;
+    std::unique_ptr<TSignature> Signature270;
+    std::unique_ptr<TSignature> SignatureFlipH;
+    std::unique_ptr<TSignature> SignatureFlipV;
+    std::unique_ptr<TSignature> SignatureAutoCrop;
+    int32_t FolderIndex = -1;
+    QString FileName;
+    QString Ext;
+    QString Path;
+    QString ExifValue;
+    bool IsSample = false;
+    bool ExcludedByFilter = false;
+    bool ExcludedByFolder = false;
+    std::array<TQuickHash, QuickHashSlots> QuickHash{};
+
+private:
+    void SetNames(const QString& folder, const QString& fileName);
+};

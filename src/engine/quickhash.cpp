@@ -1,0 +1,52 @@
+#include "engine/quickhash.h"
+
+namespace {
+
+constexpr int BytesPerPixel = 3;
+
+uint8_t GreyAt(const uint8_t* pixels, std::ptrdiff_t stride, int row, int column)
+{
+    return pixels[row * stride + column * BytesPerPixel];
+}
+
+} // namespace
+
+uint8_t GreyLevel(uint8_t red, uint8_t green, uint8_t blue)
+{
+    return static_cast<uint8_t>((21 * red + 71 * green + 8 * blue) / 100);
+}
+
+void ConvertToGrey(uint8_t* pixels, int width, int height, std::ptrdiff_t stride)
+{
+    for (int row = 0; row < height; ++row) {
+        uint8_t* pixel = pixels + row * stride;
+        for (int column = 0; column < width; ++column, pixel += BytesPerPixel) {
+            const uint8_t grey = GreyLevel(pixel[0], pixel[1], pixel[2]);
+            pixel[0] = pixel[1] = pixel[2] = grey;
+        }
+    }
+}
+
+TQuickHash ComputeQuickHash(const uint8_t* pixels, std::ptrdiff_t stride)
+{
+    TQuickHash hash;
+    // Left to right along rows 0..7: the first row's first comparison ends in the highest bit.
+    for (int row = 0; row < 8; ++row) {
+        uint8_t previous = GreyAt(pixels, stride, row, 0);
+        for (int column = 1; column < QuickBitmapSize; ++column) {
+            const uint8_t current = GreyAt(pixels, stride, row, column);
+            hash.First = (hash.First << 1) | (current >= previous ? 1 : 0);
+            previous = current;
+        }
+    }
+    // Top to bottom along columns 0..7, rows 0..7 only: 56 bits.
+    for (int column = 0; column < 8; ++column) {
+        uint8_t previous = GreyAt(pixels, stride, 0, column);
+        for (int row = 1; row < 8; ++row) {
+            const uint8_t current = GreyAt(pixels, stride, row, column);
+            hash.Second = (hash.Second << 1) | (current >= previous ? 1 : 0);
+            previous = current;
+        }
+    }
+    return hash;
+}

@@ -1,0 +1,135 @@
+#include "engine/signature.h"
+
+#include "engine/dotproduct.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int BlockSide = 4;
+constexpr int BytesPerPixel = 3;
+constexpr std::size_t ValuesAlignment = 32;
+
+// Bytes of the stored form after the count: the values, then Sum and SumOfSquares.
+qint64 StoredBodySize(int count)
+{
+    return qint64(count) * 2 + 4 + 8;
+}
+
+double SquaredSumPerCountOf(float sum, int count)
+{
+    return count > 0 ? double(sum) * double(sum) / count : 0.0;
+}
+
+uint16_t* AllocateValues(int count)
+{
+    const std::size_t bytes = std::max<std::size_t>(std::size_t(count) * sizeof(uint16_t), 1);
+    const std::size_t rounded = (bytes + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment;
+    return static_cast<uint16_t*>(std::aligned_alloc(ValuesAlignment, rounded));
+}
+
+uint16_t BlockSum(const uint8_t* pixels, std::ptrdiff_t stride, int cellRow, int cellColumn)
+{
+    int total = 0;
+    for (int row = 0; row < BlockSide; ++row) {
+        const uint8_t* pixel =
+            pixels + (cellRow * BlockSide + row) * stride + cellColumn * BlockSide * BytesPerPixel;
+        for (int byte = 0; byte < BlockSide * BytesPerPixel; ++byte)
+            total += pixel[byte];
+    }
+    return static_cast<uint16_t>(total);
+}
+
+} // namespace
+
+void TSignature::TAlignedFree::operator()(uint16_t* pointer) const
+{
+    std::free(pointer);
+}
+
+TSignature::TSignature(int resampleSize)
+    : gridSize(std::max(resampleSize / BlockSide, 0)), count(gridSize * gridSize),
+      values(AllocateValues(count))
+{
+}
+
+void TSignature::BuildFromBitmap(const uint8_t* pixels, std::ptrdiff_t stride)
+{
+    for (int i = 0; i < gridSize; ++i)
+        for (int j = 0; j < gridSize; ++j)
+            values[i * gridSize + j] = BlockSum(pixels, stride, i, j);
+    UpdateSums();
+}
+
+void TSignature::UpdateSums()
+{
+    // Integer totals are exact (the sum stays below 2^24, the squares' sum below 2^53), so converting
+    // them equals accumulating step by step in single and double precision.
+    uint64_t total = 0;
+    uint64_t totalOfSquares = 0;
+    for (int i = 0; i < count; ++i) {
+        total += values[i];
+        totalOfSquares += uint64_t(values[i]) * values[i];
+    }
+    sum = static_cast<float>(total);
+    sumOfSquares = static_cast<double>(totalOfSquares);
+    squaredSumPerCount = SquaredSumPerCountOf(sum, count);
+}
+
+bool TSignature::SaveToStream(QIODevice* device) const
+{
+    if (!device)
+        return false;
+    QByteArray bytes(4 + StoredBodySize(count), Qt::Uninitialized);
+    char* out = bytes.data();
+    qToLittleEndian<qint32>(count, out);
+    qToLittleEndian<quint16>(values.get(), count, out + 4);
+    out += 4 + 2 * qint64(count);
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(sum), out);
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(sumOfSquares), out + 4);
+    return device->write(bytes) == bytes.size();
+}
+
+bool TSignature::LoadFromStream(QIODevice* device)
+{
+    if (!device)
+        return false;
+    const QByteArray countBytes = device->read(4);
+    if (countBytes.size() != 4 || qFromLittleEndian<qint32>(countBytes.constData()) != count)
+        return false;
+    const QByteArray body = device->read(StoredBodySize(count));
+    if (body.size() != StoredBodySize(count))
+        return false;
+    const char* in = body.constData();
+    for (int i = 0; i < count; ++i)
+        if (qFromLittleEndian<quint16>(in + 2 * i) > MaxCellValue)
+            return false;
+    qFromLittleEndian<quint16>(in, count, values.get());
+    in += 2 * qint64(count);
+    sum = std::bit_cast<float>(qFromLittleEndian<quint32>(in));
+    sumOfSquares = std::bit_cast<double>(qFromLittleEndian<quint64>(in + 4));
+    squaredSumPerCount = SquaredSumPerCountOf(sum, count);
+    return true;
+}
+
+float TSignature::Correlate(const TSignature& other) const
+{
+    if (sumOfSquares == other.sumOfSquares)
+        return 1.0f;
+    if (count != other.count)
+        return 0.0f;
+    const double crossSum = static_cast<double>(DotProduct(values.get(), other.values.get(), count));
+    const double numerator = crossSum - double(sum) * double(other.sum) / count;
+    const double denominator =
+        std::sqrt((sumOfSquares - squaredSumPerCount) * (other.sumOfSquares - other.squaredSumPerCount));
+    if (denominator == 0.0)
+        return 0.0f;
+    return static_cast<float>(numerator / denominator);
+}
