@@ -1,14 +1,20 @@
 #include "store/settings.h"
 
 #include "base/errorbox.h"
+#include "base/filetime.h"
+#include "base/pathutils.h"
 #include "base/powermanager.h"
 #include "base/registry.h"
+#include "base/wordmatch.h"
+#include "engine/dimage.h"
 #include "engine/startup.h"
 #include "store/settingsvalues.h"
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace SettingsValues;
@@ -79,6 +85,47 @@ void WriteHiddenFlag(TRegistry& registry, const QString& name, bool hidden)
     registry.WriteString(TSettings::SettingsKey(), name, hidden ? u"-1"_s : u"0"_s);
 }
 
+// The threshold of a size rule in bytes from its number and unit (bytes, KBytes, MBytes); an unknown unit
+// switches the rule off.
+std::optional<int64_t> SizeThreshold(int number, int unit)
+{
+    switch (unit) {
+    case 0:
+        return number;
+    case 1:
+        return int64_t(number) * 1024;
+    case 2:
+        return int64_t(number) * 1048576;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The entry under which an extension list holds the image's extension, e.g. "*.jpg".
+QString ExtensionEntry(const TDImage& image)
+{
+    return u'*' + image.Ext;
+}
+
+bool HoldsExtension(const QStringList& entries, const TDImage& image)
+{
+    return entries.contains(ExtensionEntry(image), Qt::CaseInsensitive);
+}
+
+// Names are matched without folder and extension.
+bool AnyWordMatchesName(const QStringList& words, const TDImage& image)
+{
+    const QString name = image.FileName.left(image.FileName.size() - image.Ext.size());
+    return std::any_of(words.begin(), words.end(),
+                       [&name](const QString& word) { return WordMatches(name, word); });
+}
+
+bool AnyWordMatchesFolder(const QStringList& words, const TDImage& image)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&image](const QString& word) { return WordMatches(image.Path, word); });
+}
+
 // The after-scan actions that need the system.
 constexpr int AfterScanLogOff = 3;
 constexpr int AfterScanStandBy = 4;
@@ -143,7 +190,7 @@ void TSettings::LoadFileTypes(TRegistry& registry)
 void TSettings::LoadValues(TRegistry& registry)
 {
     const QString key = SettingsKey();
-    const double now = NowDateTime();
+    const TDateTime now = NowDateTime();
     PerformAction = registry.ReadInteger(key, u"PerformAction"_s, 0);
     Columns = registry.ReadInteger(key, u"Columns"_s, 2147483647);
     ColumnsAutoSize = registry.ReadInteger(key, u"ColumnsAutoSize"_s, 2);
@@ -378,6 +425,80 @@ void TSettings::SetSidecarExts(const QString& text)
 QString TSettings::GetSidecarExt(int AIndex) const
 {
     return sidecarExtList.value(AIndex);
+}
+
+bool TSettings::ExcludedFromAutoCheck(const TDImage& image) const
+{
+    if (HoldsExtension(excludeExtList, image))
+        return true;
+    if (DoNotMarkFileNames && AnyWordMatchesName(excludeFileNameWordsList, image))
+        return true;
+    if (DoNotMarkFileNames && DoNotMarkFolders && AnyWordMatchesFolder(excludeFileNameWordsList, image))
+        return true;
+    if (DoNotMarkSmallerFileSize && SmallerFileSize > 0) {
+        const std::optional<int64_t> threshold = SizeThreshold(SmallerFileSize, SmallerFileSizeType);
+        if (threshold && image.FileSize < *threshold)
+            return true;
+    }
+    if (DoNotMarkBiggerFileSize && BiggerFileSize > 0) {
+        const std::optional<int64_t> threshold = SizeThreshold(BiggerFileSize, BiggerFileSizeType);
+        if (threshold && image.FileSize > *threshold)
+            return true;
+    }
+    if (DoNotMarkOlderFiles && FileTimeToLocalDateTime(image.FileTime) < OlderFilesDate64)
+        return true;
+    if (DoNotMarkNewerFiles && FileTimeToLocalDateTime(image.FileTime) > NewerFilesDate64)
+        return true;
+    return false;
+}
+
+bool TSettings::MatchesQuickCheck(const TDImage& image) const
+{
+    bool enabled = false;
+    if (!QuickCheckFolders.isEmpty()) {
+        enabled = true;
+        const bool inFolder =
+            std::any_of(QuickCheckFolders.begin(), QuickCheckFolders.end(),
+                        [&image](const QString& folder) { return PathStartsWith(image.Path, folder); });
+        if (!inFolder)
+            return false;
+    }
+    if (!quickCheckExtList.isEmpty()) {
+        enabled = true;
+        if (!HoldsExtension(quickCheckExtList, image))
+            return false;
+    }
+    if (QuickCheckFileNamesBool && !quickCheckFileNameWordsList.isEmpty()) {
+        enabled = true;
+        if (!AnyWordMatchesName(quickCheckFileNameWordsList, image))
+            return false;
+    }
+    const std::optional<int64_t> smaller =
+        SizeThreshold(QuickCheckSmallerFileSize, QuickCheckSmallerFileSizeType);
+    if (QuickCheckSmallerFiles && QuickCheckSmallerFileSize > 0 && smaller) {
+        enabled = true;
+        if (image.FileSize >= *smaller)
+            return false;
+    }
+    // A bigger-than rule of 0 is allowed: it matches every non-empty file.
+    const std::optional<int64_t> bigger =
+        SizeThreshold(QuickCheckBiggerFileSize, QuickCheckBiggerFileSizeType);
+    if (QuickCheckBiggerFiles && bigger) {
+        enabled = true;
+        if (image.FileSize <= *bigger)
+            return false;
+    }
+    if (QuickCheckOlderFiles) {
+        enabled = true;
+        if (!(FileTimeToLocalDateTime(image.FileTime) < QuickCheckOlderFilesDate64))
+            return false;
+    }
+    if (QuickCheckNewerFiles) {
+        enabled = true;
+        if (!(FileTimeToLocalDateTime(image.FileTime) > QuickCheckNewerFilesDate64))
+            return false;
+    }
+    return enabled;
 }
 
 bool TSettings::CheckAfterScanAction(bool quiet) const

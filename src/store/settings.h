@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/datetime.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -129,9 +131,9 @@ public:
     int BiggerFileSize{};
     int BiggerFileSizeType{};
     bool DoNotMarkOlderFiles{};
-    double OlderFilesDate64{};
+    TDateTime OlderFilesDate64{};
     bool DoNotMarkNewerFiles{};
-    double NewerFilesDate64{};
+    TDateTime NewerFilesDate64{};
     bool DoNotMarkFileNames{};
     bool DoNotMarkFolders{};
     bool EnableFilter{};
@@ -142,9 +144,9 @@ public:
     int QuickCheckBiggerFileSize{};
     int QuickCheckBiggerFileSizeType{};
     bool QuickCheckOlderFiles{};
-    double QuickCheckOlderFilesDate64{};
+    TDateTime QuickCheckOlderFilesDate64{};
     bool QuickCheckNewerFiles{};
-    double QuickCheckNewerFilesDate64{};
+    TDateTime QuickCheckNewerFilesDate64{};
     bool QuickCheckFileNamesBool{};
     bool DeleteEmptyFolders{};
     bool QuickLoad{};

@@ -6,24 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr double MsecsPerDay = 86400000.0;
-
-} // namespace
-
-double SettingsValues::ToDateTime(const QDateTime& local)
-{
-    return double(QDate(1899, 12, 30).daysTo(local.date())) +
-           local.time().msecsSinceStartOfDay() / MsecsPerDay;
-}
-
-double SettingsValues::NowDateTime()
-{
-    return ToDateTime(QDateTime::currentDateTime());
-}
-
-std::optional<double> SettingsValues::DosDateTimeToDateTime(uint32_t dosDateTime)
+std::optional<TDateTime> SettingsValues::DosDateTimeToDateTime(uint32_t dosDateTime)
 {
     const uint32_t date = dosDateTime >> 16;
     const uint32_t time = dosDateTime & 0xFFFF;
@@ -31,13 +14,13 @@ std::optional<double> SettingsValues::DosDateTimeToDateTime(uint32_t dosDateTime
     const QTime clock(int(time >> 11), int((time >> 5) & 0x3F), int(time & 0x1F) * 2);
     if (!day.isValid() || !clock.isValid())
         return std::nullopt;
-    return ToDateTime(QDateTime(day, clock));
+    return QDateTimeToDateTime(QDateTime(day, clock));
 }
 
-double SettingsValues::ReadDateTime(TRegistry& registry, const QString& key, const QString& name,
-                                    const QString& legacyName, double defaultValue)
+TDateTime SettingsValues::ReadDateTime(TRegistry& registry, const QString& key, const QString& name,
+                                       const QString& legacyName, TDateTime defaultValue)
 {
-    double value = registry.ReadFloat(key, name, defaultValue);
+    TDateTime value = registry.ReadFloat(key, name, defaultValue);
     if (!registry.ValueExists(key, legacyName))
         return value;
     const int32_t legacy = registry.ReadInteger(key, legacyName, 0);

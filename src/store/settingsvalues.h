@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "base/datetime.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,17 +13,14 @@ class TRegistry;
 // Value forms shared by the settings and the scan filter, which keep their values in the same registry key.
 namespace SettingsValues {
 
-// A date-time: days since 1899-12-30 in local time, the fraction being the time of day.
-double ToDateTime(const QDateTime& local);
-double NowDateTime();
 // A packed DOS date and time: high word the date (bits 9-15 year - 1980, 5-8 month, 0-4 day), low word
 // the time (bits 11-15 hour, 5-10 minute, 0-4 seconds / 2). Nothing for an impossible date or time.
-std::optional<double> DosDateTimeToDateTime(uint32_t dosDateTime);
+std::optional<TDateTime> DosDateTimeToDateTime(uint32_t dosDateTime);
 
 // Reads the date-time value; an older program stored it as a DOS date under legacyName: a non-zero valid
 // one replaces the date-time, and the old value is deleted in any case.
-double ReadDateTime(TRegistry& registry, const QString& key, const QString& name, const QString& legacyName,
-                    double defaultValue);
+TDateTime ReadDateTime(TRegistry& registry, const QString& key, const QString& name,
+                       const QString& legacyName, TDateTime defaultValue);
 
 // A list kept as the values "0", "1", ... of its own key, read until the first missing or empty value.
 enum class TListEntries { Folders, Files };

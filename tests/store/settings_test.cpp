@@ -1,5 +1,7 @@
 #include "base/errorbox.h"
+#include "base/filetime.h"
 #include "base/registry.h"
+#include "engine/dimage.h"
 #include "fakelogind.h"
 #include "store/settings.h"
 #include "store/settingsvalues.h"
@@ -10,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -55,9 +58,9 @@ protected:
 
 TEST_F(SettingsTest, EmptyRegistryYieldsDefaultsAndWritesNothing)
 {
-    const double before = SettingsValues::NowDateTime();
+    const double before = NowDateTime();
     const TSettings settings;
-    const double after = SettingsValues::NowDateTime();
+    const double after = NowDateTime();
 
     EXPECT_EQ(settings.FileTypes, (1u << 21) - 1);
     EXPECT_EQ(settings.CacheFolder, home.filePath(u"cache"_s) + u"/Quarnel/PELRX/"_s);
@@ -238,7 +241,7 @@ TEST_F(SettingsTest, LegacyDosDatesReplaceTheDateAndAreDeleted)
     };
     const double stored = 40000.25;
     const uint32_t valid = DosDateTime(2020, 5, 17, 13, 45, 30);
-    const double converted = SettingsValues::ToDateTime(QDateTime(QDate(2020, 5, 17), QTime(13, 45, 30)));
+    const double converted = QDateTimeToDateTime(QDateTime(QDate(2020, 5, 17), QTime(13, 45, 30)));
     for (const TCase& c : {TCase{int32_t(valid), true}, TCase{0, false},
                            TCase{int32_t(DosDateTime(2020, 13, 1, 0, 0, 0)), false},
                            TCase{int32_t(DosDateTime(2020, 1, 1, 25, 0, 0)), false}}) {
@@ -270,9 +273,7 @@ TEST_F(SettingsTest, DosDateTimeFields)
 {
     const QDateTime expected(QDate(1999, 12, 31), QTime(23, 59, 58));
     EXPECT_DOUBLE_EQ(SettingsValues::DosDateTimeToDateTime(DosDateTime(1999, 12, 31, 23, 59, 58)).value(),
-                     SettingsValues::ToDateTime(expected));
-    EXPECT_DOUBLE_EQ(SettingsValues::ToDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))), 0.75);
-    EXPECT_DOUBLE_EQ(SettingsValues::ToDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0))), 2.0);
+                     QDateTimeToDateTime(expected));
     EXPECT_FALSE(SettingsValues::DosDateTimeToDateTime(DosDateTime(2001, 2, 29, 0, 0, 0)).has_value());
 }
 
@@ -422,4 +423,233 @@ TEST_F(SettingsTest, AfterScanActionNeedsLogind)
     }
     TFakeLogind::Instance().SetRunning(true);
     ErrorBox::SetHandler(nullptr);
+}
+
+namespace {
+
+// One image and the rules to test it against; the rules start from the defaults, all switched off.
+struct TRuleCase
+{
+    const char* Title;
+    std::function<void(TSettings&)> Rules;
+    QString FullPath;
+    int64_t Size;
+    QDateTime Date; // local; invalid for a record whose time is zero
+    bool Expected;
+};
+
+std::unique_ptr<TDImage> MakeImage(const TRuleCase& c)
+{
+    auto image = std::make_unique<TDImage>(c.FullPath, 64, 1, 1);
+    image->FileSize = c.Size;
+    image->FileTime = c.Date.isValid() ? QDateTimeToFileTime(c.Date) : 0;
+    return image;
+}
+
+const QDateTime Day2020(QDate(2020, 1, 1), QTime(0, 0));
+const QDateTime Before2020(QDate(2019, 12, 31), QTime(23, 59, 59, 999));
+const QDateTime After2020(QDate(2020, 1, 1), QTime(0, 0, 0, 1));
+const QDateTime Zero;
+constexpr int64_t MBytes3000 = 3145728000;
+
+} // namespace
+
+TEST_F(SettingsTest, ExclusionRules)
+{
+    const TDateTime limit = QDateTimeToDateTime(Day2020);
+    const TRuleCase cases[] = {
+        {"no rule", [](TSettings&) {}, u"/p/a.jpg"_s, 5, Zero, false},
+        {"extension, any case", [](TSettings& s) { s.SetExcludeExt(u"*.png|*.JPG"_s); }, u"/p/a.jpg"_s, 5,
+         Day2020, true},
+        {"other extension", [](TSettings& s) { s.SetExcludeExt(u"*.png"_s); }, u"/p/a.jpg"_s, 5, Day2020,
+         false},
+        {"name mask",
+         [](TSettings& s) {
+             s.DoNotMarkFileNames = true;
+             s.SetExcludeFileNameWords(u"x|DSC????"_s);
+         },
+         u"/p/dsc0001.JPG"_s, 5, Day2020, true},
+        {"name longer than mask",
+         [](TSettings& s) {
+             s.DoNotMarkFileNames = true;
+             s.SetExcludeFileNameWords(u"DSC????"_s);
+         },
+         u"/p/dsc00012.jpg"_s, 5, Day2020, false},
+        {"extension is not part of the name",
+         [](TSettings& s) {
+             s.DoNotMarkFileNames = true;
+             s.SetExcludeFileNameWords(u"jpg"_s);
+         },
+         u"/p/a.jpg"_s, 5, Day2020, false},
+        {"words while the name rule is off", [](TSettings& s) { s.SetExcludeFileNameWords(u"a"_s); },
+         u"/p/a.jpg"_s, 5, Day2020, false},
+        {"folder word without full path",
+         [](TSettings& s) {
+             s.DoNotMarkFileNames = true;
+             s.SetExcludeFileNameWords(u"holiday"_s);
+         },
+         u"/p/Holiday/a.jpg"_s, 5, Day2020, false},
+        {"folder word with full path",
+         [](TSettings& s) {
+             s.DoNotMarkFileNames = s.DoNotMarkFolders = true;
+             s.SetExcludeFileNameWords(u"holiday"_s);
+         },
+         u"/p/Holiday/a.jpg"_s, 5, Day2020, true},
+        {"smaller than 100 KBytes",
+         [](TSettings& s) {
+             s.DoNotMarkSmallerFileSize = true;
+             s.SmallerFileSize = 100;
+             s.SmallerFileSizeType = 1;
+         },
+         u"/p/a.jpg"_s, 102399, Day2020, true},
+        {"exactly 100 KBytes",
+         [](TSettings& s) {
+             s.DoNotMarkSmallerFileSize = true;
+             s.SmallerFileSize = 100;
+             s.SmallerFileSizeType = 1;
+         },
+         u"/p/a.jpg"_s, 102400, Day2020, false},
+        {"smaller with an unknown unit",
+         [](TSettings& s) {
+             s.DoNotMarkSmallerFileSize = true;
+             s.SmallerFileSize = 100;
+             s.SmallerFileSizeType = 3;
+         },
+         u"/p/a.jpg"_s, 1, Day2020, false},
+        {"bigger than 3000 MBytes",
+         [](TSettings& s) {
+             s.DoNotMarkBiggerFileSize = true;
+             s.BiggerFileSize = 3000;
+             s.BiggerFileSizeType = 2;
+         },
+         u"/p/a.jpg"_s, MBytes3000 + 1, Day2020, true},
+        {"exactly 3000 MBytes",
+         [](TSettings& s) {
+             s.DoNotMarkBiggerFileSize = true;
+             s.BiggerFileSize = 3000;
+             s.BiggerFileSizeType = 2;
+         },
+         u"/p/a.jpg"_s, MBytes3000, Day2020, false},
+        {"bigger than 0 excludes nothing",
+         [](TSettings& s) {
+             s.DoNotMarkBiggerFileSize = true;
+             s.BiggerFileSize = 0;
+         },
+         u"/p/a.jpg"_s, 1000, Day2020, false},
+        {"older", [&](TSettings& s) { s.DoNotMarkOlderFiles = true, s.OlderFilesDate64 = limit; },
+         u"/p/a.jpg"_s, 5, Before2020, true},
+        {"not older", [&](TSettings& s) { s.DoNotMarkOlderFiles = true, s.OlderFilesDate64 = limit; },
+         u"/p/a.jpg"_s, 5, Day2020, false},
+        {"zero date is older",
+         [&](TSettings& s) { s.DoNotMarkOlderFiles = true, s.OlderFilesDate64 = limit; }, u"/p/a.jpg"_s, 5,
+         Zero, true},
+        {"newer by a millisecond",
+         [&](TSettings& s) { s.DoNotMarkNewerFiles = true, s.NewerFilesDate64 = limit; }, u"/p/a.jpg"_s, 5,
+         After2020, true},
+        {"zero date is not newer",
+         [&](TSettings& s) { s.DoNotMarkNewerFiles = true, s.NewerFilesDate64 = limit; }, u"/p/a.jpg"_s, 5,
+         Zero, false},
+    };
+    for (const TRuleCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TSettings settings;
+        c.Rules(settings);
+        EXPECT_EQ(settings.ExcludedFromAutoCheck(*MakeImage(c)), c.Expected);
+    }
+}
+
+TEST_F(SettingsTest, QuickCheckCriteria)
+{
+    const TDateTime limit = QDateTimeToDateTime(Day2020);
+    const auto folder = [](TSettings& s) { s.QuickCheckFolders = {u"/x/"_s, u"/p/a/"_s}; };
+    const TRuleCase cases[] = {
+        {"no criterion matches nothing", [](TSettings&) {}, u"/p/a.jpg"_s, 5, Day2020, false},
+        {"below a folder", folder, u"/p/a/b/c.jpg"_s, 5, Day2020, true},
+        {"outside the folders", folder, u"/p/b/c.jpg"_s, 5, Day2020, false},
+        {"folders compare as the file system does", folder, u"/P/a/c.jpg"_s, 5, Day2020, false},
+        {"folder holds, extension fails",
+         [&](TSettings& s) {
+             folder(s);
+             s.SetQuickCheckExt(u"*.png"_s);
+         },
+         u"/p/a/c.jpg"_s, 5, Day2020, false},
+        {"folder and extension hold",
+         [&](TSettings& s) {
+             folder(s);
+             s.SetQuickCheckExt(u"*.png|*.JPG"_s);
+         },
+         u"/p/a/c.jpg"_s, 5, Day2020, true},
+        {"name switch without words is no criterion", [](TSettings& s) { s.QuickCheckFileNamesBool = true; },
+         u"/p/a.jpg"_s, 5, Day2020, false},
+        {"a blank does not split words",
+         [](TSettings& s) {
+             s.QuickCheckFileNamesBool = true;
+             s.SetQuickCheckFileNameWords(u"my photo|dsc"_s);
+         },
+         u"/p/photo.jpg"_s, 5, Day2020, false},
+        {"word with a blank",
+         [](TSettings& s) {
+             s.QuickCheckFileNamesBool = true;
+             s.SetQuickCheckFileNameWords(u"my photo|dsc"_s);
+         },
+         u"/p/My Photo 1.jpg"_s, 5, Day2020, true},
+        {"smaller than 0 is no criterion", [](TSettings& s) { s.QuickCheckSmallerFiles = true; },
+         u"/p/a.jpg"_s, 0, Day2020, false},
+        {"smaller than 100 bytes",
+         [](TSettings& s) {
+             s.QuickCheckSmallerFiles = true;
+             s.QuickCheckSmallerFileSize = 100;
+         },
+         u"/p/a.jpg"_s, 99, Day2020, true},
+        {"not smaller than 100 bytes",
+         [](TSettings& s) {
+             s.QuickCheckSmallerFiles = true;
+             s.QuickCheckSmallerFileSize = 100;
+         },
+         u"/p/a.jpg"_s, 100, Day2020, false},
+        {"bigger than 0 bytes", [](TSettings& s) { s.QuickCheckBiggerFiles = true; }, u"/p/a.jpg"_s, 1,
+         Day2020, true},
+        {"empty file is not bigger than 0", [](TSettings& s) { s.QuickCheckBiggerFiles = true; },
+         u"/p/a.jpg"_s, 0, Day2020, false},
+        {"bigger than 3000 MBytes",
+         [](TSettings& s) {
+             s.QuickCheckBiggerFiles = true;
+             s.QuickCheckBiggerFileSize = 3000;
+             s.QuickCheckBiggerFileSizeType = 2;
+         },
+         u"/p/a.jpg"_s, MBytes3000 + 1, Day2020, true},
+        {"exactly 3000 MBytes",
+         [](TSettings& s) {
+             s.QuickCheckBiggerFiles = true;
+             s.QuickCheckBiggerFileSize = 3000;
+             s.QuickCheckBiggerFileSizeType = 2;
+         },
+         u"/p/a.jpg"_s, MBytes3000, Day2020, false},
+        {"unknown unit is no criterion",
+         [](TSettings& s) {
+             s.QuickCheckBiggerFiles = true;
+             s.QuickCheckBiggerFileSizeType = 5;
+         },
+         u"/p/a.jpg"_s, 1, Day2020, false},
+        {"zero date is older",
+         [&](TSettings& s) { s.QuickCheckOlderFiles = true, s.QuickCheckOlderFilesDate64 = limit; },
+         u"/p/a.jpg"_s, 5, Zero, true},
+        {"same date is not older",
+         [&](TSettings& s) { s.QuickCheckOlderFiles = true, s.QuickCheckOlderFilesDate64 = limit; },
+         u"/p/a.jpg"_s, 5, Day2020, false},
+        {"newer", [&](TSettings& s) { s.QuickCheckNewerFiles = true, s.QuickCheckNewerFilesDate64 = limit; },
+         u"/p/a.jpg"_s, 5, After2020, true},
+        {"older and newer at once fails",
+         [&](TSettings& s) {
+             s.QuickCheckOlderFiles = s.QuickCheckNewerFiles = true;
+             s.QuickCheckOlderFilesDate64 = s.QuickCheckNewerFilesDate64 = limit;
+         },
+         u"/p/a.jpg"_s, 5, After2020, false},
+    };
+    for (const TRuleCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TSettings settings;
+        c.Rules(settings);
+        EXPECT_EQ(settings.MatchesQuickCheck(*MakeImage(c)), c.Expected);
+    }
 }
