@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Regenerates the small image fixtures of the imaging tests in this folder.
+# The picture: 48 x 32 pixels, four flat quadrants: red (top left), green (top right),
+# blue (bottom left), white (bottom right). Needs the tools of scripts/deps.
+set -euo pipefail
+cd "$(dirname "$0")"
+IM=/usr/bin/convert
+PY=/usr/bin/python3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+$IM -size 24x16 xc:'#ff0000' -size 24x16 xc:'#00ff00' +append \
+    \( -size 24x16 xc:'#0000ff' -size 24x16 xc:'#ffffff' +append \) -append \
+    -define png:color-type=2 quad.png
+$IM quad.png -depth 8 "$tmp/quad.ppm"
+$IM quad.png -type TrueColor -depth 8 BMP3:"$tmp/quad24.bmp"
+
+# JPEG group
+$IM quad.png -quality 95 -sampling-factor 1x1 quad.jpg
+$IM quad.png -colorspace CMYK -quality 95 quad_cmyk.jpg
+$IM quad.png -quality 95 -sampling-factor 1x1 -interlace Plane quad_progressive.jpg
+# A JPEG lying on its side (orientation 6) with an EXIF thumbnail of a different picture,
+# so tests can tell the thumbnail from the main image.
+$IM quad.png -rotate -90 -quality 95 -sampling-factor 1x1 quad_orient6.jpg
+$IM -size 16x24 xc:'#808000' -quality 90 "$tmp/thumb.jpg"
+exiftool -q -overwrite_original -Orientation#=6 -Make=Quarnel -Model="Test Cam" \
+    -DateTimeOriginal="2021:03:04 05:06:07" -ExposureTime=0.005 -FNumber=2.8 \
+    "-ThumbnailImage<=$tmp/thumb.jpg" quad_orient6.jpg
+
+# Other raster formats through libvips and ImageMagick
+$IM quad.png quad.gif
+$IM quad.png -depth 16 quad16.png
+$IM quad.png -colorspace Gray -define png:color-type=0 quad_grey.png
+$IM quad.png PNG8:quad_palette.png
+$IM quad.png -alpha set -channel A -evaluate set 50% +channel quad_alpha.png
+$IM quad.png -compress LZW quad.tif
+$IM quad.png -monochrome -compress Fax quad_g3.tif
+cp quad_g3.tif quad.fax
+opj_compress -i "$tmp/quad.ppm" -o quad.jp2 -n 3 >/dev/null
+opj_compress -i "$tmp/quad.ppm" -o quad.j2k -n 3 >/dev/null
+$IM quad.png quad.tga
+$IM quad.png quad.pcx
+cp "$tmp/quad24.bmp" quad.bmp
+cp "$tmp/quad24.bmp" quad.dib
+$IM quad.png -colors 16 -compress RLE BMP3:quad.rle
+$IM quad.png -define icon:auto-resize=32 quad.ico
+$IM quad.png -monochrome WBMP:quad.wbmp
+cp "$tmp/quad.ppm" quad.ppm
+$IM quad.png -colorspace Gray quad.pgm
+$IM quad.png -monochrome quad.pbm
+$IM quad.png quad.psd
+cwebp -quiet -lossless quad.png -o quad.webp
+cwebp -quiet -q 90 quad.png -o quad_lossy.webp
+heif-enc -q 90 -o quad.heic quad.png >/dev/null
+heif-enc -A -q 90 -o quad.avif quad.png >/dev/null
+JxrEncApp -i "$tmp/quad24.bmp" -o quad.jxr -q 1 >/dev/null
+gdcmimg -i "$tmp/quad.ppm" -o quad.dcm >/dev/null
+
+# Writers of our own for the formats no tool here writes
+$PY make_fixtures.py
