@@ -58,6 +58,23 @@ void ColourToBitmap(const char* buffer, int width, int height, const gdcm::Pixel
     }
 }
 
+// GDCM accepts a file that ends inside its pixel data (and pads the rest), so the last pixel-data element
+// of little-endian data must end within the file. Encapsulated (compressed) data has no length to check.
+bool PixelDataCutShort(const QByteArray& data)
+{
+    const qsizetype at = data.lastIndexOf(QByteArray("\xE0\x7F\x10\x00", 4));
+    if (at < 0 || at + 12 > data.size())
+        return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(data.constData()) + at + 4;
+    const bool explicitVr = (p[0] == 'O' && (p[1] == 'B' || p[1] == 'W')) || (p[0] == 'U' && p[1] == 'N');
+    const uint8_t* lengthBytes = explicitVr ? p + 4 : p;
+    const uint32_t length = lengthBytes[0] | (lengthBytes[1] << 8) | (lengthBytes[2] << 16) | (uint32_t(lengthBytes[3]) << 24);
+    if (length == 0xFFFFFFFFu)
+        return false;
+    const int64_t end = at + 4 + (explicitVr ? 8 : 4) + int64_t(length);
+    return end > data.size();
+}
+
 } // namespace
 
 TDecodeOutcome DecodeDicom(const TDecodeRequest& request, TBitmap& bitmap)
@@ -84,6 +101,8 @@ TDecodeOutcome DecodeDicom(const TDecodeRequest& request, TBitmap& bitmap)
         const size_t length = image.GetBufferLength();
         if (length < frameBytes || length > size_t(MaxImageFileBytes) * 4)
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: pixel data does not match the image size"));
+        if (PixelDataCutShort(request.Data))
+            return TDecodeOutcome::Failure(QStringLiteral("DICOM: the pixel data is cut short"));
         std::vector<char> buffer(length);
         if (!image.GetBuffer(buffer.data()))
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: cannot decode the pixel data"));

@@ -79,6 +79,34 @@ void ReadExifBlock(const uint8_t* tiff, size_t size, size_t tiffOffsetInFile, TJ
 
 } // namespace
 
+// Offset of the first start-of-scan marker, or 0 when the marker chain breaks before one.
+static size_t FirstScanOffset(const uint8_t* data, size_t size)
+{
+    size_t at = 2;
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA)
+            return at;
+        at += 2 + ((size_t(data[at + 2]) << 8) | data[at + 3]);
+    }
+    return 0;
+}
+
+bool JpegHasEndMarker(const uint8_t* data, size_t size)
+{
+    const size_t scan = FirstScanOffset(data, size);
+    if (scan == 0)
+        return false;
+    for (size_t at = size - 1; at > scan + 1; --at)
+        if (data[at] == 0xD9 && data[at - 1] == 0xFF)
+            return true;
+    return false;
+}
+
 TJpegExifInfo ScanJpegExif(const uint8_t* data, size_t size)
 {
     TJpegExifInfo info;

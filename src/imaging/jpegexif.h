@@ -13,3 +13,7 @@ struct TJpegExifInfo
 };
 
 TJpegExifInfo ScanJpegExif(const uint8_t* data, size_t size);
+
+// True when an end-of-image marker follows the first scan: a file cut short lacks it, and libjpeg only
+// warns about (and sometimes does not even notice) the missing rest.
+bool JpegHasEndMarker(const uint8_t* data, size_t size);

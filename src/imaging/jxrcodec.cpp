@@ -49,6 +49,10 @@ TDecodeOutcome DecodeJpegXr(const TDecodeRequest& request, TBitmap& bitmap)
             return JxrFailure("creating the decoder", code);
         if ((code = jxr.Decoder->Initialize(jxr.Decoder, jxr.Stream)) < 0)
             return JxrFailure("reading the header", code);
+        // jxrlib decodes a stream cut short into garbage without a word, so the coded image must be whole.
+        const WmpDEMisc& misc = jxr.Decoder->WMP.wmiDEMisc;
+        if (uint64_t(misc.uImageOffset) + misc.uImageByteCount > uint64_t(request.Data.size()))
+            return TDecodeOutcome::Failure(QStringLiteral("JPEG XR: the file is cut short"));
         I32 width = 0;
         I32 height = 0;
         jxr.Decoder->GetSize(jxr.Decoder, &width, &height);

@@ -43,8 +43,8 @@ std::unique_ptr<LibRaw> OpenRaw(const QByteArray& data, TRawIdentity& identity)
     identity.Height = sizes.height;
     identity.Orientation = OrientationFromFlip(sizes.flip);
     const libraw_thumbnail_t& thumbnail = raw->imgdata.thumbnail;
-    identity.EmbeddedImageCount =
-        thumbnail.tformat != LIBRAW_THUMBNAIL_UNKNOWN && thumbnail.tlength > 0 ? 1 : 0;
+    // The thumbnail's format is known only after unpacking it; its length is known after opening.
+    identity.EmbeddedImageCount = thumbnail.tlength > 0 ? 1 : 0;
     if (!PixelCountAllowed(identity.Width, identity.Height)) {
         identity.Message = QStringLiteral("RAW: %1 x %2 pixels is more than one image may have")
                                .arg(identity.Width)

@@ -92,6 +92,22 @@ double BestAngle(const std::vector<TPoint>& points, int w, int h, double low, do
     return best;
 }
 
+// The centred rectangle kept after turning a w x h picture onto a canvas of turnedW x turnedH: the
+// largest one of the picture's proportions that the turned picture covers has margins cut off the canvas;
+// cropFactor times those margins are cut (more than 1 also removes the blurred edges).
+TImageRect KeptAfterTurning(int w, int h, int turnedW, int turnedH, double angle, double cropFactor)
+{
+    const double radians = std::abs(angle) * std::numbers::pi / 180.0;
+    const double c = std::abs(std::cos(radians));
+    const double s = std::abs(std::sin(radians));
+    const double scale = std::min({1.0, w / (w * c + h * s), h / (w * s + h * c)});
+    const double marginX = cropFactor * (turnedW - scale * w) / 2;
+    const double marginY = cropFactor * (turnedH - scale * h) / 2;
+    const int left = std::clamp(static_cast<int>(std::ceil(marginX)), 0, (turnedW - 1) / 2);
+    const int top = std::clamp(static_cast<int>(std::ceil(marginY)), 0, (turnedH - 1) / 2);
+    return TImageRect{left, top, turnedW - left, turnedH - top};
+}
+
 } // namespace
 
 double DetectSkewAngle(const TBitmap& bitmap, int workWidth, double angleRange, double precision,
@@ -122,11 +138,9 @@ bool RotateAndCrop(TBitmap& bitmap, double angle, double cropFactor, QString* me
     TBitmap turned;
     if (!RotateBicubicWithVips(bitmap, turned, angle, message))
         return false;
-    const int insetX = static_cast<int>(cropFactor * (turned.Width() - bitmap.Width()) / 2.0);
-    const int insetY = static_cast<int>(cropFactor * (turned.Height() - bitmap.Height()) / 2.0);
-    const int left = std::clamp(insetX, 0, (turned.Width() - 1) / 2);
-    const int top = std::clamp(insetY, 0, (turned.Height() - 1) / 2);
-    Crop(turned, TImageRect{left, top, turned.Width() - left, turned.Height() - top});
+    const TImageRect kept = KeptAfterTurning(bitmap.Width(), bitmap.Height(), turned.Width(), turned.Height(), angle,
+                                             cropFactor);
+    Crop(turned, kept);
     bitmap = std::move(turned);
     return true;
 }

@@ -16,6 +16,7 @@ double DetectSkewAngle(const TBitmap& bitmap, int workWidth, double angleRange, 
                        bool edgeDetection);
 
 // Turns counter-clockwise by angle degrees with bicubic interpolation, then crops the empty corners away:
-// the canvas grows on each side while turning; cropFactor times that growth is cut from each side
-// (1 gives back the original size, more cuts into the corners that turning leaves empty).
+// the kept part is centred and has the picture's proportions; with cropFactor 1 it is the largest such
+// rectangle that the turned picture covers, a larger factor cuts that many times the margins (1.3 also
+// removes the blurred edge).
 bool RotateAndCrop(TBitmap& bitmap, double angle, double cropFactor, QString* message = nullptr);

@@ -1,6 +1,7 @@
 #include "imaging/turbojpegcodec.h"
 
 #include "imaging/imagelimits.h"
+#include "imaging/jpegexif.h"
 
 #include <turbojpeg.h>
 
@@ -14,10 +15,21 @@ struct THandleDeleter
 };
 
 // One decompressor per thread: creating one per image costs more than decoding a 1/8-scale photo.
-tjhandle ThreadDecompressor()
+std::unique_ptr<void, THandleDeleter>& ThreadHandle()
 {
     thread_local std::unique_ptr<void, THandleDeleter> handle(tjInitDecompress());
-    return handle.get();
+    return handle;
+}
+
+tjhandle ThreadDecompressor()
+{
+    return ThreadHandle().get();
+}
+
+// A failed decode can leave the decompressor mid-file, which spoils the next one; start afresh.
+void ReplaceThreadDecompressor()
+{
+    ThreadHandle().reset(tjInitDecompress());
 }
 
 tjscalingfactor ChooseScale(int width, int height, int requestedWidth, int requestedHeight)
@@ -62,6 +74,7 @@ TJpegOutcome DecodeJpegTurbo(const uint8_t* data, size_t size, int requestedWidt
     if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
                             &colourspace) != 0) {
         outcome.Message = ErrorText(handle);
+        ReplaceThreadDecompressor();
         return outcome;
     }
     outcome.FullWidth = width;
@@ -75,15 +88,19 @@ TJpegOutcome DecodeJpegTurbo(const uint8_t* data, size_t size, int requestedWidt
         outcome.Message = QStringLiteral("JPEG: CMYK");
         return outcome;
     }
+    if (!JpegHasEndMarker(data, size)) {
+        outcome.Message = QStringLiteral("JPEG: the file is cut short");
+        return outcome;
+    }
     const tjscalingfactor scale = ChooseScale(width, height, requestedWidth, requestedHeight);
     bitmap.Resize(TJSCALED(width, scale), TJSCALED(height, scale));
     if (tjDecompress2(handle, data, static_cast<unsigned long>(size), bitmap.Data(), bitmap.Width(),
                       bitmap.Stride(), bitmap.Height(), TJPF_RGB, TJFLAG_FASTDCT) != 0) {
-        // A warning still leaves a picture; only a file cut short is refused, since its lower part
-        // would be grey and would not match its intact copy.
+        // A warning (damaged data inside a whole file) still leaves a picture, as other viewers show it.
         const bool warning = tjGetErrorCode(handle) == TJERR_WARNING;
         const QString message = ErrorText(handle);
-        if (!warning || message.contains(QLatin1String("Premature end"))) {
+        ReplaceThreadDecompressor();
+        if (!warning) {
             bitmap.Clear();
             outcome.Message = message;
             return outcome;
@@ -98,6 +115,11 @@ bool ReadJpegSize(const uint8_t* data, size_t size, int& width, int& height)
     tjhandle handle = ThreadDecompressor();
     int subsampling = 0;
     int colourspace = 0;
-    return handle && tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &width, &height,
-                                         &subsampling, &colourspace) == 0;
+    if (!handle)
+        return false;
+    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
+                            &colourspace) == 0)
+        return true;
+    ReplaceThreadDecompressor();
+    return false;
 }

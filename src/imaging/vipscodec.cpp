@@ -1,6 +1,7 @@
 #include "imaging/vipscodec.h"
 
 #include "imaging/imagelimits.h"
+#include "imaging/psdcheck.h"
 
 #include <vips/vips8>
 
@@ -170,6 +171,8 @@ void StartVips()
 TDecodeOutcome DecodeWithVips(const TDecodeRequest& request, TBitmap& bitmap)
 {
     StartVips();
+    if (request.Format == TImageFormat::Psd && !PsdImageDataComplete(request.Data))
+        return TDecodeOutcome::Failure(QStringLiteral("PSD: the image data is cut short"));
     try {
         QTemporaryFile scratch;
         const bool named = !MagickFormatName(request.Format).isEmpty();

@@ -34,6 +34,7 @@ $IM quad.png -colorspace Gray -define png:color-type=0 quad_grey.png
 $IM quad.png PNG8:quad_palette.png
 $IM quad.png -alpha set -channel A -evaluate set 50% +channel quad_alpha.png
 $IM quad.png -compress LZW quad.tif
+$IM quad.png -size 48x32 xc:black -compress LZW quad_pages.tif
 $IM quad.png -monochrome -compress Fax quad_g3.tif
 cp quad_g3.tif quad.fax
 opj_compress -i "$tmp/quad.ppm" -o quad.jp2 -n 3 >/dev/null
