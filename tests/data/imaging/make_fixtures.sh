@@ -27,6 +27,20 @@ exiftool -q -overwrite_original -Orientation#=6 -Make=Quarnel -Model="Test Cam" 
     -DateTimeOriginal="2021:03:04 05:06:07" -ExposureTime=0.005 -FNumber=2.8 \
     "-ThumbnailImage<=$tmp/thumb.jpg" quad_orient6.jpg
 
+# A JPEG and a HEIC with a full set of EXIF fields
+exif_tags=(-Make=Quarnel -Model="Test Cam" -Artist="A. Tester" -ImageDescription="Four quadrants"
+    -UserComment="hello" -DateTimeOriginal="2021:03:04 05:06:07" -ModifyDate="2021:03:04 05:06:08"
+    -ExposureTime=0.005 -FNumber=2.8 -ShutterSpeedValue=0.005 -ApertureValue=2.8 -ISO=200 -LightSource#=2
+    -EXIF:Flash#=1 -FocalLength=35 -XResolution=300 -YResolution=300 -ResolutionUnit=inches
+    -GPSLatitude=51.5073 -GPSLatitudeRef=N -GPSLongitude=0.1276 -GPSLongitudeRef=W -GPSAltitude=12.5
+    -GPSAltitudeRef#=1 "-GPSDateStamp=2021:03:04" "-GPSTimeStamp=05:06:07" -XPTitle="Quad title"
+    -XPKeywords="red;green" -XPAuthor="Author" -XPComment="Comment" -XPSubject="Subject" -EXIF:Rating=4
+    -SubjectArea="10 20 30 40" -ExifVersion=0231 -FlashpixVersion=0100 -InteropVersion=0100)
+cp quad.jpg quad_exif.jpg
+exiftool -q -overwrite_original "${exif_tags[@]}" quad_exif.jpg
+heif-enc -q 90 -o quad_exif.heic quad.png >/dev/null
+exiftool -q -overwrite_original "${exif_tags[@]}" quad_exif.heic
+
 # Other raster formats through libvips and ImageMagick
 $IM quad.png quad.gif
 $IM quad.png -depth 16 quad16.png
