@@ -4,7 +4,10 @@
 
 #include <gdcmImageReader.h>
 
+#include <QList>
+
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -75,11 +78,49 @@ bool PixelDataCutShort(const QByteArray& data)
     return end > data.size();
 }
 
+// GDCM allocates each element's declared length before reading it, so a few bytes claiming gigabytes cost
+// gigabytes. The top-level elements are walked first: each defined length must fit in the file. The walk
+// ends at the first element of undefined length (a sequence or compressed pixel data).
+bool DeclaredLengthsFit(const QByteArray& data)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+    const auto u16 = [bytes](int64_t at) { return uint32_t(bytes[at] | (bytes[at + 1] << 8)); };
+    const auto u32 = [bytes](int64_t at) { return uint32_t(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16)) | (uint32_t(bytes[at + 3]) << 24); };
+    const auto isUpper = [](uint8_t c) { return c >= 'A' && c <= 'Z'; };
+    int64_t at = data.size() >= 132 && memcmp(bytes + 128, "DICM", 4) == 0 ? 132 : 0;
+    while (at + 8 <= data.size()) {
+        int64_t header = 8;
+        uint32_t length = 0;
+        if (isUpper(bytes[at + 4]) && isUpper(bytes[at + 5])) {
+            const QByteArray vr(reinterpret_cast<const char*>(bytes + at + 4), 2);
+            static const QList<QByteArray> longForms = {"OB", "OD", "OF", "OL", "OW", "SQ", "UC", "UN", "UR", "UT"};
+            if (longForms.contains(vr)) {
+                if (at + 12 > data.size())
+                    return false;
+                header = 12;
+                length = u32(at + 8);
+            } else {
+                length = u16(at + 6);
+            }
+        } else {
+            length = u32(at + 4);
+        }
+        if (length == 0xFFFFFFFFu)
+            return true;
+        if (at + header + int64_t(length) > data.size())
+            return false;
+        at += header + length;
+    }
+    return true;
+}
+
 } // namespace
 
 TDecodeOutcome DecodeDicom(const TDecodeRequest& request, TBitmap& bitmap)
 {
     try {
+        if (!DeclaredLengthsFit(request.Data))
+            return TDecodeOutcome::Failure(QStringLiteral("DICOM: an element is longer than the file"));
         std::istringstream stream(std::string(request.Data.constData(), static_cast<size_t>(request.Data.size())));
         gdcm::ImageReader reader;
         reader.SetStream(stream);

@@ -15,3 +15,13 @@ target_include_directories(pelorix_core SYSTEM PRIVATE ${JXRLIB_INCLUDE_DIR} ${E
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/imaging/jxrcodec.cpp PROPERTIES COMPILE_DEFINITIONS "__ANSI__;DISABLE_PERF_MEASUREMENT")
 target_link_libraries(pelorix_core PRIVATE PkgConfig::IMAGING_LIBS ${JXRGLUE_LIBRARY} ${JPEGXR_LIBRARY}
   ${CMAKE_DL_LIBS} ${GDCM_MSFF_LIBRARY} ${GDCM_DSED_LIBRARY} ${GDCM_COMMON_LIBRARY})
+
+# A libFuzzer target of the reader entry point, built only on demand (clang).
+option(PELORIX_BUILD_FUZZ "Build the libFuzzer target of the image reader (needs clang)" OFF)
+if(PELORIX_BUILD_FUZZ)
+  target_compile_options(pelorix_core PRIVATE -fsanitize=fuzzer-no-link,address)
+  add_executable(imagereader_fuzz ${CMAKE_SOURCE_DIR}/tests/fuzz/imagereader_fuzz.cpp)
+  target_compile_options(imagereader_fuzz PRIVATE -fsanitize=fuzzer,address)
+  target_link_options(imagereader_fuzz PRIVATE -fsanitize=fuzzer,address)
+  target_link_libraries(imagereader_fuzz PRIVATE pelorix_core)
+endif()

@@ -87,6 +87,10 @@ TEST(BadInput, OversizedHeadersAndDecompressionBombsAreRefusedBeforeDecoding)
             EXPECT_TRUE(result.Message.contains(QLatin1String("more than one image may have"))) << name;
         }
     }
+    // Found by fuzzing: a DICOM element declaring almost 4 GB, which GDCM would allocate before reading.
+    TBitmap refused;
+    EXPECT_EQ(LoadImageFile(ImagingFixture("fuzz_dicom_huge_element.dcm"), TLoadOptions{}, refused).Status,
+              TLoadStatus::Corrupt);
     // A JPEG header claiming 65535 x 65535 pixels.
     QByteArray jpeg = Fixture("quad.jpg");
     const int frame = jpeg.indexOf("\xFF\xC0");
