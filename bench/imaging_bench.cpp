@@ -110,3 +110,5 @@ BENCHMARK_CAPTURE(DecodeFormat, HEIC, "four.heic")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(DecodeFormat, AVIF, "four.avif")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFormat, JPEGXR, "four.jxr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFormat, DICOM, "four.dcm")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -78,32 +78,42 @@ bool PixelDataCutShort(const QByteArray& data)
     return end > data.size();
 }
 
-// GDCM allocates each element's declared length before reading it, so a few bytes claiming gigabytes cost
-// gigabytes. The top-level elements are walked first: each defined length must fit in the file. The walk
-// ends at the first element of undefined length (a sequence or compressed pixel data).
-bool DeclaredLengthsFit(const QByteArray& data)
+// GDCM allocates each element's declared length before reading it (a few bytes claiming gigabytes cost
+// gigabytes), and the Debian build aborts the process on a value representation it does not know. So the
+// top-level elements are walked first: each must have a known representation where it is explicit (always
+// in the file-meta group 0002) and a defined length that fits in the file. The walk ends at the first
+// element of undefined length (a sequence or compressed pixel data).
+bool TopLevelElementsSound(const QByteArray& data)
 {
+    static const QList<QByteArray> shortForms = {"AE", "AS", "AT", "CS", "DA", "DS", "DT", "FL", "FD", "IS",
+                                                 "LO", "LT", "PN", "SH", "SL", "SS", "ST", "TM", "UI", "UL", "US"};
+    static const QList<QByteArray> longForms = {"OB", "OD", "OF", "OL", "OW", "SQ", "UC", "UN", "UR", "UT"};
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     const auto u16 = [bytes](int64_t at) { return uint32_t(bytes[at] | (bytes[at + 1] << 8)); };
-    const auto u32 = [bytes](int64_t at) { return uint32_t(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16)) | (uint32_t(bytes[at + 3]) << 24); };
+    const auto u32 = [bytes](int64_t at) {
+        return uint32_t(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16)) | (uint32_t(bytes[at + 3]) << 24);
+    };
     const auto isUpper = [](uint8_t c) { return c >= 'A' && c <= 'Z'; };
     int64_t at = data.size() >= 132 && memcmp(bytes + 128, "DICM", 4) == 0 ? 132 : 0;
     while (at + 8 <= data.size()) {
+        const bool metaGroup = u16(at) == 0x0002;
+        const bool explicitVr = isUpper(bytes[at + 4]) && isUpper(bytes[at + 5]);
+        if (metaGroup && !explicitVr)
+            return false;
         int64_t header = 8;
-        uint32_t length = 0;
-        if (isUpper(bytes[at + 4]) && isUpper(bytes[at + 5])) {
+        uint32_t length = u32(at + 4);
+        if (explicitVr) {
             const QByteArray vr(reinterpret_cast<const char*>(bytes + at + 4), 2);
-            static const QList<QByteArray> longForms = {"OB", "OD", "OF", "OL", "OW", "SQ", "UC", "UN", "UR", "UT"};
             if (longForms.contains(vr)) {
                 if (at + 12 > data.size())
                     return false;
                 header = 12;
                 length = u32(at + 8);
-            } else {
+            } else if (shortForms.contains(vr)) {
                 length = u16(at + 6);
+            } else {
+                return false;
             }
-        } else {
-            length = u32(at + 4);
         }
         if (length == 0xFFFFFFFFu)
             return true;
@@ -119,8 +129,8 @@ bool DeclaredLengthsFit(const QByteArray& data)
 TDecodeOutcome DecodeDicom(const TDecodeRequest& request, TBitmap& bitmap)
 {
     try {
-        if (!DeclaredLengthsFit(request.Data))
-            return TDecodeOutcome::Failure(QStringLiteral("DICOM: an element is longer than the file"));
+        if (!TopLevelElementsSound(request.Data))
+            return TDecodeOutcome::Failure(QStringLiteral("DICOM: malformed data elements"));
         std::istringstream stream(std::string(request.Data.constData(), static_cast<size_t>(request.Data.size())));
         gdcm::ImageReader reader;
         reader.SetStream(stream);

@@ -82,10 +82,10 @@ TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options
     }
 }
 
-} // namespace
-
-TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const TLoadOptions& options,
-                          TBitmap& bitmap)
+// diskPath names the file the data was read from, for decoders that must read it by name; empty when
+// the data exists only in memory.
+TLoadResult Load(const QByteArray& data, const QString& fileName, const QString& diskPath,
+                 const TLoadOptions& options, TBitmap& bitmap)
 {
     TLoadResult result;
     bitmap.Clear();
@@ -94,7 +94,7 @@ TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const
         return result;
     }
     result.Format = DetectImageFormat(data.left(SniffBytes), fileName);
-    const TDecodeRequest request{data, fileName, result.Format, options.RequestedWidth, options.RequestedHeight};
+    const TDecodeRequest request{data, diskPath, result.Format, options.RequestedWidth, options.RequestedHeight};
     TDecodeOutcome outcome;
     try {
         outcome = Decode(request, options, bitmap, result.FromThumbnail);
@@ -121,6 +121,14 @@ TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const
     return result;
 }
 
+} // namespace
+
+TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const TLoadOptions& options,
+                          TBitmap& bitmap)
+{
+    return Load(data, fileName, QString(), options, bitmap);
+}
+
 TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBitmap& bitmap)
 {
     bitmap.Clear();
@@ -132,7 +140,7 @@ TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBit
         result.Message = message;
         return result;
     }
-    return LoadImageData(data, path, options, bitmap);
+    return Load(data, path, path, options, bitmap);
 }
 
 TRawInfo IdentifyRawFile(const QString& path)

@@ -131,6 +131,17 @@ const TFormatCase FormatCases[] = {
     {"quad.avif", TImageFormat::Avif, 48, 32, TLooks::Quadrants, 20},
 };
 
+TEST(LoadImageData, DecodesFromMemoryEvenWhereImageMagickMustBeToldTheFormat)
+{
+    for (const char* name : {"quad.tga", "quad.cur", "quad.wbmp", "quad.wmf", "quad.png"}) {
+        QFile file(ImagingFixture(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        TBitmap bitmap;
+        const TLoadResult result = LoadImageData(file.readAll(), QString::fromLatin1(name), TLoadOptions{}, bitmap);
+        EXPECT_TRUE(result.Ok()) << name << ": " << result.Message.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGroup, FormatDecodes, testing::ValuesIn(FormatCases));
 
 } // namespace
