@@ -18,9 +18,14 @@
 
 namespace {
 
+// bench/data beside this source; a relative __FILE__ (ccache's base-dir rewriting) is relative to the
+// build folder, the parent of this executable's folder.
 QString DataFile(const char* name)
 {
-    return QString::fromStdString((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+    std::filesystem::path source(__FILE__);
+    if (source.is_relative())
+        source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+    return QString::fromStdString((source.parent_path() / "data" / name).string());
 }
 
 QByteArray ReadData(const char* name, benchmark::State& state)
