@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
     TInstanceLock instanceLock(QStringLiteral("PELRXMutex"));
     Startup::SetNoWindow(false);
+    Startup::InstallCodecTests();
 
     if (Startup::TakesBatchRoad(arguments)) {
         // The batch road needs no display: a core application is enough.

@@ -11,22 +11,6 @@ uint8_t GreyAt(const uint8_t* pixels, std::ptrdiff_t stride, int row, int column
 
 } // namespace
 
-uint8_t GreyLevel(uint8_t red, uint8_t green, uint8_t blue)
-{
-    return static_cast<uint8_t>((21 * red + 71 * green + 8 * blue) / 100);
-}
-
-void ConvertToGrey(uint8_t* pixels, int width, int height, std::ptrdiff_t stride)
-{
-    for (int row = 0; row < height; ++row) {
-        uint8_t* pixel = pixels + row * stride;
-        for (int column = 0; column < width; ++column, pixel += BytesPerPixel) {
-            const uint8_t grey = GreyLevel(pixel[0], pixel[1], pixel[2]);
-            pixel[0] = pixel[1] = pixel[2] = grey;
-        }
-    }
-}
-
 TQuickHash ComputeQuickHash(const uint8_t* pixels, std::ptrdiff_t stride)
 {
     TQuickHash hash;

@@ -16,12 +16,5 @@ struct TQuickHash
 // Side of the square bitmap the quick hash is computed on.
 inline constexpr int QuickBitmapSize = 9;
 
-// Grey level of one pixel: trunc((21 red + 71 green + 8 blue) / 100).
-uint8_t GreyLevel(uint8_t red, uint8_t green, uint8_t blue);
-
-// Turns a 24-bit bitmap grey in place: every pixel's three channels become its grey level.
-// Pixels are R, G, B byte triples (this channel order matters here); rows lie `stride` bytes apart.
-void ConvertToGrey(uint8_t* pixels, int width, int height, std::ptrdiff_t stride);
-
 // Hash of a 9 x 9 24-bit bitmap already turned grey (the first byte of each pixel is read).
 TQuickHash ComputeQuickHash(const uint8_t* pixels, std::ptrdiff_t stride);

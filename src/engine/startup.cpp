@@ -1,6 +1,9 @@
 #include "engine/startup.h"
 
 #include "base/systeminfo.h"
+#include "engine/batchmode.h"
+#include "imaging/codectest.h"
+#include "store/settings.h"
 
 #include <atomic>
 
@@ -56,11 +59,22 @@ void SetExitCode(int code)
     exitCode.store(code);
 }
 
+void InstallCodecTests()
+{
+    TSettings::SetCodecTest([](TFileType type) {
+        switch (type) {
+        case itWEBP: return CodecWorks(TImageFormat::WebP);
+        case itHEIC: return CodecWorks(TImageFormat::Heic);
+        case itAVIF: return CodecWorks(TImageFormat::Avif);
+        default: return true;
+        }
+    });
+}
+
 int RunBatchRoad(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
     SetNoWindow(true);
-    return ExitCode();
+    return TBatchMode::Run(arguments);
 }
 
 } // namespace Startup

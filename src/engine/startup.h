@@ -26,6 +26,9 @@ void SetNoWindow(bool value);
 int ExitCode();
 void SetExitCode(int code);
 
+// Lets the settings ask the imaging layer whether WebP, HEIC and AVIF decode on this system.
+void InstallCodecTests();
+
 // Runs one batch comparison for the process command line and returns its exit code.
 int RunBatchRoad(const QStringList& arguments);
 

@@ -74,24 +74,3 @@ TEST(QuickHash, UnknownOnlyWhenBothWordsAreZero)
     EXPECT_TRUE((TQuickHash{0, 1}.IsKnown()));
     EXPECT_TRUE((TQuickHash{1, 0}.IsKnown()));
 }
-
-TEST(GreyConversion, WeightsRedGreenBlueAndTruncates)
-{
-    EXPECT_EQ(GreyLevel(255, 255, 255), 255);
-    EXPECT_EQ(GreyLevel(100, 0, 0), 21);
-    EXPECT_EQ(GreyLevel(0, 100, 0), 71);
-    EXPECT_EQ(GreyLevel(0, 0, 100), 8);
-    EXPECT_EQ(GreyLevel(10, 20, 30), 18); // 1870 / 100
-    EXPECT_EQ(GreyLevel(4, 4, 4), 4);
-    EXPECT_EQ(GreyLevel(0, 1, 0), 0);
-}
-
-TEST(GreyConversion, SetsEveryChannelAndLeavesRowPaddingAlone)
-{
-    // Two rows of two RGB pixels, each row padded by two bytes.
-    std::vector<uint8_t> pixels = {100, 0, 0, 0, 100, 0, 0xEE, 0xEE, 0, 0, 100, 10, 20, 30, 0xEE, 0xEE};
-    ConvertToGrey(pixels.data(), 2, 2, 8);
-    const std::vector<uint8_t> expected = {21, 21, 21, 71, 71, 71, 0xEE, 0xEE,
-                                           8,  8,  8,  18, 18, 18, 0xEE, 0xEE};
-    EXPECT_EQ(pixels, expected);
-}

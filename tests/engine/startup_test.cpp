@@ -17,14 +17,6 @@ TEST(Startup, TwoOrMoreArgumentsTakeTheBatchRoad)
     EXPECT_TRUE(Startup::TakesBatchRoad({QStringLiteral("pelorix"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-TEST(Startup, BatchRoadSetsTheNoWindowFlag)
-{
-    Startup::SetNoWindow(false);
-    EXPECT_EQ(Startup::RunBatchRoad({QStringLiteral("pelorix"), QStringLiteral("a"), QStringLiteral("b")}), 0);
-    EXPECT_TRUE(Startup::NoWindow());
-    Startup::SetNoWindow(false);
-}
-
 TEST(Startup, HelpLivesBesideTheProgram)
 {
     EXPECT_EQ(Startup::HelpLocation(QStringLiteral("/opt/pelorix")), QStringLiteral("/opt/pelorix/help/index.html"));

@@ -1,0 +1,187 @@
+#include "engine/batchmode.h"
+
+#include "base/log.h"
+#include "base/specialfolders.h"
+#include "base/threadpool.h"
+#include "engine/batchlist.h"
+#include "engine/batchoptions.h"
+#include "engine/batchresult.h"
+#include "engine/cachedsignatures.h"
+#include "engine/comparelist.h"
+#include "engine/comparer.h"
+#include "engine/dfinder.h"
+#include "engine/resampler.h"
+#include "engine/scanstate.h"
+#include "engine/startup.h"
+#include "engine/variants.h"
+#include "store/settings.h"
+#include "store/storage.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <exception>
+
+namespace {
+
+int PoolLimit()
+{
+    return 2 * std::max(1, QThread::idealThreadCount());
+}
+
+// Closes the batch run's cache however BatchCompare ends.
+class TOpenCache
+{
+public:
+    ~TOpenCache() { Close(); }
+
+    bool Open(const QString& path, int precisionLevel, QString& message)
+    {
+        Close();
+        storage = std::make_unique<TStorage>();
+        if (!storage->CreateForBatch(path, precisionLevel)) {
+            message = storage->ErrorMessage();
+            storage.reset();
+            return false;
+        }
+        ScanState().SetOpenCache(storage.get());
+        return true;
+    }
+
+    void Close()
+    {
+        if (!storage)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(ScanState().CacheLock);
+            storage->Flush();
+        }
+        ScanState().SetOpenCache(nullptr);
+        storage.reset();
+    }
+
+    TStorage* Storage() const { return storage.get(); }
+
+private:
+    std::unique_ptr<TStorage> storage;
+};
+
+} // namespace
+
+TBatchMode::TBatchMode(TDFinder& finder, const TSettings& settings) : finder(finder), settings(settings) {}
+
+int TBatchMode::Run(const QStringList& arguments)
+{
+    TSettings settings;
+    TDFinder finder;
+    std::unique_ptr<TLog> log;
+    if (settings.EnableLog) {
+        log = std::make_unique<TLog>();
+        log->MessageMode = lmmSimple;
+        log->SetFileName(SpecialFolder(SpecialFolderDocuments) + QStringLiteral("PELRX_Log.txt"));
+        TLog::SetCurrent(log.get());
+    }
+    LogLine(QStringLiteral("Command line: ") + arguments.join(QLatin1Char(' ')));
+
+    const TBatchOptions options = TBatchOptions::Parse(arguments);
+    settings.Similarity = options.Similarity;
+    if (options.ExitCode == 0) {
+        finder.SrcListFile = options.SrcListFile;
+        finder.TargetListFile = options.TargetListFile;
+        finder.ResultFile = options.ResultFile;
+        Startup::SetNoWindow(true);
+        try {
+            TBatchMode(finder, settings).BatchCompare(options.CachePath);
+        } catch (const std::exception& error) {
+            LogLine(QStringLiteral("*** Error: ") + QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            LogLine(QStringLiteral("*** Error: unknown failure"));
+        }
+    }
+    TLog::SetCurrent(nullptr);
+    Startup::SetNoWindow(true);
+    return options.ExitCode;
+}
+
+void TBatchMode::BatchCompare(const QString& cachePath)
+{
+    finder.Images.clear();
+    finder.Groups.clear();
+    if (!QFileInfo::exists(finder.SrcListFile)) {
+        LogLine(QStringLiteral("*** Error: Could not find \"-src_list\" file: ") + finder.SrcListFile);
+        return;
+    }
+    QStringList sourceLines = BatchList::Read(finder.SrcListFile);
+    TOpenCache cache;
+    QString message;
+    if (!cache.Open(cachePath, settings.PrecisionLevel, message)) {
+        LogLine(QStringLiteral("*** Error: ") + message);
+        return;
+    }
+    std::vector<std::shared_ptr<TDImage>> sources;
+    QStringList targetLines;
+    if (QFileInfo(finder.TargetListFile).isFile())
+        targetLines = BatchList::Read(finder.TargetListFile);
+    if (!sourceLines.isEmpty())
+        LoadList(sourceLines, sources);
+    if (!targetLines.isEmpty())
+        LoadList(targetLines, finder.Images);
+    cache.Close();
+
+    Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
+    WriteBatchResult(finder, finder.ResultFile);
+}
+
+// Targets given: each source against all targets, a target joining the group of every source it matches.
+// No targets: the sources among themselves, each image in at most one group.
+void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, bool hasTargets)
+{
+    const TCompareOptions options = CompareOptionsOf(settings);
+    const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
+    TThreadPool pool(PoolLimit(), static_cast<uint8_t>(settings.Priority));
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i]->Width == 0 || sources[i]->Height == 0)
+            continue;
+        const int start = hasTargets ? -1 : static_cast<int>(i);
+        pool.AddTask(TComparer::Execute, new TComparer(finder, sources[i], list, start, hasTargets));
+    }
+}
+
+void TBatchMode::LoadList(QStringList& lines, std::vector<std::shared_ptr<TDImage>>& destination)
+{
+    const int size = settings.ResampleSize();
+    const std::vector<int> variants = SwitchedOnVariants(settings);
+    TResampleOptions options;
+    options.Size = size;
+    options.QuickLoad = settings.QuickLoad;
+    options.AutoSkew = settings.AutoSkew;
+    TThreadPool pool(PoolLimit(), static_cast<uint8_t>(settings.Priority));
+    TScanState& state = ScanState();
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        try {
+            auto image = std::make_shared<TDImage>(BatchList::Unquote(lines[i]), size);
+            if (image->FileSize == 0) {
+                lines.removeAt(i);
+                continue;
+            }
+            uint16_t mask = FullVariantMask(variants);
+            {
+                const std::lock_guard<std::mutex> lock(state.CacheLock);
+                if (state.OpenCache) {
+                    mask = CachedSignatures::MissingVariants(*state.OpenCache, *image, size, variants);
+                    if (mask == 0 && !CachedSignatures::Load(*state.OpenCache, *image, size, variants))
+                        mask = FullVariantMask(variants);
+                }
+            }
+            if (mask != 0)
+                pool.AddTask(TResampler::Execute, new TResampler(finder, image, mask, options));
+            const std::lock_guard<std::mutex> lock(state.ListLock);
+            destination.push_back(std::move(image));
+            ++i;
+        } catch (const std::exception& error) {
+            lines.removeAt(i);
+            LogLine(QStringLiteral("*** Error: ") + QString::fromLocal8Bit(error.what()));
+        }
+    }
+}

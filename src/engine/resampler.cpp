@@ -1,0 +1,226 @@
+#include "engine/resampler.h"
+
+#include "base/log.h"
+#include "engine/dfinder.h"
+#include "engine/scanstate.h"
+#include "engine/signature.h"
+#include "imaging/bitmap.h"
+#include "imaging/imageprocessor.h"
+#include "imaging/imagereader.h"
+#include "imaging/skewdetector.h"
+#include "store/storage.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace {
+
+constexpr qint64 PreReadBlock = 131072;
+constexpr int BorderTolerance = 35;
+// Letterbox bars of a raw preview are cut when both lie at least this many rows inside the picture.
+constexpr int LetterboxMargin = 5;
+constexpr double SkewAngleRange = 30;
+constexpr double SkewPrecision = 0.1;
+constexpr double SkewCropFactor = 1.3;
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+TQuickHash QuickHashOf(const TBitmap& square)
+{
+    TBitmap quick = ResampleNearest(square, QuickBitmapSize, QuickBitmapSize);
+    ConvertToGrey(quick);
+    return ComputeQuickHash(quick.Data(), quick.Stride());
+}
+
+} // namespace
+
+TResampler::TResampler(TDFinder& finder, std::shared_ptr<TDImage> image, uint16_t variants,
+                       const TResampleOptions& options)
+    : finder(finder), Image(std::move(image)), Variants(variants), options(options)
+{
+    {
+        const std::lock_guard<std::mutex> lock(ScanState().CacheLock);
+        cacheGeneration = ScanState().CacheGeneration;
+    }
+    if (!PreRead()) {
+        LogLine(QStringLiteral("*** ERROR Loading (Access denied) *** ") + Quoted(Image->FullName()));
+        ScanState().AddAccessDenied(Image->FullName());
+        Image.reset();
+    }
+}
+
+// Reads the whole file once so that it sits in the system's cache when a worker decodes it.
+bool TResampler::PreRead()
+{
+    QFile file(Image->FullName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::vector<char> block(PreReadBlock);
+    for (;;) {
+        const qint64 read = file.read(block.data(), PreReadBlock);
+        if (read < 0)
+            return false;
+        if (read < PreReadBlock)
+            return true;
+    }
+}
+
+void TResampler::Execute(void* job)
+{
+    std::unique_ptr<TResampler> owned(static_cast<TResampler*>(job));
+    try {
+        owned->Run();
+    } catch (...) {
+        // A failing image must never stop the pool or the scan.
+    }
+}
+
+bool TResampler::Load(TBitmap& bitmap)
+{
+    TDImage& image = *Image;
+    TLoadOptions load;
+    load.AutoOrient = true;
+    if (!image.IsRaw || !options.QuickLoad) {
+        load.RequestedWidth = load.RequestedHeight = options.Size;
+        load.UseExifThumbnail = options.QuickLoad && !image.IsRaw;
+        const TLoadResult result = LoadImageFile(image.FullName(), load, bitmap);
+        if (!result.Ok())
+            return false;
+        image.Width = result.FullWidth;
+        image.Height = result.FullHeight;
+        return !bitmap.IsEmpty();
+    }
+
+    const TRawInfo info = IdentifyRawFile(image.FullName());
+    if (!info.Ok())
+        return false;
+    image.Width = info.Width;
+    image.Height = info.Height;
+    load.RawRoad = TRawRoad::EmbeddedPreview;
+    const bool previewLoaded = LoadImageFile(image.FullName(), load, bitmap).Ok() && !bitmap.IsEmpty();
+    if (info.EmbeddedImageCount > 0) {
+        if (!previewLoaded)
+            return false;
+        const TImageRect bars = DetectBorder(bitmap, TRgb{0, 0, 0}, BorderTolerance);
+        if (bars.Top > LetterboxMargin && bars.Bottom < bitmap.Height() - LetterboxMargin)
+            Crop(bitmap, TImageRect{0, bars.Top, bitmap.Width(), bars.Bottom});
+        return !bitmap.IsEmpty();
+    }
+    if (previewLoaded)
+        return true;
+    load.RawRoad = TRawRoad::FullDecode;
+    return LoadImageFile(image.FullName(), load, bitmap).Ok() && !bitmap.IsEmpty();
+}
+
+void TResampler::Run()
+{
+    if (!Image)
+        return;
+    TDImage& image = *Image;
+    finder.Position.fetch_add(1);
+    LogLine(QStringLiteral("Loading ") + Quoted(image.FullName()));
+
+    TBitmap loaded;
+    if (!Load(loaded)) {
+        LogLine(QStringLiteral("*** ERROR Loading (Corrupt image) *** ") + Quoted(image.FullName()));
+        ScanState().AddCorrupt(image.FullName());
+        return;
+    }
+    LogLine(QStringLiteral("Loaded ") + Quoted(image.FullName()));
+
+    if (Variants & vmAutoCrop)
+        BuildAutoCrop(loaded);
+
+    TBitmap square;
+    if (options.AutoSkew) {
+        const double angle = DetectSkewAngle(loaded, loaded.Width() / 4, SkewAngleRange, SkewPrecision, true);
+        if (angle != 0)
+            RotateAndCrop(loaded, angle, SkewCropFactor);
+        ResampleLanczos(loaded, square, options.Size, options.Size);
+    } else {
+        square = ResampleNearest(loaded, options.Size, options.Size);
+    }
+    loaded.Clear();
+    if (square.IsEmpty())
+        return;
+
+    image.Signature->BuildFromBitmap(square.Data(), square.Stride());
+    if (!image.QuickHash[vtMain].IsKnown())
+        image.QuickHash[vtMain] = QuickHashOf(square);
+    BuildVariants(square);
+    SaveToCache();
+
+    if (ScanState().Aborted.load())
+        return;
+    image.CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image.Path, ffSelfScanDisabled));
+    image.FolderIndex = finder.FolderIndexOf(image.FullName());
+}
+
+// The picture with its solid border (the colour of its top-left pixel) cut away.
+void TResampler::BuildAutoCrop(const TBitmap& loaded)
+{
+    TDImage& image = *Image;
+    TBitmap work = loaded;
+    const uint8_t* corner = work.Pixel(0, 0);
+    Crop(work, DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance));
+    work = ResampleNearest(work, options.Size, options.Size);
+    if (work.IsEmpty())
+        return;
+    image.SignatureAutoCrop = std::make_unique<TSignature>(options.Size);
+    image.SignatureAutoCrop->BuildFromBitmap(work.Data(), work.Stride());
+    image.QuickHash[vtAutoCrop] = QuickHashOf(work);
+}
+
+// Rotations turn one way step by step (90, then on to 180, then to 270); flips start from the square.
+void TResampler::BuildVariants(const TBitmap& square)
+{
+    TDImage& image = *Image;
+    const auto build = [&](int variant, const TBitmap& bitmap) {
+        auto& slot = *image.SignatureSlot(variant);
+        slot = std::make_unique<TSignature>(options.Size);
+        slot->BuildFromBitmap(bitmap.Data(), bitmap.Stride());
+        if (!image.QuickHash[static_cast<size_t>(variant)].IsKnown())
+            image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
+    };
+
+    TBitmap turned = square;
+    int rotation = 0;
+    const struct {
+        uint16_t bit;
+        int variant;
+        int degrees;
+    } rotations[] = {{vmRotate90, vtRotate90, 90}, {vmRotate180, vtRotate180, 180}, {vmRotate270, vtRotate270, 270}};
+    for (const auto& step : rotations) {
+        if (!(Variants & step.bit))
+            continue;
+        RotateRightAngle(turned, step.degrees - rotation);
+        rotation = step.degrees;
+        build(step.variant, turned);
+    }
+    if (Variants & vmFlipH) {
+        TBitmap flipped = square;
+        FlipHorizontal(flipped);
+        build(vtFlipH, flipped);
+    }
+    if (Variants & vmFlipV) {
+        TBitmap flipped = square;
+        FlipVertical(flipped);
+        build(vtFlipV, flipped);
+    }
+}
+
+void TResampler::SaveToCache()
+{
+    TScanState& state = ScanState();
+    const std::lock_guard<std::mutex> lock(state.CacheLock);
+    if (!state.OpenCache || state.CacheGeneration != cacheGeneration)
+        return;
+    for (const int variant : {vtMain, vtRotate90, vtRotate180, vtRotate270, vtFlipH, vtFlipV, vtAutoCrop}) {
+        if (Image->SignatureOf(variant))
+            state.OpenCache->SaveSignature(*Image, options.Size, variant);
+    }
+}

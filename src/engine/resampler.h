@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class TBitmap;
+class TDFinder;
+class TDImage;
+
+// Variant mask bits of the signature job (1 << variant code).
+constexpr uint16_t vmMain = 1;
+constexpr uint16_t vmRotate90 = 2;
+constexpr uint16_t vmRotate180 = 4;
+constexpr uint16_t vmRotate270 = 8;
+constexpr uint16_t vmFlipH = 16;
+constexpr uint16_t vmFlipV = 32;
+constexpr uint16_t vmAutoCrop = 256;
+
+struct TResampleOptions
+{
+    int Size = 64;          // the resample square's side: 48, 64, 96 or 128
+    bool QuickLoad = false; // embedded thumbnails and previews where a file has them
+    bool AutoSkew = false;  // straighten scanned documents first
+};
+
+// The signature job: turns one image file into its dimensions, main and variant signatures and quick
+// hashes, and stores them in the open signature cache. Created on the producing thread, which pre-reads
+// the file into the system's cache; run once on a pool worker.
+class TResampler
+{
+public:
+    // The image is shared so that it outlives a job the pool has given up.
+    TResampler(TDFinder& finder, std::shared_ptr<TDImage> image, uint16_t variants, const TResampleOptions& options);
+
+    void Run();
+
+    // Thread-pool entry: runs the job and frees it; nothing escapes to the pool.
+    static void Execute(void* job);
+
+private:
+    bool PreRead();
+    bool Load(TBitmap& bitmap);
+    void BuildAutoCrop(const TBitmap& loaded);
+    void BuildVariants(const TBitmap& square);
+    void SaveToCache();
+
+    TDFinder& finder;
+    std::shared_ptr<TDImage> Image;
+    uint16_t Variants;
+    TResampleOptions options;
+    // The cache open when the job was made: a late job never writes into a later scan's cache.
+    uint64_t cacheGeneration;
+};

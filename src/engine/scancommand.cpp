@@ -1,0 +1,186 @@
+#include "engine/scancommand.h"
+
+#include "engine/dfinder.h"
+#include "store/settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const struct
+{
+    const char* name;
+    int findMode;
+} Methods[] = {{"visual", 0}};
+
+bool ParseMethod(const QString& text, int& findMode)
+{
+    for (const auto& method : Methods) {
+        if (text == QLatin1String(method.name)) {
+            findMode = method.findMode;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "--rotate90" / "--no-rotate90" style switches.
+bool ParseSwitch(const QString& argument, TScanCommand& command)
+{
+    const struct {
+        const char* name;
+        std::optional<bool> TScanCommand::*field;
+    } switches[] = {{"recurse", &TScanCommand::Recurse},       {"rotate90", &TScanCommand::Rotate90},
+                    {"rotate180", &TScanCommand::Rotate180},   {"rotate270", &TScanCommand::Rotate270},
+                    {"flip-horizontal", &TScanCommand::FlipHorizontal},
+                    {"flip-vertical", &TScanCommand::FlipVertical}, {"auto-crop", &TScanCommand::AutoCrop}};
+    for (const auto& entry : switches) {
+        const QString name = QLatin1String(entry.name);
+        if (argument == QStringLiteral("--") + name) {
+            command.*entry.field = true;
+            return true;
+        }
+        if (argument == QStringLiteral("--no-") + name) {
+            command.*entry.field = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString TScanCommand::Usage()
+{
+    return QStringLiteral(
+        "Usage: pelorix-cli [options] FOLDER...\n"
+        "Scans the folders for duplicate and similar images with your Pelorix settings and prints the groups.\n"
+        "Options override the settings for this run only.\n"
+        "\n"
+        "  --method METHOD        compare method: visual\n"
+        "  --similarity PERCENT   minimum similarity, 0 to 100 (default from settings, normally 95)\n"
+        "  --precision LEVEL      0 low, 1 normal, 2 high, 3 ultra\n"
+        "  --cache NAME           signature cache to use\n"
+        "  --no-cache             use no signature cache\n"
+        "  --no-recurse           do not scan subfolders (--recurse to force)\n"
+        "  --[no-]rotate90, --[no-]rotate180, --[no-]rotate270\n"
+        "  --[no-]flip-horizontal, --[no-]flip-vertical, --[no-]auto-crop\n"
+        "                         compare rotated, mirrored and border-cropped copies too\n"
+        "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
+        "  --json                 print the groups as JSON\n"
+        "  --help                 show this text\n"
+        "\n"
+        "Exit codes: 0 done, 2 bad usage, 3 the scan could not start.\n"
+        "Ctrl+C stops the scan; the cache keeps what was computed.\n");
+}
+
+bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QString& error)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const auto value = [&](QString& out) {
+            if (i + 1 >= arguments.size()) {
+                error = argument + QStringLiteral(" needs a value");
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        QString text;
+        bool ok = false;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            command.Help = true;
+        } else if (argument == QLatin1String("--json")) {
+            command.Json = true;
+        } else if (argument == QLatin1String("--no-cache")) {
+            command.CacheName = QString();
+        } else if (ParseSwitch(argument, command)) {
+        } else if (argument == QLatin1String("--method")) {
+            int findMode = 0;
+            if (!value(text))
+                return false;
+            if (!ParseMethod(text, findMode)) {
+                error = QStringLiteral("unknown compare method: ") + text;
+                return false;
+            }
+            command.FindMode = findMode;
+        } else if (argument == QLatin1String("--similarity")) {
+            if (!value(text))
+                return false;
+            const float percent = text.toFloat(&ok);
+            if (!ok || percent < 0 || percent > 100) {
+                error = QStringLiteral("--similarity takes a percent from 0 to 100");
+                return false;
+            }
+            command.Similarity = percent;
+        } else if (argument == QLatin1String("--precision")) {
+            if (!value(text))
+                return false;
+            const int level = text.toInt(&ok);
+            if (!ok || level < 0 || level > 3) {
+                error = QStringLiteral("--precision takes 0, 1, 2 or 3");
+                return false;
+            }
+            command.PrecisionLevel = level;
+        } else if (argument == QLatin1String("--cache")) {
+            if (!value(text))
+                return false;
+            if (text.isEmpty()) {
+                error = QStringLiteral("--cache needs a name (use --no-cache for none)");
+                return false;
+            }
+            command.CacheName = text;
+        } else if (argument == QLatin1String("--sample")) {
+            if (!value(text))
+                return false;
+            command.Samples << text;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            error = QStringLiteral("unknown option: ") + argument;
+            return false;
+        } else {
+            command.Folders << argument;
+        }
+    }
+    if (command.Folders.isEmpty() && !command.Help) {
+        error = QStringLiteral("no folder to scan");
+        return false;
+    }
+    return true;
+}
+
+void TScanCommand::ApplyTo(TSettings& settings) const
+{
+    settings.FindMode = FindMode.value_or(settings.FindMode);
+    if (Similarity)
+        settings.Similarity = *Similarity;
+    settings.PrecisionLevel = PrecisionLevel.value_or(settings.PrecisionLevel);
+    settings.CacheName = CacheName.value_or(settings.CacheName);
+    settings.Recurse = Recurse.value_or(settings.Recurse);
+    settings.Rotate90 = Rotate90.value_or(settings.Rotate90);
+    settings.Rotate180 = Rotate180.value_or(settings.Rotate180);
+    settings.Rotate270 = Rotate270.value_or(settings.Rotate270);
+    settings.FlipHorizontal = FlipHorizontal.value_or(settings.FlipHorizontal);
+    settings.FlipVertical = FlipVertical.value_or(settings.FlipVertical);
+    settings.AutoCrop = AutoCrop.value_or(settings.AutoCrop);
+}
+
+QByteArray ScanResultJson(const TDFinder& finder)
+{
+    QJsonArray groups;
+    for (const auto& group : finder.Groups) {
+        QJsonArray members;
+        for (const TDImage* member : group->Members) {
+            members.append(QJsonObject{{QStringLiteral("path"), member->FullName()},
+                                       {QStringLiteral("size"), qint64(member->FileSize)},
+                                       {QStringLiteral("width"), member->Width},
+                                       {QStringLiteral("height"), member->Height},
+                                       {QStringLiteral("similarity"), double(member->Similarity)},
+                                       {QStringLiteral("checkState"), int(member->CheckState)}});
+        }
+        groups.append(QJsonObject{{QStringLiteral("number"), group->GroupNumber},
+                                  {QStringLiteral("members"), members}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("groups"), groups}}).toJson(QJsonDocument::Indented);
+}

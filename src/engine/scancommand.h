@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class TDFinder;
+class TSettings;
+
+// The command line of pelorix-cli: one scan of the given folders with the user's settings, options
+// overriding them for this run only.
+struct TScanCommand
+{
+    QStringList Folders;
+    QStringList Samples;
+    std::optional<int> FindMode;
+    std::optional<float> Similarity;
+    std::optional<int> PrecisionLevel;
+    std::optional<QString> CacheName; // empty: no cache
+    std::optional<bool> Recurse;
+    std::optional<bool> Rotate90;
+    std::optional<bool> Rotate180;
+    std::optional<bool> Rotate270;
+    std::optional<bool> FlipHorizontal;
+    std::optional<bool> FlipVertical;
+    std::optional<bool> AutoCrop;
+    bool Json = false;
+    bool Help = false;
+
+    // Arguments after the program name. False with a message for bad usage.
+    static bool Parse(const QStringList& arguments, TScanCommand& command, QString& error);
+    static QString Usage();
+
+    // Writes the overrides into settings (which are never saved by the command).
+    void ApplyTo(TSettings& settings) const;
+};
+
+// The groups as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,similarity,checkState}]}]}.
+QByteArray ScanResultJson(const TDFinder& finder);
