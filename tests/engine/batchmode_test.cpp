@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+// The batch road run as a user runs it: the pelorix executable with list files, in a sandbox with its own
+// settings and cache folders, over the generated near-duplicate set (tests/data/make_nearduplicates.sh).
+namespace {
+
+const QStringList Variants = {"half.jpg",       "quarter.jpg",   "q60.jpg",        "copy.png",
+                              "copy.webp",      "copy.tif",      "rot90.jpg",      "rot180.jpg",
+                              "rot270.jpg",     "blackframe.jpg", "whiteframe.jpg", "brighter.jpg",
+                              "contrast.jpg"};
+const QStringList Mirrors = {"mirror_h.jpg", "mirror_v.jpg"};
+
+class BatchModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        QDir().mkpath(Path("images"));
+        const QDir fixtures(QStringLiteral(PELORIX_TEST_DATA "/nearduplicates"));
+        for (const QString& name : fixtures.entryList(QDir::Files))
+            QFile::copy(fixtures.filePath(name), Path("images/" + name));
+    }
+
+    QString Path(const QString& relative) const { return sandbox.filePath(relative); }
+
+    void WriteSettings(const QByteArray& values)
+    {
+        QDir().mkpath(Path("config/Quarnel"));
+        QFile file(Path("config/Quarnel/Pelorix.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"Software/Quarnel/Pelorix/Settings\":{" + values + "}}");
+    }
+
+    void WriteList(const QString& name, const QStringList& files)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString& f : files)
+            file.write((Path("images/" + f) + "\r\n").toUtf8());
+    }
+
+    int RunBatch(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", Path("config"));
+        environment.insert("XDG_CACHE_HOME", Path("cache"));
+        environment.insert("HOME", sandbox.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PELORIX_BINARY), arguments);
+        process.waitForFinished(120000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    int RunTargetRoad(const QStringList& sources, const QStringList& targets)
+    {
+        WriteList("src.txt", sources);
+        WriteList("targets.txt", targets);
+        return RunBatch({"-src_list", Path("src.txt"), "-target_list", Path("targets.txt"), "-log",
+                         Path("result.txt"), "-db", Path("db/photos.db")});
+    }
+
+    // Source file name -> names of the targets listed under it.
+    std::map<QString, std::set<QString>> ReadResult() const
+    {
+        QFile file(Path("result.txt"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        std::map<QString, std::set<QString>> groups;
+        QString source;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            const QString name = QFileInfo(text.section(QStringLiteral(" : "), 1)).fileName();
+            if (text.startsWith(QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ")))
+                groups[source = name];
+            else if (text.startsWith(QStringLiteral("*** DUPLICATE ")))
+                groups[source].insert(name);
+        }
+        return groups;
+    }
+
+    static std::set<QString> Family(int n, const QStringList& suffixes)
+    {
+        std::set<QString> names;
+        for (const QString& suffix : suffixes)
+            names.insert(QStringLiteral("src%1_").arg(n) + suffix);
+        return names;
+    }
+
+    static QStringList AllOf(const QStringList& suffixes)
+    {
+        QStringList names;
+        for (int n : {1, 2})
+            for (const QString& suffix : suffixes)
+                names << QStringLiteral("src%1_").arg(n) + suffix;
+        return names;
+    }
+
+    QTemporaryDir sandbox;
+};
+
+} // namespace
+
+TEST_F(BatchModeTest, OptionErrorsGiveTheirExitCodes)
+{
+    EXPECT_EQ(RunBatch({"a", "b"}), 4);
+    EXPECT_EQ(RunBatch({"-src_list", Path("missing.txt"), "-log", Path("r.txt"), "-db", Path("d.db")}), 1);
+    WriteList("src.txt", {"src1.jpg"});
+    EXPECT_EQ(RunBatch({"-src_list", Path("src.txt"), "-log", " ", "-db", Path("d.db")}), 3);
+    EXPECT_FALSE(QFile::exists(Path("r.txt")));
+}
+
+TEST_F(BatchModeTest, FindsEveryNearDuplicateOfItsSourceAndNothingElse)
+{
+    EXPECT_EQ(RunTargetRoad({"src1.jpg", "src2.jpg"}, AllOf(Variants + Mirrors)), 0);
+    auto groups = ReadResult();
+    EXPECT_EQ(groups["src1.jpg"], Family(1, Variants));
+    EXPECT_EQ(groups["src2.jpg"], Family(2, Variants));
+    EXPECT_EQ(groups.size(), 2u);
+}
+
+TEST_F(BatchModeTest, MirroredCopiesWithTheFlipSwitches)
+{
+    WriteSettings("\"FlipHorizontal\":\"dword:1\",\"FlipVertical\":\"dword:1\"");
+    EXPECT_EQ(RunTargetRoad({"src1.jpg", "src2.jpg"}, AllOf(Mirrors)), 0);
+    auto groups = ReadResult();
+    EXPECT_EQ(groups["src1.jpg"], Family(1, Mirrors));
+    EXPECT_EQ(groups["src2.jpg"], Family(2, Mirrors));
+}
+
+// The second run must take every signature from the cache: the files are overwritten with junk of the
+// same size and time, which would not decode, and the result stays the same.
+TEST_F(BatchModeTest, SecondRunTakesEverySignatureFromTheCache)
+{
+    const QStringList targets = AllOf({"half.jpg", "rot90.jpg", "copy.png"});
+    ASSERT_EQ(RunTargetRoad({"src1.jpg", "src2.jpg"}, targets), 0);
+    const auto first = ReadResult();
+    ASSERT_EQ(first.at("src1.jpg").size(), 3u);
+
+    for (const QString& name : targets + QStringList{"src1.jpg", "src2.jpg"}) {
+        QFile file(Path("images/" + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        file.write(QByteArray(file.size(), 'x'));
+        file.flush();
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    ASSERT_EQ(RunTargetRoad({"src1.jpg", "src2.jpg"}, targets), 0);
+    EXPECT_EQ(ReadResult(), first);
+}
+
+TEST_F(BatchModeTest, SourcesAmongThemselvesWhenNoTargetExists)
+{
+    WriteList("src.txt", {"src1.jpg", "src1_half.jpg", "src2.jpg", "src2_q60.jpg", "src2_q60.jpg", "gone.jpg"});
+    WriteList("targets.txt", {"missing1.jpg", "missing2.jpg"});
+    ASSERT_EQ(RunBatch({"-src_list", Path("src.txt"), "-target_list", Path("targets.txt"), "-log",
+                        Path("result.txt"), "-db", Path("db/photos.db"), "-s", "90"}),
+              0);
+    // Which image opens a group depends on the order the parallel comparers report their pairs.
+    std::set<std::set<QString>> families;
+    for (auto& [first, members] : ReadResult()) {
+        members.insert(first);
+        families.insert(members);
+    }
+    // The same file listed twice is two images that pair with each other.
+    EXPECT_EQ(families, (std::set<std::set<QString>>{{"src1.jpg", "src1_half.jpg"}, {"src2.jpg", "src2_q60.jpg"}}));
+}
