@@ -137,9 +137,100 @@ void AppendImage(QString& out, const TDImage& image)
     out += u"/>"_s;
 }
 
-QString ProjectXml(const QString& cacheName, const TDFinder& finder, const TProject::TMessagePump& pump)
+QString Marker()
 {
-    QString out;
+    return QString::fromLatin1(TProject::ScrambleMarker);
+}
+
+// XOR-s count code units with the two keys in turn; index is the position of the first unit in the text
+// after the marker.
+void ToggleScramble(QChar* units, qsizetype count, qsizetype index)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t key = (index + i) % 2 == 0 ? TProject::ScrambleKeyOdd : TProject::ScrambleKeyEven;
+        units[i] = QChar(char16_t(units[i].unicode() ^ key));
+    }
+}
+
+// Builds the file bytes: the length field, the marker and the XML text scrambled and encoded piece by
+// piece, so that the whole UTF-16 text never exists at once.
+class TProjectFileWriter
+{
+public:
+    explicit TProjectFileWriter(qsizetype expectedBytes)
+    {
+        bytes.reserve(expectedBytes);
+        bytes.resize(LengthFieldSize);
+        bytes += TProject::ScrambleMarker;
+    }
+
+    // The text waiting to be scrambled; append to it, then call Flush now and then.
+    QString& Text() { return pending; }
+
+    void Flush()
+    {
+        ToggleScramble(pending.data(), pending.size(), scrambled);
+        scrambled += pending.size();
+        const qsizetype used = bytes.size();
+        bytes.resize(used + encoder.requiredSpace(pending.size()));
+        char* end = encoder.appendToBuffer(bytes.data() + used, pending);
+        bytes.truncate(end - bytes.data());
+        pending.resize(0);
+    }
+
+    void FlushWhenFull()
+    {
+        if (pending.size() >= ChunkLength)
+            Flush();
+    }
+
+    // The finished file; empty when its text does not fit a 32-bit length.
+    QByteArray Finish()
+    {
+        Flush();
+        const qsizetype length = bytes.size() - LengthFieldSize;
+        if (length > std::numeric_limits<int32_t>::max())
+            return {};
+        const auto field = static_cast<uint32_t>(length);
+        for (int i = 0; i < LengthFieldSize; ++i)
+            bytes[i] = char((field >> (8 * i)) & 0xFF);
+        return std::move(bytes);
+    }
+
+private:
+    static constexpr qsizetype ChunkLength = 65536;
+
+    QByteArray bytes;
+    QString pending;
+    qsizetype scrambled = 0;
+    // Keeps a surrogate pair that a chunk boundary splits.
+    QStringEncoder encoder{QStringEncoder::Utf8};
+};
+
+// Room for the whole file, so that it is never copied while it grows; paths are taken as one byte a
+// character, which holds for most.
+qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
+{
+    constexpr qsizetype FixedPerImage = 200; // the attributes besides the path, escapes of a few characters
+    qsizetype length = 200 + cacheName.size() * 3;
+    for (const auto& group : finder.Groups) {
+        length += 20;
+        for (const TDImage* image : group->Members)
+            length += FixedPerImage + image->Path.size() + image->FileName.size();
+    }
+    for (const TScanFolder& folder : finder.Folders)
+        length += 40 + folder.Path.size() * 3;
+    for (const QString& path : finder.SampleFiles)
+        length += 40 + path.size() * 3;
+    return length;
+}
+
+// The whole project file; empty when it is too large for its length field.
+QByteArray ProjectFileBytes(const QString& cacheName, const TDFinder& finder,
+                            const TProject::TMessagePump& pump)
+{
+    TProjectFileWriter writer(EstimatedBytes(cacheName, finder));
+    QString& out = writer.Text();
     out += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>"_s;
     AppendEscaped(out, cacheName);
     out += u"</CacheName>"_s;
@@ -148,6 +239,7 @@ QString ProjectXml(const QString& cacheName, const TDFinder& finder, const TProj
         out += u"<G ID=\""_s + QString::number(group->GroupNumber) + u"\">"_s;
         for (const TDImage* image : group->Members) {
             AppendImage(out, *image);
+            writer.FlushWhenFull();
             if (++written % TProject::PumpInterval == 0 && pump)
                 pump();
         }
@@ -158,50 +250,17 @@ QString ProjectXml(const QString& cacheName, const TDFinder& finder, const TProj
         out += u"<Folder V=\""_s + QString::number(folder.Flags) + u"\">"_s;
         AppendEscaped(out, folder.Path);
         out += u"</Folder>"_s;
+        writer.FlushWhenFull();
     }
     out += u"</Folders><SearchImages>"_s;
     for (const QString& path : finder.SampleFiles) {
         out += u"<SearchImage>"_s;
         AppendEscaped(out, path);
         out += u"</SearchImage>"_s;
+        writer.FlushWhenFull();
     }
     out += u"</SearchImages></Project>"_s;
-    return out;
-}
-
-// XOR-s every code unit from index start on with the two keys in turn.
-void ToggleScramble(QString& text, qsizetype start)
-{
-    QChar* units = text.data();
-    for (qsizetype i = start; i < text.size(); ++i) {
-        const char16_t key = (i - start) % 2 == 0 ? TProject::ScrambleKeyOdd : TProject::ScrambleKeyEven;
-        units[i] = QChar(char16_t(units[i].unicode() ^ key));
-    }
-}
-
-QString Marker()
-{
-    return QString::fromLatin1(TProject::ScrambleMarker);
-}
-
-// The length field and the scrambled text in UTF-8; empty when the project does not fit a 32-bit length.
-QByteArray ProjectFileBytes(QString xml)
-{
-    QString text = Marker() + xml;
-    xml.clear();
-    ToggleScramble(text, MarkerLength);
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    QByteArray bytes;
-    bytes.resize(LengthFieldSize + encoder.requiredSpace(text.size()));
-    char* end = encoder.appendToBuffer(bytes.data() + LengthFieldSize, text);
-    const qsizetype length = end - bytes.data() - LengthFieldSize;
-    if (length > std::numeric_limits<int32_t>::max())
-        return {};
-    bytes.truncate(end - bytes.data());
-    const auto field = static_cast<uint32_t>(length);
-    for (int i = 0; i < LengthFieldSize; ++i)
-        bytes[i] = char((field >> (8 * i)) & 0xFF);
-    return bytes;
+    return writer.Finish();
 }
 
 QString SaveError(QSaveFile& file, const QByteArray& bytes)
@@ -254,8 +313,9 @@ QString UnscrambledXml(QString text)
 {
     if (!text.startsWith(Marker()))
         throw TNotAProject(u"The file is not a project (its marker is missing)."_s);
-    ToggleScramble(text, MarkerLength);
-    return text.sliced(MarkerLength);
+    text.remove(0, MarkerLength);
+    ToggleScramble(text.data(), text.size(), 0);
+    return text;
 }
 
 class TProjectReader
@@ -408,7 +468,7 @@ bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePu
         error = u"\"%1\" holds a control character, which a project file cannot store."_s.arg(unwritable);
     } else {
         QSaveFile file(FileName);
-        error = SaveError(file, ProjectFileBytes(ProjectXml(CacheName, finder, pump)));
+        error = SaveError(file, ProjectFileBytes(CacheName, finder, pump));
     }
     if (error.isEmpty())
         return true;

@@ -297,16 +297,31 @@ TEST_F(ProjectTest, ControlCharactersXmlCannotCarryFailTheSave)
     }
 }
 
-TEST_F(ProjectTest, MessagePumpRunsEveryTenThousandImages)
+// Large enough to be scrambled and encoded in several pieces, with surrogate pairs across their seams.
+TEST_F(ProjectTest, LargeProjectIsWrittenByteForByteAndPumpsMessages)
 {
+    constexpr int Count = 20001;
     TDGroup* group = finder.NewGroup();
-    for (int i = 0; i < 20001; ++i)
-        AddImage(finder, group, u"/p/%1.jpg"_s.arg(i), 1.0f);
+    QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName></CacheName><G ID=\"1\">"_s;
+    for (int i = 0; i < Count; ++i) {
+        const QString path = u"/p/😀%1.jpg"_s.arg(i);
+        TDImage* image = AddImage(finder, group, path, 1.0f);
+        image->FileTime = 0;
+        xml += u"<I FS=\"1\" W=\"0\" H=\"0\" FN=\""_s + path +
+               u"\" C=\"0\" S=\"100\" CFD64=\"0,0\" FD64=\"0,0\" AFD64=\"0,0\" />"_s;
+    }
+    xml += u"</G><Folders></Folders><SearchImages></SearchImages></Project>"_s;
     TProject project;
     QString error;
     int pumped = 0;
     ASSERT_TRUE(project.SaveAs(PathOf(u"big.pelrx"_s), finder, error, [&pumped] { ++pumped; }));
     EXPECT_EQ(pumped, 2);
+    EXPECT_TRUE(ReadAll(PathOf(u"big.pelrx"_s)) == ExpectedFile(xml));
+
+    TDFinder loaded;
+    ASSERT_TRUE(project.Load(PathOf(u"big.pelrx"_s), loaded, ResampleSize, error));
+    ASSERT_EQ(loaded.Images.size(), size_t(Count));
+    EXPECT_EQ(loaded.Images.back()->FileName, u"😀%1.jpg"_s.arg(Count - 1));
 }
 
 TEST_F(ProjectTest, FilesThatAreNotProjectsAreRejectedAndChangeNothing)
