@@ -86,6 +86,21 @@ QString FileTimeToText(TFileTime time)
     return QString::number(low) + QLatin1Char(',') + QString::number(high);
 }
 
+std::optional<TFileTime> FileTimeFromText(QStringView text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return std::nullopt;
+    bool lowValid = false;
+    bool highValid = false;
+    const std::int32_t low = text.left(comma).toInt(&lowValid);
+    const std::int32_t high = text.mid(comma + 1).toInt(&highValid);
+    if (!lowValid || !highValid)
+        return std::nullopt;
+    const std::uint64_t bits = std::uint64_t(std::uint32_t(high)) << 32 | std::uint32_t(low);
+    return static_cast<TFileTime>(bits);
+}
+
 int CompareFileTimes(TFileTime a, TFileTime b)
 {
     const TCalendarFields first = CalendarFieldsOf(a);

@@ -25,6 +25,9 @@ TFileTime QDateTimeToFileTime(const QDateTime& value);
 
 // The low and the high 32-bit halves, each read as a signed integer, in decimal joined by ",".
 QString FileTimeToText(TFileTime time);
+// The inverse of FileTimeToText: two decimals in the 32-bit signed range joined by one ","; nothing for
+// any other text.
+std::optional<TFileTime> FileTimeFromText(QStringView text);
 
 // 0 when a and b are equal to the millisecond; otherwise the difference (a minus b) of the first UTC calendar
 // field that differs, in the order year, month, day, hour, minute, second, millisecond. A negative file time

@@ -87,6 +87,7 @@ public:
     // Catalog files stay sorted and free of duplicates.
     const QStringList& CatalogFiles() const { return catalogFiles; }
     void AddCatalogFile(const QString& path);
+    void ClearCatalogFiles() { catalogFiles.clear(); }
     bool HasCatalogFile(const QString& path) const;
 
     // Appends a new group and numbers it by the new length of the group list.

@@ -27,7 +27,7 @@ TFileTime FileTimeOf(QDate date, QTime time)
 // Runs a test in a fixed time zone and locale, restoring both afterwards.
 class LocalTimeTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         savedZone = qgetenv("TZ");
@@ -72,7 +72,7 @@ TEST(FileTime, QDateTimeRoundTripToTheMillisecond)
     EXPECT_EQ(QDateTimeToFileTime(QDateTime(QDate(1600, 12, 31), QTime(23, 0), Qt::UTC)), 0);
 }
 
-TEST(FileTime, TextIsSignedLowThenHighHalf)
+TEST(FileTime, TextIsSignedLowThenHighHalfAndReadsBack)
 {
     const struct
     {
@@ -86,8 +86,17 @@ TEST(FileTime, TextIsSignedLowThenHighHalf)
         {std::numeric_limits<TFileTime>::min(), "0,-2147483648"}, // high half negative
         {0, "0,0"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(FileTimeToText(c.time).toLatin1(), QByteArray(c.text));
+        EXPECT_EQ(FileTimeFromText(QString::fromLatin1(c.text)), c.time) << c.text;
+    }
+}
+
+TEST(FileTime, TextThatIsNotTwoSignedHalvesIsRejected)
+{
+    for (const char* text :
+         {"", "1", "1,", ",1", "1;2", "a,1", "1,2,3", "2147483648,0", "0,-2147483649", "1.5,0"})
+        EXPECT_FALSE(FileTimeFromText(QString::fromLatin1(text)).has_value()) << text;
 }
 
 TEST(FileTime, CompareFileTimesByCalendarFields)

@@ -1,0 +1,505 @@
+#include "store/project.h"
+
+#include "base/filetime.h"
+#include "engine/dfinder.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype LengthFieldSize = 4;
+constexpr qsizetype MarkerLength = 5;
+
+// Error texts of Load name the file and say why it is not a project.
+class TNotAProject
+{
+public:
+    explicit TNotAProject(QString reason) : Reason(std::move(reason)) {}
+    QString Reason;
+};
+
+bool NeedsEscape(char16_t c)
+{
+    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// XML 1.0 cannot carry the other control characters, neither raw nor as references, though file names
+// here may hold them.
+bool IsUnwritable(QChar c)
+{
+    return c.unicode() < u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+bool HasUnwritable(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), IsUnwritable);
+}
+
+// The first text of the project that the XML cannot carry; empty when there is none.
+QString UnwritableText(const QString& cacheName, const TDFinder& finder)
+{
+    if (HasUnwritable(cacheName))
+        return cacheName;
+    for (const auto& group : finder.Groups) {
+        for (const TDImage* image : group->Members) {
+            if (HasUnwritable(image->Path) || HasUnwritable(image->FileName))
+                return image->FullName();
+        }
+    }
+    for (const TScanFolder& folder : finder.Folders) {
+        if (HasUnwritable(folder.Path))
+            return folder.Path;
+    }
+    for (const QString& path : finder.SampleFiles) {
+        if (HasUnwritable(path))
+            return path;
+    }
+    return {};
+}
+
+void AppendEscaped(QString& out, const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return NeedsEscape(c.unicode()); })) {
+        out += text;
+        return;
+    }
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += u"&amp;"_s;
+            break;
+        case u'<':
+            out += u"&lt;"_s;
+            break;
+        case u'>':
+            out += u"&gt;"_s;
+            break;
+        case u'"':
+            out += u"&quot;"_s;
+            break;
+        // Written raw, these would be changed by the reader's whitespace rules.
+        case u'\t':
+            out += u"&#9;"_s;
+            break;
+        case u'\n':
+            out += u"&#10;"_s;
+            break;
+        case u'\r':
+            out += u"&#13;"_s;
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+void AppendAttribute(QString& out, QLatin1StringView name, const QString& value)
+{
+    out += name;
+    out += u"=\""_s;
+    out += value;
+    out += u"\" "_s;
+}
+
+// The similarity fraction as a percent, computed in single precision like the value it shows.
+QString PercentText(float similarity)
+{
+    const float percent = similarity * 100.0f;
+    return QString::number(double(percent), 'g', 15);
+}
+
+void AppendImage(QString& out, const TDImage& image)
+{
+    out += u"<I "_s;
+    AppendAttribute(out, "FS"_L1, QString::number(image.FileSize));
+    AppendAttribute(out, "W"_L1, QString::number(image.Width));
+    AppendAttribute(out, "H"_L1, QString::number(image.Height));
+    out += u"FN=\""_s;
+    AppendEscaped(out, image.FullName());
+    out += u"\" "_s;
+    AppendAttribute(out, "C"_L1, QString::number(image.CheckState));
+    AppendAttribute(out, "S"_L1, PercentText(image.Similarity));
+    AppendAttribute(out, "CFD64"_L1, FileTimeToText(image.CreationTime));
+    AppendAttribute(out, "FD64"_L1, FileTimeToText(image.FileTime));
+    AppendAttribute(out, "AFD64"_L1, FileTimeToText(image.AccessTime));
+    out += u"/>"_s;
+}
+
+QString Marker()
+{
+    return QString::fromLatin1(TProject::ScrambleMarker);
+}
+
+// XOR-s count code units with the two keys in turn; index is the position of the first unit in the text
+// after the marker.
+void ToggleScramble(QChar* units, qsizetype count, qsizetype index)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t key = (index + i) % 2 == 0 ? TProject::ScrambleKeyOdd : TProject::ScrambleKeyEven;
+        units[i] = QChar(char16_t(units[i].unicode() ^ key));
+    }
+}
+
+// Builds the file bytes: the length field, the marker and the XML text scrambled and encoded piece by
+// piece, so that the whole UTF-16 text never exists at once.
+class TProjectFileWriter
+{
+public:
+    explicit TProjectFileWriter(qsizetype expectedBytes)
+    {
+        bytes.reserve(expectedBytes);
+        bytes.resize(LengthFieldSize);
+        bytes += TProject::ScrambleMarker;
+    }
+
+    // The text waiting to be scrambled; append to it, then call Flush now and then.
+    QString& Text() { return pending; }
+
+    void Flush()
+    {
+        ToggleScramble(pending.data(), pending.size(), scrambled);
+        scrambled += pending.size();
+        const qsizetype used = bytes.size();
+        bytes.resize(used + encoder.requiredSpace(pending.size()));
+        char* end = encoder.appendToBuffer(bytes.data() + used, pending);
+        bytes.truncate(end - bytes.data());
+        pending.resize(0);
+    }
+
+    void FlushWhenFull()
+    {
+        if (pending.size() >= ChunkLength)
+            Flush();
+    }
+
+    // The finished file; empty when its text does not fit a 32-bit length.
+    QByteArray Finish()
+    {
+        Flush();
+        const qsizetype length = bytes.size() - LengthFieldSize;
+        if (length > std::numeric_limits<int32_t>::max())
+            return {};
+        const auto field = static_cast<uint32_t>(length);
+        for (int i = 0; i < LengthFieldSize; ++i)
+            bytes[i] = char((field >> (8 * i)) & 0xFF);
+        return std::move(bytes);
+    }
+
+private:
+    static constexpr qsizetype ChunkLength = 65536;
+
+    QByteArray bytes;
+    QString pending;
+    qsizetype scrambled = 0;
+    // Keeps a surrogate pair that a chunk boundary splits.
+    QStringEncoder encoder{QStringEncoder::Utf8};
+};
+
+// Room for the whole file, so that it is never copied while it grows; paths are taken as one byte a
+// character, which holds for most.
+qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
+{
+    constexpr qsizetype FixedPerImage = 200; // the attributes besides the path, escapes of a few characters
+    qsizetype length = 200 + cacheName.size() * 3;
+    for (const auto& group : finder.Groups) {
+        length += 20;
+        for (const TDImage* image : group->Members)
+            length += FixedPerImage + image->Path.size() + image->FileName.size();
+    }
+    for (const TScanFolder& folder : finder.Folders)
+        length += 40 + folder.Path.size() * 3;
+    for (const QString& path : finder.SampleFiles)
+        length += 40 + path.size() * 3;
+    return length;
+}
+
+// The whole project file; empty when it is too large for its length field.
+QByteArray ProjectFileBytes(const QString& cacheName, const TDFinder& finder,
+                            const TProject::TMessagePump& pump)
+{
+    TProjectFileWriter writer(EstimatedBytes(cacheName, finder));
+    QString& out = writer.Text();
+    out += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>"_s;
+    AppendEscaped(out, cacheName);
+    out += u"</CacheName>"_s;
+    int written = 0;
+    for (const auto& group : finder.Groups) {
+        out += u"<G ID=\""_s + QString::number(group->GroupNumber) + u"\">"_s;
+        for (const TDImage* image : group->Members) {
+            AppendImage(out, *image);
+            writer.FlushWhenFull();
+            if (++written % TProject::PumpInterval == 0 && pump)
+                pump();
+        }
+        out += u"</G>"_s;
+    }
+    out += u"<Folders>"_s;
+    for (const TScanFolder& folder : finder.Folders) {
+        out += u"<Folder V=\""_s + QString::number(folder.Flags) + u"\">"_s;
+        AppendEscaped(out, folder.Path);
+        out += u"</Folder>"_s;
+        writer.FlushWhenFull();
+    }
+    out += u"</Folders><SearchImages>"_s;
+    for (const QString& path : finder.SampleFiles) {
+        out += u"<SearchImage>"_s;
+        AppendEscaped(out, path);
+        out += u"</SearchImage>"_s;
+        writer.FlushWhenFull();
+    }
+    out += u"</SearchImages></Project>"_s;
+    return writer.Finish();
+}
+
+QString SaveError(QSaveFile& file, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return u"The project is too large for the project file format."_s;
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+// ---- Reading ----
+
+struct TLoadedProject
+{
+    QString CacheName;
+    std::vector<TScanFolder> Folders;
+    QStringList SampleFiles;
+    std::vector<std::unique_ptr<TDGroup>> Groups;
+    std::vector<std::shared_ptr<TDImage>> Images;
+};
+
+QString ReadScrambledText(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TNotAProject(u"The file cannot be read: "_s + file.errorString());
+    const QByteArray field = file.read(LengthFieldSize);
+    if (field.size() < LengthFieldSize)
+        throw TNotAProject(u"The file is too short to be a project."_s);
+    uint32_t bits = 0;
+    for (int i = 0; i < LengthFieldSize; ++i)
+        bits |= uint32_t(uint8_t(field[i])) << (8 * i);
+    const auto length = static_cast<int32_t>(bits);
+    if (length < 0 || length > file.size() - LengthFieldSize)
+        throw TNotAProject(u"The length of the project text does not match the file."_s);
+    const QByteArray bytes = file.read(length);
+    if (bytes.size() != length)
+        throw TNotAProject(u"The file cannot be read: "_s + file.errorString());
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw TNotAProject(u"The project text is not valid UTF-8."_s);
+    return text;
+}
+
+QString UnscrambledXml(QString text)
+{
+    if (!text.startsWith(Marker()))
+        throw TNotAProject(u"The file is not a project (its marker is missing)."_s);
+    text.remove(0, MarkerLength);
+    ToggleScramble(text.data(), text.size(), 0);
+    return text;
+}
+
+class TProjectReader
+{
+public:
+    TProjectReader(const QString& text, int resampleSize) : xml(text), resampleSize(resampleSize) {}
+
+    TLoadedProject Read()
+    {
+        if (!xml.readNextStartElement() || xml.name() != u"Project"_s)
+            Fail(u"The project element is missing."_s);
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"CacheName"_s)
+                project.CacheName = xml.readElementText();
+            else if (xml.name() == u"G"_s)
+                ReadGroup();
+            else if (xml.name() == u"Folders"_s)
+                ReadFolders();
+            else if (xml.name() == u"SearchImages"_s)
+                ReadSearchImages();
+            else
+                xml.skipCurrentElement();
+        }
+        while (!xml.atEnd())
+            xml.readNext();
+        CheckXml();
+        return std::move(project);
+    }
+
+private:
+    [[noreturn]] void Fail(const QString& reason) const
+    {
+        throw TNotAProject(u"The project text is damaged at line %1, column %2: %3"_s.arg(xml.lineNumber())
+                               .arg(xml.columnNumber())
+                               .arg(reason));
+    }
+
+    void CheckXml() const
+    {
+        if (xml.hasError())
+            Fail(xml.errorString());
+    }
+
+    QStringView Attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name) const
+    {
+        if (!attributes.hasAttribute(name))
+            Fail(u"attribute \"%1\" is missing."_s.arg(name));
+        return attributes.value(name);
+    }
+
+    template <typename T>
+    T Integer(const QXmlStreamAttributes& attributes, QLatin1StringView name, T lowest, T highest) const
+    {
+        bool valid = false;
+        const qlonglong value = Attribute(attributes, name).toLongLong(&valid);
+        if (!valid || value < qlonglong(lowest) || value > qlonglong(highest))
+            Fail(u"attribute \"%1\" is not a valid number."_s.arg(name));
+        return static_cast<T>(value);
+    }
+
+    TFileTime Time(const QXmlStreamAttributes& attributes, QLatin1StringView name) const
+    {
+        const std::optional<TFileTime> time = FileTimeFromText(Attribute(attributes, name));
+        if (!time)
+            Fail(u"attribute \"%1\" is not a valid time."_s.arg(name));
+        return *time;
+    }
+
+    float Similarity(const QXmlStreamAttributes& attributes) const
+    {
+        bool valid = false;
+        const double percent = Attribute(attributes, "S"_L1).toDouble(&valid);
+        if (!valid || !std::isfinite(percent))
+            Fail(u"attribute \"S\" is not a valid number."_s);
+        return static_cast<float>(percent / 100.0);
+    }
+
+    void ReadGroup()
+    {
+        auto group = std::make_unique<TDGroup>();
+        group->GroupNumber = Integer<int32_t>(xml.attributes(), "ID"_L1, std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max());
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"I"_s)
+                group->Append(ReadImage(group.get()));
+            xml.skipCurrentElement();
+        }
+        CheckXml();
+        project.Groups.push_back(std::move(group));
+    }
+
+    TDImage* ReadImage(TDGroup* group)
+    {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QString path = Attribute(attributes, "FN"_L1).toString();
+        const auto size = Integer<int64_t>(attributes, "FS"_L1, 0, std::numeric_limits<int64_t>::max());
+        const TFileTime fileTime = Time(attributes, "FD64"_L1);
+        // Given a size and time of 0 the record would read them from the disk; the saved values hold.
+        auto image = std::make_shared<TDImage>(path, resampleSize, size, fileTime);
+        image->FileSize = size;
+        image->FileTime = fileTime;
+        image->Width = Integer<int32_t>(attributes, "W"_L1, 0, std::numeric_limits<int32_t>::max());
+        image->Height = Integer<int32_t>(attributes, "H"_L1, 0, std::numeric_limits<int32_t>::max());
+        image->CheckState = Integer<uint8_t>(attributes, "C"_L1, 0, 2);
+        image->Similarity = Similarity(attributes);
+        image->CreationTime = Time(attributes, "CFD64"_L1);
+        image->AccessTime = Time(attributes, "AFD64"_L1);
+        image->Group.store(group);
+        project.Images.push_back(image);
+        return image.get();
+    }
+
+    void ReadFolders()
+    {
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"Folder"_s) {
+                const auto flags =
+                    Integer<uint32_t>(xml.attributes(), "V"_L1, 0, std::numeric_limits<uint32_t>::max());
+                project.Folders.push_back({xml.readElementText(), flags});
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        CheckXml();
+    }
+
+    void ReadSearchImages()
+    {
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"SearchImage"_s)
+                project.SampleFiles << xml.readElementText();
+            else
+                xml.skipCurrentElement();
+        }
+        CheckXml();
+    }
+
+    QXmlStreamReader xml;
+    int resampleSize;
+    TLoadedProject project;
+};
+
+} // namespace
+
+bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump) const
+{
+    QString error;
+    const QString unwritable = UnwritableText(CacheName, finder);
+    if (!unwritable.isEmpty()) {
+        error = u"\"%1\" holds a control character, which a project file cannot store."_s.arg(unwritable);
+    } else {
+        QSaveFile file(FileName);
+        error = SaveError(file, ProjectFileBytes(CacheName, finder, pump));
+    }
+    if (error.isEmpty())
+        return true;
+    errorText = u"Error while saving "_s + FileName + u"\r\n"_s + error;
+    return false;
+}
+
+bool TProject::SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+                      const TMessagePump& pump)
+{
+    FileName = fileName;
+    return Save(finder, errorText, pump);
+}
+
+bool TProject::Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText)
+{
+    TLoadedProject loaded;
+    try {
+        const QString xml = UnscrambledXml(ReadScrambledText(fileName));
+        loaded = TProjectReader(xml, resampleSize).Read();
+    } catch (const TNotAProject& error) {
+        errorText = u"Error while opening "_s + fileName + u"\r\n"_s + error.Reason;
+        return false;
+    }
+    finder.Clear();
+    finder.Folders = std::move(loaded.Folders);
+    finder.SampleFiles = std::move(loaded.SampleFiles);
+    finder.Groups = std::move(loaded.Groups);
+    finder.Images = std::move(loaded.Images);
+    CacheName = loaded.CacheName;
+    FileName = fileName;
+    Modified = false;
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class TDFinder;
+
+// The current project: the results of a scan kept in a file so that they can be reopened without scanning.
+//
+// File layout (little-endian): a signed 32-bit byte count N, then N bytes of UTF-8 text. The text is the
+// marker ScrambleMarker followed by the project's XML text with every UTF-16 code unit XOR-ed with
+// ScrambleKeyOdd (1st, 3rd, 5th ... unit) or ScrambleKeyEven (2nd, 4th ...). The keys are below 128, so
+// only the low seven bits of a unit change: every unit stays in its UTF-8 length class and surrogates stay
+// surrogates.
+//
+// The XML text is one line:
+//   <?xml version="1.0" encoding="UTF-8"?><Project><CacheName>name</CacheName>
+//   <G ID="1"><I FS="size" W="w" H="h" FN="path" C="check" S="percent" CFD64="t" FD64="t" AFD64="t" />...</G>
+//   <Folders><Folder V="flags">path</Folder>...</Folders><SearchImages><SearchImage>path</SearchImage>...
+//   </SearchImages></Project>
+// Times are file times as two signed 32-bit halves, low first, joined by ","; the similarity is a percent
+// with up to 15 significant digits. The cache name and paths escape "&", "<", ">" and the double quote;
+// tab, line feed and carriage return are written as character references, which keeps them exact. XML
+// cannot carry the other control characters at all, so a project holding one is not saved.
+class TProject
+{
+public:
+    static constexpr const char* UntitledName = "untitled.pelrx";
+    static constexpr const char* ScrambleMarker = "PLRXS";
+    static constexpr char16_t ScrambleKeyOdd = 0x2B;
+    static constexpr char16_t ScrambleKeyEven = 0x5D;
+    // While a large project is written, the message pump runs after every this many images.
+    static constexpr int PumpInterval = 10000;
+
+    // Lets the user interface process its pending messages while a large project is written.
+    using TMessagePump = std::function<void()>;
+
+    bool Modified = true;
+    QString FileName = QString::fromLatin1(UntitledName);
+    QString CacheName;
+
+    // Writes the finder's groups, folders and sample images to FileName. The file is replaced only once
+    // the whole project is written, so a failure leaves the previous file as it was. On failure returns
+    // false with errorText "Error while saving " + FileName + "\r\n" + the reason.
+    bool Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump = {}) const;
+    // Takes fileName as the project's file name (kept even when saving fails), then saves.
+    bool SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+                const TMessagePump& pump = {});
+
+    // Reads a project file into the finder: its folders, sample images and groups, one image record per
+    // saved image (main signatures of resampleSize). On success the finder is cleared and refilled, the cache
+    // name and file name are taken and Modified becomes false. A file that is not a project leaves the
+    // project and the finder untouched and returns false with errorText saying why.
+    bool Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText);
+};

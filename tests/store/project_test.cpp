@@ -1,0 +1,397 @@
+#include "store/project.h"
+
+#include "engine/dfinder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ResampleSize = 64;
+
+// The file format, written out here independently of the code under test: a little-endian 32-bit byte
+// count, then UTF-8 of "PLRXS" + the XML with its UTF-16 units XOR-ed by 0x2B and 0x5D in turn.
+QByteArray ExpectedFile(const QString& xml)
+{
+    QString text = xml;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(char16_t(text[i].unicode() ^ (i % 2 == 0 ? 0x2B : 0x5D)));
+    const QByteArray body = "PLRXS" + text.toUtf8();
+    const auto n = static_cast<uint32_t>(body.size());
+    QByteArray file;
+    file.append(char(n & 0xFF))
+        .append(char(n >> 8 & 0xFF))
+        .append(char(n >> 16 & 0xFF))
+        .append(char(n >> 24));
+    return file + body;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ProjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+    TDImage* AddImage(TDFinder& target, TDGroup* group, const QString& path, float similarity)
+    {
+        target.Images.push_back(std::make_shared<TDImage>(path, ResampleSize, 1, 1));
+        TDImage* image = target.Images.back().get();
+        image->Similarity = similarity;
+        image->Group.store(group);
+        group->Append(image);
+        return image;
+    }
+
+    // Saves the finder under name and loads it into a new finder; returns the loaded finder.
+    std::unique_ptr<TDFinder> RoundTrip(const TDFinder& source, const QString& cacheName,
+                                        const QString& name = u"trip.pelrx"_s)
+    {
+        TProject saved;
+        saved.CacheName = cacheName;
+        QString error;
+        EXPECT_TRUE(saved.SaveAs(PathOf(name), source, error)) << error.toStdString();
+        auto loaded = std::make_unique<TDFinder>();
+        TProject opened;
+        EXPECT_TRUE(opened.Load(PathOf(name), *loaded, ResampleSize, error)) << error.toStdString();
+        EXPECT_EQ(opened.CacheName, cacheName);
+        return loaded;
+    }
+
+    QTemporaryDir dir;
+    TDFinder finder;
+};
+
+} // namespace
+
+TEST_F(ProjectTest, NewProjectIsUntitledAndModified)
+{
+    const TProject project;
+    EXPECT_TRUE(project.Modified);
+    EXPECT_EQ(project.FileName, u"untitled.pelrx"_s);
+    EXPECT_TRUE(project.CacheName.isEmpty());
+}
+
+TEST_F(ProjectTest, EmptyProjectIsExactlyTheFixedElements)
+{
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(PathOf(u"empty.pelrx"_s), finder, error));
+    EXPECT_EQ(ReadAll(PathOf(u"empty.pelrx"_s)),
+              ExpectedFile(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName></CacheName>"
+                           "<Folders></Folders><SearchImages></SearchImages></Project>"_s));
+}
+
+TEST_F(ProjectTest, SmallProjectIsWrittenByteForByte)
+{
+    TDGroup* group = finder.NewGroup();
+    group->GroupNumber = 7;
+    TDImage* a = AddImage(finder, group, u"/photos/a&b.jpg"_s, 1.0f);
+    a->FileSize = 1234;
+    a->Width = 640;
+    a->Height = 480;
+    a->CheckState = 0;
+    a->CreationTime = 0x01D5C03680000000; // low half's top bit set
+    a->FileTime = 132223104000000000;
+    a->AccessTime = 0;
+    TDImage* b = AddImage(finder, group, u"/photos/<b> \"q\" it's.jpg"_s, 0.967f);
+    b->FileSize = 5000000000;
+    b->Width = 1;
+    b->Height = 2;
+    b->CheckState = 2;
+    b->CreationTime = -1;
+    b->FileTime = 0x00000001FFFFFFFF;
+    b->AccessTime = 1;
+    TDGroup* second = finder.NewGroup();
+    TDImage* c = AddImage(finder, second, u"/x/ü€.png"_s, 0.965f);
+    c->CheckState = 1;
+    c->FileSize = 0;
+    c->FileTime = 0;
+    finder.Folders = {{u"/photos/"_s, 3}, {u"/more & less/"_s, 0}};
+    finder.SampleFiles = {u"/s/x>y.png"_s};
+
+    TProject project;
+    project.CacheName = u"Cache ü"_s;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(PathOf(u"small.pelrx"_s), finder, error)) << error.toStdString();
+
+    const QString xml =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>Cache ü</CacheName>"
+        "<G ID=\"7\">"
+        "<I FS=\"1234\" W=\"640\" H=\"480\" FN=\"/photos/a&amp;b.jpg\" C=\"0\" S=\"100\" "
+        "CFD64=\"-2147483648,30785590\" FD64=\"1761935360,30785590\" AFD64=\"0,0\" />"
+        "<I FS=\"5000000000\" W=\"1\" H=\"2\" FN=\"/photos/&lt;b&gt; &quot;q&quot; it's.jpg\" C=\"2\" "
+        "S=\"96.6999969482422\" CFD64=\"-1,-1\" FD64=\"-1,1\" AFD64=\"1,0\" />"
+        "</G>"
+        "<G ID=\"2\"><I FS=\"0\" W=\"0\" H=\"0\" FN=\"/x/ü€.png\" C=\"1\" S=\"96.5\" CFD64=\"0,0\" "
+        "FD64=\"0,0\" "
+        "AFD64=\"0,0\" /></G>"
+        "<Folders><Folder V=\"3\">/photos/</Folder><Folder V=\"0\">/more &amp; less/</Folder></Folders>"
+        "<SearchImages><SearchImage>/s/x&gt;y.png</SearchImage></SearchImages></Project>"_s;
+    const QByteArray bytes = ReadAll(PathOf(u"small.pelrx"_s));
+    EXPECT_EQ(bytes, ExpectedFile(xml));
+    EXPECT_EQ(bytes.mid(4, 5), "PLRXS");
+    EXPECT_EQ(bytes.mid(9, 2), QByteArray("\x17\x62")); // "<?" scrambled by 0x2B and 0x5D
+}
+
+TEST_F(ProjectTest, RoundTripKeepsEveryField)
+{
+    TDGroup* group = finder.NewGroup();
+    group->GroupNumber = 12;
+    TDImage* a = AddImage(finder, group, u"/p/a.jpg"_s, 1.0f);
+    TDImage* b = AddImage(finder, group, u"/p/b.jpg"_s, 0.967f);
+    a->FileSize = 123456789012;
+    a->Width = 4000;
+    a->Height = 3000;
+    a->CheckState = 1;
+    a->CreationTime = 0x01D5C03680000000;
+    a->FileTime = 0x7FFFFFFF80000000;
+    a->AccessTime = 132223104000000000;
+    b->CheckState = 2;
+    finder.Folders = {{u"/p/"_s, 1}, {u"/q/"_s, 2}};
+    finder.SampleFiles = {u"/s/1.jpg"_s, u"/s/2.jpg"_s};
+
+    const auto loaded = RoundTrip(finder, u"main"_s);
+    ASSERT_EQ(loaded->Groups.size(), 1u);
+    const TDGroup& group2 = *loaded->Groups[0];
+    EXPECT_EQ(group2.GroupNumber, 12);
+    ASSERT_EQ(group2.Count(), 2);
+    ASSERT_EQ(loaded->Images.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const TDImage& original = *group->Members[i];
+        const TDImage& copy = *group2.Members[i];
+        EXPECT_EQ(copy.FullName(), original.FullName());
+        EXPECT_EQ(copy.FileSize, original.FileSize);
+        EXPECT_EQ(copy.Width, original.Width);
+        EXPECT_EQ(copy.Height, original.Height);
+        EXPECT_EQ(copy.CheckState, original.CheckState);
+        EXPECT_FLOAT_EQ(copy.Similarity, original.Similarity);
+        EXPECT_EQ(copy.CreationTime, original.CreationTime);
+        EXPECT_EQ(copy.FileTime, original.FileTime);
+        EXPECT_EQ(copy.AccessTime, original.AccessTime);
+        EXPECT_EQ(copy.Group.load(), &group2);
+        EXPECT_EQ(copy.Ext, u".jpg"_s);
+        EXPECT_EQ(loaded->Images[i].get(), &copy);
+    }
+    ASSERT_EQ(loaded->Folders.size(), 2u);
+    EXPECT_EQ(loaded->Folders[0].Path, u"/p/"_s);
+    EXPECT_EQ(loaded->Folders[0].Flags, 1u);
+    EXPECT_EQ(loaded->Folders[1].Path, u"/q/"_s);
+    EXPECT_EQ(loaded->Folders[1].Flags, 2u);
+    EXPECT_EQ(loaded->SampleFiles, finder.SampleFiles);
+
+    // Saving what was loaded writes the same file again.
+    TProject again;
+    again.CacheName = u"main"_s;
+    QString error;
+    ASSERT_TRUE(again.SaveAs(PathOf(u"again.pelrx"_s), *loaded, error));
+    EXPECT_EQ(ReadAll(PathOf(u"again.pelrx"_s)), ReadAll(PathOf(u"trip.pelrx"_s)));
+}
+
+TEST_F(ProjectTest, AwkwardTextsSurviveTheRoundTrip)
+{
+    const QString texts[] = {
+        u"/a&b/c&amp;d.jpg"_s,        u"/q/\"<>'.jpg"_s,          u"/ü/Ωμέγα/日本.jpg"_s,
+        u"/emoji/😀 face.png"_s,       u"/ws/tab\there.jpg"_s,     u"/ws/line\nbreak\r\nend\r.jpg"_s,
+        u"/ws/  two  blanks  .jpg"_s, u"/entity/&#65;&lt;.jpg"_s,
+    };
+    TDGroup* group = finder.NewGroup();
+    for (const QString& text : texts) {
+        AddImage(finder, group, text, 0.99f);
+        finder.Folders.push_back({text + u'/', 0});
+        finder.SampleFiles << text;
+    }
+    const QString cacheName = u"Café & <Ünïcødé> 😀\t\"x\""_s;
+
+    const auto loaded = RoundTrip(finder, cacheName);
+    ASSERT_EQ(loaded->Groups.size(), 1u);
+    ASSERT_EQ(loaded->Groups[0]->Count(), int(std::size(texts)));
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(loaded->Groups[0]->Members[i]->FullName(), texts[i]);
+        EXPECT_EQ(loaded->Folders[i].Path, texts[i] + u'/');
+        EXPECT_EQ(loaded->SampleFiles[i], texts[i]);
+    }
+}
+
+TEST_F(ProjectTest, LoadTakesTheFileNameAndClearsModified)
+{
+    TProject saved;
+    QString error;
+    ASSERT_TRUE(saved.SaveAs(PathOf(u"p.peldt"_s), finder, error));
+    TProject opened;
+    opened.CacheName = u"old"_s;
+    ASSERT_TRUE(opened.Load(PathOf(u"p.peldt"_s), finder, ResampleSize, error));
+    EXPECT_EQ(opened.FileName, PathOf(u"p.peldt"_s));
+    EXPECT_FALSE(opened.Modified);
+    EXPECT_TRUE(opened.CacheName.isEmpty());
+}
+
+TEST_F(ProjectTest, SaveReplacesAnExistingFile)
+{
+    const QString path = PathOf(u"AutoSave.pelrx"_s);
+    WriteAll(path, QByteArray(100000, 'x'));
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(path, finder, error));
+    EXPECT_EQ(ReadAll(path), ExpectedFile(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>"
+                                          "</CacheName><Folders></Folders><SearchImages></SearchImages>"
+                                          "</Project>"_s));
+    EXPECT_EQ(project.FileName, path);
+}
+
+TEST_F(ProjectTest, FailedSaveReportsTheFileAndKeepsTheNewName)
+{
+    const QString path = PathOf(u"missing/folder/p.pelrx"_s);
+    TProject project;
+    QString error;
+    EXPECT_FALSE(project.SaveAs(path, finder, error));
+    EXPECT_EQ(project.FileName, path);
+    EXPECT_TRUE(error.startsWith(u"Error while saving "_s + path + u"\r\n"_s)) << error.toStdString();
+    EXPECT_GT(error.size(), (u"Error while saving "_s + path + u"\r\n"_s).size());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ProjectTest, ControlCharactersXmlCannotCarryFailTheSave)
+{
+    const QString path = PathOf(u"p.pelrx"_s);
+    WriteAll(path, "previous");
+    const QString bad = u"/ctl/bell\x07.jpg"_s;
+    for (int place = 0; place < 4; ++place) {
+        TDFinder target;
+        TProject project;
+        switch (place) {
+        case 0:
+            project.CacheName = bad;
+            break;
+        case 1:
+            AddImage(target, target.NewGroup(), bad, 1.0f);
+            break;
+        case 2:
+            target.Folders = {{bad + u'/', 0}};
+            break;
+        case 3:
+            target.SampleFiles = {bad};
+            break;
+        }
+        QString error;
+        EXPECT_FALSE(project.SaveAs(path, target, error)) << place;
+        EXPECT_TRUE(error.startsWith(u"Error while saving "_s + path + u"\r\n\""_s + bad)) << place;
+        EXPECT_EQ(ReadAll(path), "previous") << place;
+    }
+}
+
+// Large enough to be scrambled and encoded in several pieces, with surrogate pairs across their seams.
+TEST_F(ProjectTest, LargeProjectIsWrittenByteForByteAndPumpsMessages)
+{
+    constexpr int Count = 20001;
+    TDGroup* group = finder.NewGroup();
+    QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName></CacheName><G ID=\"1\">"_s;
+    for (int i = 0; i < Count; ++i) {
+        const QString path = u"/p/😀%1.jpg"_s.arg(i);
+        TDImage* image = AddImage(finder, group, path, 1.0f);
+        image->FileTime = 0;
+        xml += u"<I FS=\"1\" W=\"0\" H=\"0\" FN=\""_s + path +
+               u"\" C=\"0\" S=\"100\" CFD64=\"0,0\" FD64=\"0,0\" AFD64=\"0,0\" />"_s;
+    }
+    xml += u"</G><Folders></Folders><SearchImages></SearchImages></Project>"_s;
+    TProject project;
+    QString error;
+    int pumped = 0;
+    ASSERT_TRUE(project.SaveAs(PathOf(u"big.pelrx"_s), finder, error, [&pumped] { ++pumped; }));
+    EXPECT_EQ(pumped, 2);
+    EXPECT_TRUE(ReadAll(PathOf(u"big.pelrx"_s)) == ExpectedFile(xml));
+
+    TDFinder loaded;
+    ASSERT_TRUE(project.Load(PathOf(u"big.pelrx"_s), loaded, ResampleSize, error));
+    ASSERT_EQ(loaded.Images.size(), size_t(Count));
+    EXPECT_EQ(loaded.Images.back()->FileName, u"😀%1.jpg"_s.arg(Count - 1));
+}
+
+TEST_F(ProjectTest, FilesThatAreNotProjectsAreRejectedAndChangeNothing)
+{
+    const QString good =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>c</CacheName>"
+        "<G ID=\"1\"><I FS=\"1\" W=\"2\" H=\"3\" FN=\"/a.jpg\" C=\"0\" S=\"100\" CFD64=\"0,0\" "
+        "FD64=\"0,0\" AFD64=\"0,0\" /></G><Folders></Folders><SearchImages></SearchImages>"
+        "</Project>"_s;
+    const QByteArray goodFile = ExpectedFile(good);
+    auto replaced = [&good](const QString& from, const QString& to) {
+        QString xml = good;
+        return ExpectedFile(xml.replace(from, to));
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty file", QByteArray()},
+        {"three bytes", QByteArray("\x05\x00\x00", 3)},
+        {"length beyond the end", QByteArray("\x10\x00\x00\x00PLRXS", 9)},
+        {"negative length", QByteArray("\xFF\xFF\xFF\xFFPLRXS", 9)},
+        {"cut short", goodFile.left(goodFile.size() - 1)},
+        {"no marker", QByteArray("\x05\x00\x00\x00PLRXT", 9)},
+        {"marker only", QByteArray("\x05\x00\x00\x00PLRXS", 9)},
+        {"not UTF-8", QByteArray("\x07\x00\x00\x00PLRXS\xC3\x28", 11)},
+        {"unscrambled XML",
+         [&good] {
+             QByteArray bytes = ExpectedFile(good);
+             return bytes.left(9) + good.toUtf8().left(bytes.size() - 9);
+         }()},
+        {"unclosed project", replaced(u"</Project>"_s, QString())},
+        {"other root element", replaced(u"Project>"_s, u"Projekt>"_s)},
+        {"text after the project", replaced(u"</Project>"_s, u"</Project><Project/>"_s)},
+        {"size not a number", replaced(u"FS=\"1\""_s, u"FS=\"x\""_s)},
+        {"negative size", replaced(u"FS=\"1\""_s, u"FS=\"-1\""_s)},
+        {"size missing", replaced(u"FS=\"1\" "_s, QString())},
+        {"check state 3", replaced(u"C=\"0\""_s, u"C=\"3\""_s)},
+        {"bad time", replaced(u"FD64=\"0,0\""_s, u"FD64=\"0\""_s)},
+        {"bad similarity", replaced(u"S=\"100\""_s, u"S=\"nan\""_s)},
+        {"bad group number", replaced(u"ID=\"1\""_s, u"ID=\"one\""_s)},
+        {"element inside the cache name", replaced(u"<CacheName>c"_s, u"<CacheName><x/>"_s)},
+        {"bad folder flags", replaced(u"<Folders>"_s, u"<Folders><Folder V=\"-1\">/a/</Folder>"_s)},
+    };
+
+    // The finder holds results that a failed open must keep.
+    TDImage* kept = AddImage(finder, finder.NewGroup(), u"/keep/me.jpg"_s, 1.0f);
+    finder.Folders = {{u"/keep/"_s, 1}};
+    for (const auto& c : cases) {
+        const QString path = PathOf(u"bad.pelrx"_s);
+        WriteAll(path, c.bytes);
+        TProject project;
+        project.CacheName = u"current"_s;
+        project.FileName = u"current.pelrx"_s;
+        QString error;
+        EXPECT_FALSE(project.Load(path, finder, ResampleSize, error)) << c.name;
+        EXPECT_TRUE(error.startsWith(u"Error while opening "_s + path + u"\r\n"_s)) << c.name;
+        EXPECT_EQ(project.CacheName, u"current"_s) << c.name;
+        EXPECT_EQ(project.FileName, u"current.pelrx"_s) << c.name;
+        EXPECT_TRUE(project.Modified) << c.name;
+        ASSERT_EQ(finder.Groups.size(), 1u) << c.name;
+        EXPECT_EQ(finder.Groups[0]->First(), kept) << c.name;
+        EXPECT_EQ(finder.Folders.size(), 1u) << c.name;
+    }
+
+    WriteAll(PathOf(u"good.pelrx"_s), goodFile);
+    TProject project;
+    QString error;
+    EXPECT_TRUE(project.Load(PathOf(u"good.pelrx"_s), finder, ResampleSize, error)) << error.toStdString();
+    EXPECT_FALSE(project.Load(PathOf(u"absent.pelrx"_s), finder, ResampleSize, error));
+    EXPECT_TRUE(error.startsWith(u"Error while opening "_s)) << error.toStdString();
+}
