@@ -1,5 +1,7 @@
+#include "base/errorbox.h"
 #include "base/instancelock.h"
 #include "engine/startup.h"
+#include "ui/dialogs/messageboxes.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@ int RunWindowRoad(int& argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationDisplayName(Startup::ApplicationTitle());
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
+    ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
     TMainWindow mainWindow;
     mainWindow.show();
     app.exec();

@@ -2,6 +2,7 @@
 
 #include "base/errorbox.h"
 #include "base/filetime.h"
+#include "base/log.h"
 #include "base/pathutils.h"
 #include "base/powermanager.h"
 #include "base/registry.h"
@@ -174,7 +175,8 @@ void TSettings::Load()
     LoadFileTypes(registry);
     LoadValues(registry);
     // Only a JPEG switched on for want of any type, or a legacy date taken over, writes here.
-    registry.Save();
+    if (!registry.Save())
+        LogLine(u"Settings could not be saved to "_s + registry.FilePath());
 }
 
 void TSettings::LoadFileTypes(TRegistry& registry)
@@ -283,7 +285,8 @@ void TSettings::Save() const
     filter->Save(registry);
     SaveFileTypes(registry);
     SaveValues(registry);
-    registry.Save();
+    if (!registry.Save())
+        LogLine(u"Settings could not be saved to "_s + registry.FilePath());
 }
 
 void TSettings::SaveFileTypes(TRegistry& registry) const

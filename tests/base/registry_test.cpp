@@ -178,3 +178,13 @@ TEST_F(RegistryTest, DamagedFileReadsEmptyAndIsKeptAside)
     EXPECT_EQ(FileBytes(StorePath() + u".damaged"_s), QByteArray("{ not json"));
     EXPECT_EQ(TRegistry().ReadInteger(Key, u"A"_s, 0), 1);
 }
+
+TEST_F(RegistryTest, SaveFailsQuietlyWhereNothingCanBeWritten)
+{
+    WriteFileBytes(config.path() + u"/blocked"_s, "a file, not a folder");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path() + u"/blocked"_s));
+    TRegistry registry;
+    registry.WriteInteger(Key, u"A"_s, 1);
+    EXPECT_FALSE(registry.Save());
+    EXPECT_EQ(registry.ReadInteger(Key, u"A"_s, 0), 1);
+}

@@ -1,0 +1,161 @@
+#include "imaging/imagereader.h"
+
+#include "imaging/decodestep.h"
+#include "imaging/dicomcodec.h"
+#include "imaging/emfcodec.h"
+#include "imaging/imagelimits.h"
+#include "imaging/imageprocessor.h"
+#include "imaging/jpegexif.h"
+#include "imaging/jxrcodec.h"
+#include "imaging/rawcodec.h"
+#include "imaging/turbojpegcodec.h"
+#include "imaging/vipscodec.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int SniffBytes = 256;
+
+bool ReadWholeFile(const QString& path, QByteArray& data, QString& message)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message = file.errorString();
+        return false;
+    }
+    if (file.size() > MaxImageFileBytes) {
+        message = QStringLiteral("file too large");
+        return false;
+    }
+    data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        message = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
+                          bool& fromThumbnail)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(request.Data.constData());
+    const auto size = static_cast<size_t>(request.Data.size());
+    const TJpegExifInfo exif = ScanJpegExif(data, size);
+    TJpegOutcome outcome;
+    int width = 0;
+    int height = 0;
+    if (options.UseExifThumbnail && exif.ThumbnailLength > 0 && ReadJpegSize(data, size, width, height)) {
+        outcome = DecodeJpegTurbo(data + exif.ThumbnailOffset, exif.ThumbnailLength, request.RequestedWidth,
+                                  request.RequestedHeight, bitmap);
+        fromThumbnail = outcome.Ok && PixelCountAllowed(width, height);
+        outcome.FullWidth = width;
+        outcome.FullHeight = height;
+    }
+    if (!fromThumbnail)
+        outcome = DecodeJpegTurbo(data, size, request.RequestedWidth, request.RequestedHeight, bitmap);
+    if (outcome.Cmyk)
+        return DecodeWithVips(request, bitmap);
+    outcome.Orientation = exif.Orientation;
+    return outcome;
+}
+
+TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
+                      bool& fromThumbnail)
+{
+    switch (request.Format) {
+    case TImageFormat::Jpeg:
+        return DecodeJpeg(request, options, bitmap, fromThumbnail);
+    case TImageFormat::Raw:
+        return options.RawRoad == TRawRoad::EmbeddedPreview ? DecodeRawPreview(request, bitmap)
+                                                            : DecodeRawFull(request, bitmap);
+    case TImageFormat::Dicom:
+        return DecodeDicom(request, bitmap);
+    case TImageFormat::JpegXr:
+        return DecodeJpegXr(request, bitmap);
+    case TImageFormat::Emf:
+        return DecodeEmf(request, bitmap);
+    case TImageFormat::Unknown:
+        return TDecodeOutcome::Failure(QStringLiteral("unknown image format"));
+    default:
+        return DecodeWithVips(request, bitmap);
+    }
+}
+
+// diskPath names the file the data was read from, for decoders that must read it by name; empty when
+// the data exists only in memory.
+TLoadResult Load(const QByteArray& data, const QString& fileName, const QString& diskPath,
+                 const TLoadOptions& options, TBitmap& bitmap)
+{
+    TLoadResult result;
+    bitmap.Clear();
+    if (data.isEmpty()) {
+        result.Message = QStringLiteral("empty file");
+        return result;
+    }
+    result.Format = DetectImageFormat(data.left(SniffBytes), fileName);
+    const TDecodeRequest request{data, diskPath, result.Format, options.RequestedWidth, options.RequestedHeight};
+    TDecodeOutcome outcome;
+    try {
+        outcome = Decode(request, options, bitmap, result.FromThumbnail);
+    } catch (const std::exception& error) {
+        outcome = TDecodeOutcome::Failure(QString::fromUtf8(error.what()));
+    } catch (...) {
+        outcome = TDecodeOutcome::Failure(QStringLiteral("decoder failure"));
+    }
+    if (!outcome.Ok || bitmap.IsEmpty()) {
+        bitmap.Clear();
+        result.Message = outcome.Message.isEmpty() ? QStringLiteral("decoded to nothing") : outcome.Message;
+        result.FromThumbnail = false;
+        return result;
+    }
+    result.Status = TLoadStatus::Ok;
+    result.Orientation = outcome.Orientation;
+    result.FullWidth = outcome.FullWidth;
+    result.FullHeight = outcome.FullHeight;
+    if (options.AutoOrient && outcome.Orientation != 1) {
+        ApplyExifOrientation(bitmap, outcome.Orientation);
+        if (OrientationSwapsSides(outcome.Orientation))
+            std::swap(result.FullWidth, result.FullHeight);
+    }
+    return result;
+}
+
+} // namespace
+
+TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const TLoadOptions& options,
+                          TBitmap& bitmap)
+{
+    return Load(data, fileName, QString(), options, bitmap);
+}
+
+TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBitmap& bitmap)
+{
+    bitmap.Clear();
+    QByteArray data;
+    QString message;
+    if (!ReadWholeFile(path, data, message)) {
+        TLoadResult result;
+        result.Status = TLoadStatus::AccessDenied;
+        result.Message = message;
+        return result;
+    }
+    return Load(data, path, path, options, bitmap);
+}
+
+TRawInfo IdentifyRawFile(const QString& path)
+{
+    TRawInfo info;
+    QByteArray data;
+    if (!ReadWholeFile(path, data, info.Message)) {
+        info.Status = TLoadStatus::AccessDenied;
+        return info;
+    }
+    const TRawIdentity identity = IdentifyRawData(data);
+    info.Status = identity.Ok ? TLoadStatus::Ok : TLoadStatus::Corrupt;
+    info.Message = identity.Message;
+    info.Width = identity.Width;
+    info.Height = identity.Height;
+    info.EmbeddedImageCount = identity.EmbeddedImageCount;
+    return info;
+}
