@@ -29,7 +29,9 @@ public:
     void Save(TRegistry& registry) const;
 
     // Whether the file (its folder with trailing "/" and its entry) matches in the current mode: in
-    // ExcludeMatches at the first rule that holds, in IncludeOnlyMatches when every enabled rule holds.
+    // ExcludeMatches at the first rule that holds, in IncludeOnlyMatches when every enabled rule holds (true
+    // with none enabled). In both modes the folder rule and the folder-name rule are one rule: below a listed
+    // folder, or a folder-name word matches the folder path.
     bool Matches(const QString& folder, const TDirEntry& entry) const;
 
     // The texts as typed, each with its list split at "|" (blanks do not split).
