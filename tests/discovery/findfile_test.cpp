@@ -187,8 +187,10 @@ TEST_F(FindFileTest, TheFileEventGetsTheFolderAndTheEntry)
     EXPECT_EQ(entry.WriteTime, QDateTimeToFileTime(written));
     EXPECT_EQ(entry.AccessTime, QDateTimeToFileTime(written.addDays(1)));
     EXPECT_FALSE(entry.Hidden);
-    if (::geteuid() != 0)
+    // Root may write any file.
+    if (::geteuid() != 0) {
         EXPECT_TRUE(entry.ReadOnly);
+    }
 }
 
 TEST_F(FindFileTest, SkipEmptyFilesLeavesOutZeroBytes)
