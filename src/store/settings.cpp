@@ -7,6 +7,7 @@
 #include "base/powermanager.h"
 #include "base/registry.h"
 #include "base/wordmatch.h"
+#include "discovery/filter.h"
 #include "engine/dimage.h"
 #include "engine/startup.h"
 #include "store/settingsvalues.h"
@@ -138,10 +139,12 @@ const QString NoShutdownPermission =
 
 } // namespace
 
-TSettings::TSettings()
+TSettings::TSettings() : filter(std::make_unique<TFilter>())
 {
     Load();
 }
+
+TSettings::~TSettings() = default;
 
 QString TSettings::SettingsKey()
 {
@@ -168,7 +171,7 @@ bool TSettings::CodecTest(TFileType type)
 void TSettings::Load()
 {
     TRegistry registry;
-    // The scan filter loads its own values here.
+    filter->Load(registry);
     LoadFileTypes(registry);
     LoadValues(registry);
     // Only a JPEG switched on for want of any type, or a legacy date taken over, writes here.
@@ -242,7 +245,6 @@ void TSettings::LoadValues(TRegistry& registry)
     DoNotMarkFileNames = registry.ReadBool(key, u"DoNotMarkFileNames"_s, false);
     DoNotMarkFolders = registry.ReadBool(key, u"DoNotMarkFolders"_s, false);
     SetExcludeFileNameWords(registry.ReadString(key, u"ExcludeFileNameWords"_s, QString()).trimmed());
-    EnableFilter = registry.ReadBool(key, u"EnableFilter"_s, false);
     SetQuickCheckExt(registry.ReadString(key, u"QuickCheckExt"_s, QString()).trimmed());
     QuickCheckSmallerFiles = registry.ReadBool(key, u"QuickCheckSmallerFiles"_s, false);
     QuickCheckSmallerFileSize = registry.ReadInteger(key, u"QuickCheckSmallerFileSize"_s, 0);
@@ -280,7 +282,7 @@ void TSettings::LoadValues(TRegistry& registry)
 void TSettings::Save() const
 {
     TRegistry registry;
-    // The scan filter saves its own values here.
+    filter->Save(registry);
     SaveFileTypes(registry);
     SaveValues(registry);
     if (!registry.Save())

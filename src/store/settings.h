@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TDImage;
+class TFilter;
 class TRegistry;
 
 // One bit per image file type of the scan; each has its registry value and its file masks.
@@ -46,10 +48,16 @@ public:
 
     // Loads every value.
     TSettings();
+    ~TSettings();
 
+    // The scan filter loads and saves its values first.
     void Load();
     // Writes every value, changed or not.
     void Save() const;
+
+    // The scan filter, created and freed with the settings. Its switch is the registry's "EnableFilter".
+    TFilter& Filter() { return *filter; }
+    const TFilter& Filter() const { return *filter; }
 
     static QString SettingsKey();
     // The local cache folder + "Quarnel/PELRX/".
@@ -136,7 +144,6 @@ public:
     TDateTime NewerFilesDate64{};
     bool DoNotMarkFileNames{};
     bool DoNotMarkFolders{};
-    bool EnableFilter{};
     bool QuickCheckSmallerFiles{};
     int QuickCheckSmallerFileSize{};
     int QuickCheckSmallerFileSizeType{};
@@ -183,4 +190,5 @@ private:
     QStringList quickCheckFileNameWordsList;
     QString sidecarExts;
     QStringList sidecarExtList;
+    std::unique_ptr<TFilter> filter;
 };

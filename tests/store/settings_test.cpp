@@ -161,10 +161,30 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                   u"AutoStretchLarge"_s,
                                   u"SmoothResizeLarge"_s};
 
+    // The scan filter writes its own values, "EnableFilter" among them; their types are its tests' concern.
+    const QStringList filterNames = {u"FilterMode"_s,
+                                     u"EnableFilter"_s,
+                                     u"FiltExcludeExt"_s,
+                                     u"FiltDoNotMarkSmallerFileSize"_s,
+                                     u"FiltSmallerFileSize"_s,
+                                     u"FiltSmallerFileSizeType"_s,
+                                     u"FiltDoNotMarkBiggerFileSize"_s,
+                                     u"FiltBiggerFileSize"_s,
+                                     u"FiltBiggerFileSizeType"_s,
+                                     u"FiltDoNotMarkOlderFiles"_s,
+                                     u"FiltOlderFilesDate64"_s,
+                                     u"FiltDoNotMarkNewerFiles"_s,
+                                     u"FiltNewerFilesDate64"_s,
+                                     u"FiltDoNotMarkFileNames"_s,
+                                     u"FiltDoNotMarkFolderNames"_s,
+                                     u"FiltExcludeFileNameWords"_s,
+                                     u"FiltExcludeFolderNameWords"_s,
+                                     u"FilterDateOlderType"_s,
+                                     u"FilterDateNewerType"_s};
+
     const TRegistry registry;
-    QStringList expected = strings + binaries + integers + FileTypeNames;
+    QStringList expected = strings + binaries + integers + FileTypeNames + filterNames;
     expected.sort();
-    // "EnableFilter" belongs to the scan filter's save.
     EXPECT_EQ(registry.ValueNames(Key), expected);
     for (const QString& name : strings)
         EXPECT_EQ(registry.ValueType(Key, name), T::String) << name.toStdString();

@@ -1,0 +1,163 @@
+#include "discovery/findfile.h"
+
+#include "base/pathutils.h"
+#include "discovery/filter.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString AnyName = u"*.*"_s;
+
+// "*" and the lower-cased extension of the name with its dot; "*" when the name has none.
+QString MaskOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? u"*"_s : u'*' + name.mid(dot).toLower();
+}
+
+} // namespace
+
+TAttributes TFindFile::DefaultAttributes()
+{
+    TAttributes attributes;
+    attributes.set(ffReadOnly).set(ffHidden).set(ffSystem).set(ffArchive);
+    return attributes;
+}
+
+void TFindFile::SetFilters(const QStringList& masks)
+{
+    filters.clear();
+    for (const QString& mask : masks)
+        filters.append(mask.toLower());
+    filters.sort();
+    filters.removeDuplicates();
+    acceptsAll = std::binary_search(filters.begin(), filters.end(), AnyName);
+}
+
+void TFindFile::Execute()
+{
+    Files.clear();
+    Abort = false;
+    readFolders.clear();
+    roots.clear();
+    if (!Folders.isEmpty()) {
+        for (const QString& folder : Folders)
+            roots.append(WithTrailingDelimiter(folder));
+    } else if (!Directory.isEmpty()) {
+        roots.append(WithTrailingDelimiter(Directory));
+    }
+    for (const QString& root : roots) {
+        if (Recurse)
+            WalkTree(root);
+        else
+            ReadFolder(root, nullptr);
+        if (Abort)
+            break;
+    }
+}
+
+// Breadth first: the queue holds the folders of one level, then those of the next.
+void TFindFile::WalkTree(const QString& root)
+{
+    std::deque<QString> queue{root};
+    while (!queue.empty() && !Abort) {
+        const QString folder = queue.front();
+        queue.pop_front();
+        ReadFolder(folder, &queue);
+    }
+}
+
+void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
+{
+    TDirectoryReader reader(folder);
+    // A folder reached before through another path (a link, a bind mount) is not read again.
+    if (reader.IsOpen() && !readFolders.insert(reader.Id()).second)
+        return;
+
+    // One pass over the entries queues the subfolders and keeps the files whose names pass the masks; the
+    // files are stat'ed only after OnNewPath has had its say.
+    std::vector<TCandidate> candidates;
+    TDirectoryReader::TEntry entry;
+    while (reader.Next(entry)) {
+        if (entry.Kind == TDirectoryReader::TKind::File) {
+            QString name = QFile::decodeName(entry.Name);
+            if (AcceptsName(name))
+                candidates.push_back({entry, std::move(name)});
+        } else if (queue != nullptr &&
+                   (entry.Kind == TDirectoryReader::TKind::Folder ||
+                    (entry.Kind == TDirectoryReader::TKind::Link && reader.LeadsToFolder(entry)))) {
+            QueueSubfolder(folder, QFile::decodeName(entry.Name), entry.Kind == TDirectoryReader::TKind::Link,
+                           *queue);
+        }
+    }
+
+    if (OnNewPath)
+        OnNewPath(*this, folder, Files.size(), Abort);
+    if (Abort)
+        return;
+
+    TDirEntry file;
+    for (const TCandidate& candidate : candidates) {
+        if (!reader.ReadFile(candidate.Entry, file))
+            continue;
+        if (SkipEmptyFiles && file.Size == 0)
+            continue;
+        file.Name = candidate.Name;
+        if (PassesFilter(folder, file))
+            Report(folder, file);
+    }
+}
+
+// Hidden folders are walked whatever Attributes says. A link is followed only where it leads somewhere the
+// walk would not reach anyway.
+void TFindFile::QueueSubfolder(const QString& folder, const QString& name, bool isLink,
+                               std::deque<QString>& queue) const
+{
+    const QString path = folder + name;
+    if (isLink && !FollowsLink(folder, path, ResolveLink(path)))
+        return;
+    queue.push_back(path + PathDelimiter);
+}
+
+// Not followed: a link to one of its own ancestors, to a place inside the folder being listed, or into a
+// folder of this run. A target that cannot be resolved is followed (its folder then cannot be read).
+bool TFindFile::FollowsLink(const QString& folder, const QString& path, const QString& target) const
+{
+    if (target.isEmpty())
+        return true;
+    if (PathStartsWith(path, target) || PathStartsWith(target, folder))
+        return false;
+    return std::none_of(roots.begin(), roots.end(),
+                        [&target](const QString& root) { return PathStartsWith(target, root); });
+}
+
+bool TFindFile::AcceptsName(const QString& name) const
+{
+    if (filters.isEmpty())
+        return false;
+    if (!Attributes.test(ffHidden) && name.startsWith(u'.'))
+        return false;
+    return acceptsAll || std::binary_search(filters.begin(), filters.end(), MaskOf(name));
+}
+
+bool TFindFile::PassesFilter(const QString& folder, const TDirEntry& entry) const
+{
+    if (Filter == nullptr || !Filter->Enabled)
+        return true;
+    const bool matches = Filter->Matches(folder, entry);
+    return Filter->Mode == TFilter::IncludeOnlyMatches ? matches : !matches;
+}
+
+void TFindFile::Report(const QString& folder, const TDirEntry& entry)
+{
+    if (OnNewFileEvent)
+        OnNewFileEvent(folder, entry);
+    else
+        Files.append(folder + entry.Name);
+}
