@@ -1,0 +1,129 @@
+// pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
+#include "discovery/findfile.h"
+#include "engine/batchresult.h"
+#include "engine/dfinder.h"
+#include "engine/dfinderthread.h"
+#include "engine/scancommand.h"
+#include "engine/scanstate.h"
+#include "store/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitBadUsage = 2;
+constexpr int ExitCannotStart = 3;
+
+void StopOnInterrupt(int)
+{
+    ScanState().Aborted.store(true);
+}
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "pelorix-cli: %s\n", qPrintable(text));
+}
+
+QString PhaseName(int phase)
+{
+    switch (phase) {
+    case 0: return QStringLiteral("listing");
+    case 1: return QStringLiteral("reading");
+    case 2: return QStringLiteral("comparing");
+    default: return QStringLiteral("finishing");
+    }
+}
+
+void ShowProgress(const TDFinder& finder, const QElapsedTimer& clock)
+{
+    const int total = finder.Total.load();
+    const int position = finder.Position.load();
+    const int phase = finder.Phase.load();
+    const double seconds = std::max(0.001, clock.elapsed() / 1000.0);
+    const double percent = total > 0 ? 100.0 * std::min(position, total) / total : 0.0;
+    std::fprintf(stderr, "\r%-10s %5.1f%%  %d/%d files  %.0f files/s   ", qPrintable(PhaseName(phase)), percent,
+                 position, total, phase == 1 ? position / seconds : total / seconds);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarnel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
+
+    TScanCommand command;
+    QString error;
+    if (!TScanCommand::Parse(app.arguments().mid(1), command, error)) {
+        PrintError(error);
+        std::fprintf(stderr, "Try 'pelorix-cli --help'.\n");
+        return ExitBadUsage;
+    }
+    if (command.Help) {
+        std::fputs(qPrintable(TScanCommand::Usage()), stdout);
+        return ExitDone;
+    }
+
+    TSettings settings;
+    command.ApplyTo(settings);
+    TDFinder finder;
+    for (const QString& folder : command.Folders) {
+        const QFileInfo info(folder);
+        if (!info.isDir()) {
+            PrintError(QStringLiteral("not a folder: ") + folder);
+            return ExitCannotStart;
+        }
+        finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
+    }
+    for (const QString& sample : command.Samples)
+        finder.SampleFiles << QFileInfo(sample).absoluteFilePath();
+    finder.SearchMode = !finder.SampleFiles.isEmpty();
+    if (settings.FindMode == 0 && !settings.CacheName.isEmpty() &&
+        !TDFinderThread::CheckCacheLocation(settings, settings.CacheName, error)) {
+        PrintError(error);
+        return ExitCannotStart;
+    }
+
+    TFindFile fileFinder;
+    QStringList masks;
+    settings.FillFileMasks(masks);
+    fileFinder.SetFilters(masks);
+    TDFinderThread scan(finder, settings, fileFinder, settings.FindMode == 0 ? settings.CacheName : QString());
+    QString failure;
+    QObject::connect(&scan, &TDFinderThread::Failed, &scan, [&failure](const QString& message) { failure = message; },
+                     Qt::DirectConnection);
+    std::signal(SIGINT, StopOnInterrupt);
+    std::signal(SIGTERM, StopOnInterrupt);
+
+    const bool showProgress = isatty(STDERR_FILENO);
+    QElapsedTimer clock;
+    clock.start();
+    scan.start();
+    while (!scan.wait(100)) {
+        if (showProgress)
+            ShowProgress(finder, clock);
+    }
+    if (showProgress)
+        std::fprintf(stderr, "\n");
+    if (!failure.isEmpty() && finder.Phase.load() == 0) {
+        PrintError(failure);
+        return ExitCannotStart;
+    }
+    if (!failure.isEmpty())
+        PrintError(failure);
+    const QByteArray output = command.Json ? ScanResultJson(finder) : BatchResultText(finder);
+    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
+    if (ScanState().Aborted.load())
+        PrintError(QStringLiteral("stopped"));
+    return ExitDone;
+}

@@ -1,0 +1,407 @@
+#include "engine/dfinderthread.h"
+
+#include "base/fileaccess.h"
+#include "base/log.h"
+#include "base/pathutils.h"
+#include "base/specialfolders.h"
+#include "base/systeminfo.h"
+#include "base/textutils.h"
+#include "base/threadpool.h"
+#include "discovery/findfile.h"
+#include "engine/cachedsignatures.h"
+#include "engine/comparelist.h"
+#include "engine/comparer.h"
+#include "engine/dfinder.h"
+#include "engine/resampler.h"
+#include "engine/scanstate.h"
+#include "engine/variants.h"
+#include "store/settings.h"
+#include "store/storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+int LogicalProcessors()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+} // namespace
+
+TDFinderThread::TDFinderThread(TDFinder& finder, const TSettings& settings, TFindFile& fileFinder,
+                               const QString& cacheName)
+    : finder(finder), settings(settings), fileFinder(fileFinder), cacheName(cacheName)
+{
+}
+
+TDFinderThread::~TDFinderThread()
+{
+    Stop();
+    wait();
+}
+
+bool TDFinderThread::CheckCacheLocation(const TSettings& settings, const QString& cacheName, QString& message)
+{
+    const QString fileName =
+        TStorage::NamedCacheFiles(settings.CacheFolder, cacheName, settings.PrecisionLevel).Index;
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QString errorText;
+    const int errorCode = CheckFileWritable(fileName, errorText);
+    if (errorCode == 0)
+        return true;
+    message = QStringLiteral("Cannot create cache: \r\n") + fileName + QStringLiteral("\r\n") +
+              QStringLiteral("Please go to Options and set a valid path and make sure that the user account used "
+                             "to start PELRX has sufficient privileges to write in it.") +
+              QStringLiteral("\r\n") +
+              QStringLiteral("Note that a local Administrator account may not necessarily have sufficient "
+                             "privileges to access a network location or a path on external drive created on "
+                             "another machine or by other user.") +
+              QStringLiteral("\r\n") +
+              QStringLiteral("This means that running PELRX as Administrator does not imply that it will have "
+                             "access to all locations.") +
+              QStringLiteral("\r\n\r\n") + QStringLiteral("Error : 0x") +
+              QString::number(errorCode, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") +
+              errorText;
+    return false;
+}
+
+void TDFinderThread::Pause()
+{
+    const std::lock_guard<std::mutex> lock(pauseLock);
+    paused = true;
+}
+
+void TDFinderThread::Resume()
+{
+    {
+        const std::lock_guard<std::mutex> lock(pauseLock);
+        paused = false;
+    }
+    pauseChanged.notify_all();
+}
+
+bool TDFinderThread::IsHeld() const
+{
+    const std::lock_guard<std::mutex> lock(pauseLock);
+    return held;
+}
+
+void TDFinderThread::Stop()
+{
+    ScanState().Aborted = true;
+    Resume();
+}
+
+void TDFinderThread::WaitWhilePaused()
+{
+    std::unique_lock<std::mutex> lock(pauseLock);
+    held = paused;
+    pauseChanged.wait(lock, [this] { return !paused; });
+    held = false;
+}
+
+std::unique_ptr<TThreadPool> TDFinderThread::NewPool() const
+{
+    return std::make_unique<TThreadPool>(2 * LogicalProcessors(), static_cast<uint8_t>(settings.Priority));
+}
+
+void TDFinderThread::run()
+{
+    TScanState& state = ScanState();
+    SetCurrentThreadPriority(static_cast<uint8_t>(settings.Priority));
+    state.Aborted = false;
+    finder.Groups.clear();
+    finder.Images.clear();
+    finder.Total = 0;
+    finder.Position = 0;
+    state.ClearErrorLists();
+    finder.Phase = 0;
+    if (finder.Folders.empty() && !finder.UseCatalog)
+        return;
+
+    std::unique_ptr<TLog> log;
+    if (settings.EnableLog) {
+        log = std::make_unique<TLog>();
+        log->MessageMode = lmmSimple;
+        log->SetFileName(SpecialFolder(SpecialFolderDocuments) + QStringLiteral("PELRX_Log.txt"));
+        TLog::SetCurrent(log.get());
+        LogLine(SystemDescription());
+    }
+    resampleSize = settings.ResampleSize();
+    variants = SwitchedOnVariants(settings);
+    if (!cacheName.isEmpty() && settings.FindMode == 0 && !OpenCache()) {
+        TLog::SetCurrent(nullptr);
+        return;
+    }
+
+    LogLine(QStringLiteral("Retreiving file list..."));
+    finder.Total = 0;
+    if (finder.UseCatalog)
+        AddCatalogFiles();
+    if (finder.SearchMode)
+        AddSampleFiles();
+    WalkFolders();
+
+    finder.Total = static_cast<int32_t>(finder.Images.size());
+    finder.Position = 0;
+    if (!state.Aborted)
+        LogLine(QStringLiteral("Starting scan..."));
+    finder.Phase = 1;
+    Preprocess();
+    if (state.Aborted)
+        LogLine(QStringLiteral("Aborted by user"));
+    Pool.reset();
+    CloseCache();
+
+    DropUndecoded();
+    if (finder.SearchMode) {
+        CompareSamples();
+    } else {
+        CompareImages();
+        finder.Phase = 3;
+        RemoveUngrouped();
+    }
+    if (!finder.SearchMode)
+        finder.Phase = 3;
+    if (state.Aborted)
+        LogLine(QStringLiteral("Aborted by user"));
+    TLog::SetCurrent(nullptr);
+}
+
+bool TDFinderThread::OpenCache()
+{
+    cache = std::make_unique<TStorage>();
+    if (!cache->Create(settings.CacheFolder, cacheName, settings.PrecisionLevel)) {
+        const QString message = cache->ErrorMessage();
+        cache.reset();
+        Q_EMIT Failed(message);
+        return false;
+    }
+    ScanState().SetOpenCache(cache.get());
+    return true;
+}
+
+void TDFinderThread::CloseCache()
+{
+    if (!cache)
+        return;
+    bool flushed;
+    {
+        const std::lock_guard<std::mutex> lock(ScanState().CacheLock);
+        flushed = cache->Flush();
+    }
+    if (!flushed)
+        Q_EMIT Failed(cache->ErrorMessage());
+    ScanState().SetOpenCache(nullptr);
+    cache.reset();
+}
+
+void TDFinderThread::AddCatalogFiles()
+{
+    for (const QString& path : finder.CatalogFiles()) {
+        if (ScanState().Aborted)
+            break;
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        finder.Images.push_back(std::make_shared<TDImage>(path, resampleSize, info.size()));
+        finder.Total = static_cast<int32_t>(finder.Images.size());
+    }
+}
+
+void TDFinderThread::AddSampleFiles()
+{
+    for (qsizetype i = finder.SampleFiles.size() - 1; i >= 0; --i) {
+        const QString path = finder.SampleFiles[i];
+        if (!QFileInfo(path).isFile()) {
+            finder.SampleFiles.removeAt(i);
+            continue;
+        }
+        auto image = std::make_shared<TDImage>(path, resampleSize);
+        image->IsSample = true;
+        finder.Images.push_back(std::move(image));
+    }
+}
+
+// The listed folders with links resolved, each walked once: a folder listed together with one of its
+// ancestors is walked through the ancestor.
+QStringList TDFinderThread::WalkList() const
+{
+    QStringList list;
+    for (const TScanFolder& folder : finder.Folders)
+        list << folder.Path;
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        const QString resolved = ResolveLink(list[i]);
+        if (resolved.isEmpty() || PathsEqual(resolved, list[i]))
+            continue;
+        if (list.contains(resolved))
+            list.removeAt(i);
+        else
+            list[i] = resolved;
+    }
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        for (qsizetype j = 0; j < list.size(); ++j) {
+            if (j != i && PathStartsWith(list[i], list[j])) {
+                list.removeAt(i);
+                break;
+            }
+        }
+    }
+    return list;
+}
+
+void TDFinderThread::WalkFolders()
+{
+    QStringList existing;
+    for (const QString& folder : WalkList()) {
+        if (QFileInfo(folder).isDir())
+            existing << folder;
+    }
+    fileFinder.Recurse = settings.Recurse;
+    fileFinder.Folders = existing;
+    fileFinder.SkipEmptyFiles = true;
+    fileFinder.Abort = false;
+    fileFinder.Attributes = TFindFile::DefaultAttributes().reset(ffSystem);
+    fileFinder.Filter = &settings.Filter();
+    fileFinder.OnNewPath = [this](TFindFile&, const QString&, qsizetype, bool& abort) {
+        WaitWhilePaused();
+        abort = ScanState().Aborted;
+    };
+    fileFinder.OnNewFileEvent = [this](const QString& folder, const TDirEntry& entry) { OnNewFile(folder, entry); };
+    if (!existing.isEmpty())
+        fileFinder.Execute();
+    fileFinder.OnNewPath = nullptr;
+    fileFinder.OnNewFileEvent = nullptr;
+    fileFinder.Files.clear();
+    LogLine(QStringLiteral("File list retreived."));
+}
+
+void TDFinderThread::OnNewFile(const QString& folder, const TDirEntry& entry)
+{
+    if (finder.UseCatalog && finder.HasCatalogFile(folder))
+        return;
+    if (finder.SearchMode && finder.SampleFiles.contains(folder + entry.Name))
+        return;
+    finder.Images.push_back(std::make_shared<TDImage>(folder, entry, resampleSize));
+    finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+void TDFinderThread::Preprocess()
+{
+    Pool = NewPool();
+    TResampleOptions options;
+    options.Size = resampleSize;
+    options.QuickLoad = settings.QuickLoad;
+    options.AutoSkew = settings.AutoSkew;
+    const uint16_t fullMask = FullVariantMask(variants);
+    TScanState& state = ScanState();
+    for (size_t i = 0; i < finder.Images.size() && !state.Aborted; ++i) {
+        WaitWhilePaused();
+        const std::shared_ptr<TDImage>& image = finder.Images[i];
+        try {
+            uint16_t mask = fullMask;
+            if (cache) {
+                const std::lock_guard<std::mutex> lock(state.CacheLock);
+                mask = CachedSignatures::MissingVariants(*cache, *image, resampleSize, variants);
+                if (mask == 0 && !state.Aborted) {
+                    finder.Position.fetch_add(1);
+                    image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
+                    image->FolderIndex = finder.FolderIndexOf(image->FullName());
+                    if (!CachedSignatures::Load(*cache, *image, resampleSize, variants))
+                        mask = fullMask;
+                }
+            }
+            if (mask != 0 && !state.Aborted)
+                Pool->AddTask(TResampler::Execute, new TResampler(finder, image, mask, options));
+        } catch (...) {
+            // One image that cannot be prepared never stops the scan; it ends without dimensions.
+        }
+    }
+}
+
+void TDFinderThread::DropUndecoded()
+{
+    std::erase_if(finder.Images, [](const std::shared_ptr<TDImage>& image) {
+        return image->Width == 0 || image->Height == 0;
+    });
+    finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+void TDFinderThread::CompareImages()
+{
+    const int total = static_cast<int>(finder.Images.size());
+    finder.Total = total;
+    finder.Position = total;
+    finder.Phase = 2;
+    const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
+    Pool = NewPool();
+    for (int i = 0; i < total - 1; ++i) {
+        WaitWhilePaused();
+        if (ScanState().Aborted) {
+            terminated = true;
+            break;
+        }
+        finder.Position.fetch_add(1);
+        const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
+        if (image->Width != 0 && image->Height != 0)
+            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, i, false));
+    }
+    Pool.reset();
+    finder.EndCompareStage();
+}
+
+// Image search: every sample against all images. A sample inside a scanned folder that matched nothing
+// still gets a group of its own, so the window shows it.
+void TDFinderThread::CompareSamples()
+{
+    const int total = static_cast<int>(finder.Images.size());
+    finder.Total = total;
+    finder.Phase = 2;
+    finder.Position = 0;
+    const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
+    Pool = NewPool();
+    for (int i = 0; i < total - 1; ++i) {
+        WaitWhilePaused();
+        if (ScanState().Aborted) {
+            terminated = true;
+            break;
+        }
+        const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
+        if (image->IsSample && image->Width != 0 && image->Height != 0)
+            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, -1, false));
+    }
+    Pool.reset();
+    finder.EndCompareStage();
+    for (const auto& image : finder.Images) {
+        if (!image->IsSample || image->Group.load())
+            continue;
+        const bool inScannedFolder = std::any_of(finder.Folders.begin(), finder.Folders.end(),
+                                                 [&](const TScanFolder& folder) {
+                                                     return PathStartsWith(image->FullName(), folder.Path);
+                                                 });
+        if (!inScannedFolder)
+            continue;
+        TDGroup* group = finder.NewGroup();
+        image->Similarity = 1;
+        image->Group = group;
+        group->Append(image.get());
+    }
+}
+
+void TDFinderThread::RemoveUngrouped()
+{
+    for (const auto& group : finder.Groups) {
+        if (group->Count() <= 1) {
+            for (TDImage* member : group->Members)
+                member->Group = nullptr;
+        }
+    }
+    std::erase_if(finder.Images, [](const std::shared_ptr<TDImage>& image) { return !image->Group.load(); });
+    std::erase_if(finder.Groups, [](const std::unique_ptr<TDGroup>& group) { return group->Count() <= 1; });
+    finder.Total = static_cast<int32_t>(finder.Images.size());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TDFinder;
+class TDImage;
+class TFindFile;
+class TSettings;
+class TStorage;
+class TThreadPool;
+struct TDirEntry;
+
+// Runs one scan in the background: lists the image files, prepares each one for the compare (signatures
+// from the cache or from signature jobs), compares them and leaves the finder holding only the images
+// that ended in a group and the groups of two or more. The window polls the finder's Phase, Position and
+// Total; Pause holds the thread between units of work, Stop sets the process-wide abort flag.
+class TDFinderThread : public QThread
+{
+    Q_OBJECT
+public:
+    // The settings must not change while the thread runs; cacheName empty means no cache.
+    TDFinderThread(TDFinder& finder, const TSettings& settings, TFindFile& fileFinder, const QString& cacheName);
+    ~TDFinderThread() override;
+
+    // Whether the cache files of a visual scan with this cache can be opened or created; on failure
+    // message holds the text for the user.
+    static bool CheckCacheLocation(const TSettings& settings, const QString& cacheName, QString& message);
+
+    void Pause();
+    void Resume();
+    // True once a paused thread has stopped between units of work.
+    bool IsHeld() const;
+    // Asks the scan to stop through the abort flag, also while paused.
+    void Stop();
+
+Q_SIGNALS:
+    // A failure the user must see (the cache could not be opened); the scan ends without results.
+    void Failed(const QString& message);
+
+protected:
+    void run() override;
+
+private:
+    bool OpenCache();
+    void CloseCache();
+    void AddCatalogFiles();
+    void AddSampleFiles();
+    QStringList WalkList() const;
+    void WalkFolders();
+    void OnNewFile(const QString& folder, const TDirEntry& entry);
+    void Preprocess();
+    void PrepareFromCache(const std::shared_ptr<TDImage>& image);
+    void DropUndecoded();
+    void CompareImages();
+    void CompareSamples();
+    void RemoveUngrouped();
+    void WaitWhilePaused();
+    std::unique_ptr<TThreadPool> NewPool() const;
+
+    TDFinder& finder;
+    const TSettings& settings;
+    TFindFile& fileFinder;
+    QString cacheName;
+    int resampleSize = 64;
+    std::vector<int> variants;
+    std::unique_ptr<TStorage> cache;
+    std::unique_ptr<TThreadPool> Pool;
+    bool terminated = false;
+
+    mutable std::mutex pauseLock;
+    std::condition_variable pauseChanged;
+    bool paused = false;
+    bool held = false;
+};

@@ -1,0 +1,144 @@
+#include "discovery/findfile.h"
+#include "engine/dfinder.h"
+#include "engine/dfinderthread.h"
+#include "engine/scanstate.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class DFinderThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", sandbox.filePath("config").toUtf8());
+        settings = std::make_unique<TSettings>();
+        settings->CacheFolder = sandbox.filePath("cache/");
+        QStringList masks;
+        settings->FillFileMasks(masks);
+        fileFinder.SetFilters(masks);
+        const QDir fixtures(QStringLiteral(PELORIX_TEST_DATA "/nearduplicates"));
+        QDir().mkpath(Folder("photos/more"));
+        for (const QString& name : fixtures.entryList({"src1*", "src2*"}, QDir::Files)) {
+            const QString target = name.contains("rot") ? "photos/more/" : "photos/";
+            QFile::copy(fixtures.filePath(name), Folder(target) + name);
+        }
+    }
+
+    QString Folder(const QString& relative) const { return sandbox.filePath(relative) + (relative.endsWith('/') ? "" : "/"); }
+
+    void Scan(const QString& cacheName = QStringLiteral("Test"))
+    {
+        TDFinderThread thread(finder, *settings, fileFinder, cacheName);
+        thread.start();
+        ASSERT_TRUE(thread.wait(120000));
+    }
+
+    // Overwrites every image with junk of the same size and time: only the cache can still answer.
+    void SpoilImages()
+    {
+        for (const QString& folder : {Folder("photos"), Folder("photos/more")}) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+                QFile file(folder + name);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+                file.write(QByteArray(file.size(), 'x'));
+                file.flush();
+                file.setFileTime(modified, QFileDevice::FileModificationTime);
+            }
+        }
+    }
+
+    QTemporaryDir sandbox;
+    std::unique_ptr<TSettings> settings;
+    TFindFile fileFinder;
+    TDFinder finder;
+};
+
+} // namespace
+
+TEST_F(DFinderThreadTest, NoFoldersEndsAtOnce)
+{
+    Scan();
+    EXPECT_EQ(finder.Phase.load(), 0);
+    EXPECT_TRUE(finder.Groups.empty());
+}
+
+TEST_F(DFinderThreadTest, GroupsNearDuplicatesWithoutMixingFamilies)
+{
+    // A folder listed together with its subfolder is walked once.
+    finder.Folders = {{Folder("photos"), 0}, {Folder("photos/more"), 0}};
+    Scan();
+    EXPECT_EQ(finder.Phase.load(), 3);
+    std::set<QString> grouped;
+    for (const auto& group : finder.Groups) {
+        std::set<QChar> families;
+        for (const TDImage* member : group->Members) {
+            families.insert(member->FileName[3]);
+            EXPECT_TRUE(grouped.insert(member->FullName()).second) << qPrintable(member->FullName());
+        }
+        EXPECT_EQ(families.size(), 1u);
+    }
+    for (const char* name : {"src1.jpg", "src1_half.jpg", "src2_copy.webp", "src2_blackframe.jpg"})
+        EXPECT_TRUE(grouped.count(Folder("photos") + name)) << name;
+    EXPECT_TRUE(grouped.count(Folder("photos/more") + "src1_rot90.jpg"));
+    EXPECT_EQ(finder.Images.size(), grouped.size());
+}
+
+TEST_F(DFinderThreadTest, CachedScanDecodesNothingUntilAVariantIsSwitchedOn)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    settings->Rotate90 = false;
+    Scan();
+    const size_t groups = finder.Groups.size();
+    ASSERT_GT(groups, 0u);
+    SpoilImages();
+
+    Scan();
+    EXPECT_TRUE(ScanState().CorruptImages.isEmpty());
+    EXPECT_EQ(finder.Groups.size(), groups);
+
+    // The 90-degree signatures are not in the cache: every image goes through a signature job again.
+    settings->Rotate90 = true;
+    Scan();
+    const qsizetype files = QDir(Folder("photos")).entryList(QDir::Files).size() +
+                            QDir(Folder("photos/more")).entryList(QDir::Files).size();
+    EXPECT_EQ(ScanState().CorruptImages.size(), files);
+}
+
+TEST_F(DFinderThreadTest, StopWhilePausedStillFlushesTheCache)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    TDFinderThread thread(finder, *settings, fileFinder, QStringLiteral("Paused"));
+    thread.Pause();
+    thread.start();
+    for (int i = 0; i < 1000 && !thread.IsHeld(); ++i)
+        QThread::msleep(5);
+    EXPECT_TRUE(thread.IsHeld());
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(60000));
+    EXPECT_EQ(finder.Phase.load(), 3);
+    QFile index(settings->CacheFolder + "Paused_1.idx");
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.read(4), QByteArray("\x04\x00\x00\x00", 4));
+}
+
+TEST_F(DFinderThreadTest, CacheLocationThatCannotBeCreated)
+{
+    QFile blocker(sandbox.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    settings->CacheFolder = sandbox.filePath("blocker/");
+    QString message;
+    EXPECT_FALSE(TDFinderThread::CheckCacheLocation(*settings, QStringLiteral("Default"), message));
+    EXPECT_TRUE(message.startsWith("Cannot create cache: \r\n" + sandbox.filePath("blocker/Default_1.idx") + "\r\n"));
+    EXPECT_TRUE(message.contains("\r\n\r\nError : 0x14 - ")) << qPrintable(message);
+}
