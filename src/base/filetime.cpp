@@ -137,10 +137,14 @@ QString FileTimeToLocalText(TFileTime time)
     const QDateTime utc = FileTimeToQDateTime(time);
     if (!utc.isValid())
         return QStringLiteral("Unknown.");
-    const QDateTime local = utc.toLocalTime();
+    return LocaleDateTimeText(utc.toLocalTime());
+}
+
+QString LocaleDateTimeText(const QDateTime& value)
+{
     const QLocale locale;
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), LongTimeFormatWithoutZone(locale));
+    return locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(value.time(), LongTimeFormatWithoutZone(locale));
 }
 
 std::optional<TFileTimes> FileTimesOf(const QString& path)

@@ -45,6 +45,8 @@ TFileTime DateTimeToFileTime(TDateTime dateTime);
 // The local date (the locale's short format) and time (its long format without the zone), "Unknown." when
 // the file time is not valid.
 QString FileTimeToLocalText(TFileTime time);
+// The date (the locale's short format) and time (its long format without the zone) that value shows.
+QString LocaleDateTimeText(const QDateTime& value);
 
 // The times a file system records for one file.
 struct TFileTimes

@@ -86,7 +86,7 @@ void TDFinder::Clear()
     Images.clear();
     SampleFiles.clear();
     catalogFiles.clear();
-    SizeIndex = NewSizeIndex();
+    ClearSizeIndex();
     UseCatalog = false;
     ScanState().ClearErrorLists();
 }
@@ -151,6 +151,11 @@ TDGroup* TDFinder::SizeBucket(int64_t size, bool create)
         SizeIndex->Add(SizeKey(size), bucket);
     }
     return bucket;
+}
+
+void TDFinder::ClearSizeIndex()
+{
+    SizeIndex = NewSizeIndex();
 }
 
 void TDFinder::RemoveImage(TDImage* image)

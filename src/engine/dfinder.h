@@ -94,6 +94,7 @@ public:
     TDGroup* NewGroup();
     // The size-index bucket of a file size, created when asked and new.
     TDGroup* SizeBucket(int64_t size, bool create);
+    void ClearSizeIndex();
 
 private:
     void AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared);

@@ -1,5 +1,6 @@
 #include "engine/dfinderthread.h"
 
+#include "base/bytearraypool.h"
 #include "base/fileaccess.h"
 #include "base/log.h"
 #include "base/pathutils.h"
@@ -9,9 +10,12 @@
 #include "base/threadpool.h"
 #include "discovery/findfile.h"
 #include "engine/cachedsignatures.h"
+#include "engine/chunkhash.h"
 #include "engine/comparelist.h"
 #include "engine/comparer.h"
 #include "engine/dfinder.h"
+#include "engine/getfileparams.h"
+#include "engine/nonvisualcompare.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
 #include "engine/variants.h"
@@ -29,6 +33,12 @@ namespace {
 int LogicalProcessors()
 {
     return std::max(1, QThread::idealThreadCount());
+}
+
+// The identical-files and equal-size methods index the files by size as they are listed.
+bool UsesSizeIndex(int findMode)
+{
+    return findMode == 1 || findMode == 2;
 }
 
 } // namespace
@@ -117,6 +127,8 @@ void TDFinderThread::run()
     state.Aborted = false;
     finder.Groups.clear();
     finder.Images.clear();
+    // The buckets of a previous scan point at its freed images.
+    finder.ClearSizeIndex();
     finder.Total = 0;
     finder.Position = 0;
     state.ClearErrorLists();
@@ -151,14 +163,17 @@ void TDFinderThread::run()
     finder.Position = 0;
     if (!state.Aborted)
         LogLine(QStringLiteral("Starting scan..."));
+    BytePool = std::make_unique<TByteArrayPool>(size_t(LogicalProcessors()), size_t(ChunkSize));
     finder.Phase = 1;
     Preprocess();
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
     Pool.reset();
+    // A task the pool gave up on writes nothing from here on.
+    finder.EndCompareStage();
     CloseCache();
 
-    DropUndecoded();
+    DropUnusable();
     if (finder.SearchMode) {
         CompareSamples();
     } else {
@@ -171,6 +186,7 @@ void TDFinderThread::run()
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
     TLog::SetCurrent(nullptr);
+    BytePool.reset();
 }
 
 bool TDFinderThread::OpenCache()
@@ -209,7 +225,10 @@ void TDFinderThread::AddCatalogFiles()
         const QFileInfo info(path);
         if (!info.isFile())
             continue;
-        finder.Images.push_back(std::make_shared<TDImage>(path, resampleSize, info.size()));
+        auto image = std::make_shared<TDImage>(path, resampleSize, info.size());
+        if (UsesSizeIndex(settings.FindMode))
+            AddToSizeIndex(*image);
+        finder.Images.push_back(std::move(image));
         finder.Total = static_cast<int32_t>(finder.Images.size());
     }
 }
@@ -224,6 +243,7 @@ void TDFinderThread::AddSampleFiles()
         }
         auto image = std::make_shared<TDImage>(path, resampleSize);
         image->IsSample = true;
+        AddToSizeIndex(*image);
         finder.Images.push_back(std::move(image));
     }
 }
@@ -287,13 +307,29 @@ void TDFinderThread::OnNewFile(const QString& folder, const TDirEntry& entry)
         return;
     if (finder.SearchMode && finder.SampleFiles.contains(folder + entry.Name))
         return;
-    finder.Images.push_back(std::make_shared<TDImage>(folder, entry, resampleSize));
+    auto image = std::make_shared<TDImage>(folder, entry, resampleSize);
+    if (UsesSizeIndex(settings.FindMode))
+        AddToSizeIndex(*image);
+    finder.Images.push_back(std::move(image));
     finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+void TDFinderThread::AddToSizeIndex(TDImage& image)
+{
+    finder.SizeBucket(image.FileSize, true)->Append(&image);
 }
 
 void TDFinderThread::Preprocess()
 {
     Pool = NewPool();
+    if (settings.FindMode == 0)
+        PreprocessVisual();
+    else
+        PreprocessNonVisual();
+}
+
+void TDFinderThread::PreprocessVisual()
+{
     TResampleOptions options;
     options.Size = resampleSize;
     options.QuickLoad = settings.QuickLoad;
@@ -324,12 +360,73 @@ void TDFinderThread::Preprocess()
     }
 }
 
-void TDFinderThread::DropUndecoded()
+// Queues a file-parameters task per image. The identical-files and equal-size methods first drop every
+// file whose size no other file shares, unread, and hash the first chunk of the others.
+void TDFinderThread::PreprocessNonVisual()
 {
-    std::erase_if(finder.Images, [](const std::shared_ptr<TDImage>& image) {
-        return image->Width == 0 || image->Height == 0;
+    TScanState& state = ScanState();
+    const int findMode = settings.FindMode;
+    std::vector<bool> dropped(finder.Images.size(), false);
+    for (size_t i = 0; i < finder.Images.size() && !state.Aborted; ++i) {
+        WaitWhilePaused();
+        const std::shared_ptr<TDImage>& image = finder.Images[i];
+        try {
+            if (UsesSizeIndex(findMode)) {
+                finder.Position = static_cast<int32_t>(i);
+                dropped[i] = !HasFirstChunkToCompare(*image);
+            }
+            if (!dropped[i] && !state.Aborted)
+                Pool->AddTask(TGetFileParams::Execute,
+                              new TGetFileParams(finder, image, findMode, settings.EXIFTagIndex));
+        } catch (...) {
+            // One file that cannot be prepared never stops the scan; it simply finds no partner.
+        }
+    }
+    size_t index = 0;
+    std::erase_if(finder.Images, [&](const std::shared_ptr<TDImage>&) { return dropped[index++]; });
+    finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+// False when the file has no partner of its size left, or its first chunk cannot be read; the file then
+// leaves its size bucket, so a partner met later is dropped as well.
+bool TDFinderThread::HasFirstChunkToCompare(TDImage& image)
+{
+    TDGroup* bucket = finder.SizeBucket(image.FileSize, false);
+    if (!bucket)
+        return true;
+    bool keep = bucket->Count() >= 2;
+    if (keep) {
+        LogLine(QStringLiteral("Processing file: ") + image.FullName());
+        keep = EnsureChunk(image, *BytePool, 0);
+    }
+    if (!keep)
+        bucket->Remove(&image);
+    return keep;
+}
+
+void TDFinderThread::DropUnusable()
+{
+    const int findMode = settings.FindMode;
+    if (findMode == 1 || findMode == 2)
+        return;
+    std::erase_if(finder.Images, [findMode](const std::shared_ptr<TDImage>& image) {
+        if (findMode == 0)
+            return image->Width == 0 || image->Height == 0;
+        return image->ExifValue.isEmpty();
     });
     finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+bool TDFinderThread::KeepGoing()
+{
+    WaitWhilePaused();
+    return !ScanState().Aborted;
+}
+
+bool TDFinderThread::CompareNonVisual(bool samplesOnly)
+{
+    TNonVisualCompare compare(finder, settings, *BytePool);
+    return compare.ComparePairs(samplesOnly, [this] { return KeepGoing(); });
 }
 
 void TDFinderThread::CompareImages()
@@ -338,6 +435,10 @@ void TDFinderThread::CompareImages()
     finder.Total = total;
     finder.Position = total;
     finder.Phase = 2;
+    if (settings.FindMode != 0) {
+        terminated = !CompareNonVisual(false);
+        return;
+    }
     const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
     Pool = NewPool();
     for (int i = 0; i < total - 1; ++i) {
@@ -355,14 +456,9 @@ void TDFinderThread::CompareImages()
     finder.EndCompareStage();
 }
 
-// Image search: every sample against all images. A sample inside a scanned folder that matched nothing
-// still gets a group of its own, so the window shows it.
-void TDFinderThread::CompareSamples()
+void TDFinderThread::CompareVisualSamples()
 {
     const int total = static_cast<int>(finder.Images.size());
-    finder.Total = total;
-    finder.Phase = 2;
-    finder.Position = 0;
     const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
     Pool = NewPool();
     for (int i = 0; i < total - 1; ++i) {
@@ -377,6 +473,22 @@ void TDFinderThread::CompareSamples()
     }
     Pool.reset();
     finder.EndCompareStage();
+}
+
+// Image search: every sample against all images. A sample inside a scanned folder that matched nothing
+// still gets a group of its own, so the window shows it.
+void TDFinderThread::CompareSamples()
+{
+    const int total = static_cast<int>(finder.Images.size());
+    finder.Total = total;
+    finder.Phase = 2;
+    if (settings.FindMode != 0) {
+        finder.Position = total;
+        terminated = !CompareNonVisual(true);
+    } else {
+        finder.Position = 0;
+        CompareVisualSamples();
+    }
     for (const auto& image : finder.Images) {
         if (!image->IsSample || image->Group.load())
             continue;

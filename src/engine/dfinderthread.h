@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+class TByteArrayPool;
 class TDFinder;
 class TDImage;
 class TFindFile;
@@ -55,10 +56,16 @@ private:
     void WalkFolders();
     void OnNewFile(const QString& folder, const TDirEntry& entry);
     void Preprocess();
-    void PrepareFromCache(const std::shared_ptr<TDImage>& image);
-    void DropUndecoded();
+    void PreprocessVisual();
+    void PreprocessNonVisual();
+    bool HasFirstChunkToCompare(TDImage& image);
+    void DropUnusable();
     void CompareImages();
     void CompareSamples();
+    void CompareVisualSamples();
+    bool CompareNonVisual(bool samplesOnly);
+    bool KeepGoing();
+    void AddToSizeIndex(TDImage& image);
     void RemoveUngrouped();
     void WaitWhilePaused();
     std::unique_ptr<TThreadPool> NewPool() const;
@@ -71,6 +78,8 @@ private:
     std::vector<int> variants;
     std::unique_ptr<TStorage> cache;
     std::unique_ptr<TThreadPool> Pool;
+    // Chunk buffers of the identical-files method.
+    std::unique_ptr<TByteArrayPool> BytePool;
     bool terminated = false;
 
     mutable std::mutex pauseLock;

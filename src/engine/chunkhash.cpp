@@ -1,0 +1,118 @@
+#include "engine/chunkhash.h"
+
+#include "base/bytearraypool.h"
+#include "base/crc32c.h"
+#include "base/murmurhash3.h"
+#include "engine/dimage.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t ChunkSeed = 32768;
+
+int64_t ChunkLength(int k)
+{
+    return k == 0 ? FirstChunkSize : ChunkSize;
+}
+
+bool ChunkExists(const TDImage& image, int k)
+{
+    return ChunkOffset(k) < image.FileSize;
+}
+
+// One buffer of the pool for the length of a read; a private one should the pool ever run dry.
+class TChunkBuffer
+{
+public:
+    explicit TChunkBuffer(TByteArrayPool& pool) : pool(pool), data(pool.BufferSize() >= ChunkSize ? pool.Acquire() : nullptr)
+    {
+        if (!data) {
+            spare.resize(ChunkSize);
+            data = spare.data();
+        }
+    }
+    ~TChunkBuffer()
+    {
+        if (spare.empty())
+            pool.Release(data);
+    }
+    TChunkBuffer(const TChunkBuffer&) = delete;
+    TChunkBuffer& operator=(const TChunkBuffer&) = delete;
+
+    uint8_t* Data() const { return data; }
+
+private:
+    TByteArrayPool& pool;
+    uint8_t* data;
+    std::vector<uint8_t> spare;
+};
+
+// Reads up to length bytes at offset; the count read, -1 on a read error.
+int64_t ReadAt(QFile& file, int64_t offset, uint8_t* buffer, int64_t length)
+{
+    if (!file.seek(offset))
+        return -1;
+    int64_t total = 0;
+    while (total < length) {
+        const qint64 read = file.read(reinterpret_cast<char*>(buffer) + total, length - total);
+        if (read < 0)
+            return -1;
+        if (read == 0)
+            break;
+        total += read;
+    }
+    return total;
+}
+
+} // namespace
+
+int64_t ChunkOffset(int k)
+{
+    return k == 0 ? 0 : (int64_t(k) - 1) * ChunkSize + FirstChunkSize;
+}
+
+bool EnsureChunk(TDImage& image, TByteArrayPool& pool, int k)
+{
+    if (image.FileSize <= 0)
+        return true;
+    if (!ChunkExists(image, k))
+        return false;
+    if (image.ChunkMurmur.size() > size_t(k))
+        return true;
+    QFile file(image.FullName());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const TChunkBuffer buffer(pool);
+    for (int c = static_cast<int>(image.ChunkMurmur.size()); c <= k; ++c) {
+        const int64_t wanted = ChunkLength(c);
+        const int64_t read = ReadAt(file, ChunkOffset(c), buffer.Data(), wanted);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        const uint32_t previousCrc = c == 0 ? ChunkSeed : image.ChunkCrc.back();
+        image.ChunkMurmur.push_back(MurmurHash3(buffer.Data(), size_t(read), ChunkSeed));
+        image.ChunkCrc.push_back(Crc32c(previousCrc, buffer.Data(), size_t(read)));
+        if (read < wanted)
+            break;
+    }
+    return image.ChunkMurmur.size() > size_t(k);
+}
+
+bool IsIdenticalTo(TDImage& a, TDImage& b, TByteArrayPool& pool)
+{
+    if (a.FileSize != b.FileSize)
+        return false;
+    if (a.FileSize <= 0)
+        return true;
+    for (int k = 0; ChunkExists(a, k); ++k) {
+        if (!EnsureChunk(a, pool, k) || !EnsureChunk(b, pool, k))
+            return false;
+        if (a.ChunkMurmur[size_t(k)] != b.ChunkMurmur[size_t(k)] || a.ChunkCrc[size_t(k)] != b.ChunkCrc[size_t(k)])
+            return false;
+    }
+    return true;
+}

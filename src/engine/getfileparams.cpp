@@ -1,0 +1,71 @@
+#include "engine/getfileparams.h"
+
+#include "base/filetime.h"
+#include "engine/dfinder.h"
+#include "engine/exiftags.h"
+#include "imaging/exifparams.h"
+
+#include <mutex>
+
+TGetFileParams::TGetFileParams(TDFinder& finder, std::shared_ptr<TDImage> image, int findMode, int exifTagIndex)
+    : finder(finder), Image(std::move(image)), findMode(findMode), exifTagIndex(exifTagIndex),
+      stage(finder.CompareStage())
+{
+}
+
+void TGetFileParams::Execute(void* task)
+{
+    std::unique_ptr<TGetFileParams> owned(static_cast<TGetFileParams*>(task));
+    try {
+        owned->Run();
+    } catch (...) {
+        // A file that cannot be read simply takes no part in the compare.
+    }
+}
+
+void TGetFileParams::Run()
+{
+    const TExifParams params = ReadExifParams(Image->FullName());
+    const uint8_t checkState = static_cast<uint8_t>(finder.FolderHasFlag(Image->Path, ffSelfScanDisabled));
+    const int folderIndex = finder.FolderIndexOf(Image->FullName());
+    {
+        // Under the pair lock, which the scan thread takes to end the stage: a task it gave up on can
+        // no longer write into records that are being compared.
+        const std::lock_guard<std::mutex> lock(finder.PairLock);
+        if (stage != finder.CompareStage())
+            return;
+        TDImage& image = *Image;
+        image.CheckState = checkState;
+        image.FolderIndex = folderIndex;
+        image.Width = params.Width;
+        image.Height = params.Height;
+        if (params.HasExif && findMode == 3)
+            SetExifDate(image, params);
+        else if (params.HasExif && findMode == 4)
+            SetExifTag(image, params, exifTagIndex);
+    }
+    finder.Position.fetch_add(1);
+}
+
+void TGetFileParams::SetExifDate(TDImage& image, const TExifParams& params)
+{
+    QString text = params.DateTimeOriginal.trimmed();
+    if (text.isEmpty())
+        text = params.DateTime.trimmed();
+    QDateTime value;
+    if (text.isEmpty() || !ParseExifDateTime(text, value))
+        return;
+    const TFileTime fileTime = DateTimeToFileTime(QDateTimeToDateTime(value));
+    if (fileTime == 0)
+        return;
+    image.FileTime = fileTime;
+    image.ExifDate = FileTimeToLocalDateTime(fileTime);
+    image.ExifValue = text;
+}
+
+void TGetFileParams::SetExifTag(TDImage& image, const TExifParams& params, int exifTagIndex)
+{
+    const QString value = FormatExifTag(params, exifTagIndex).trimmed();
+    if (!value.isEmpty())
+        image.ExifValue = value;
+}
