@@ -1,6 +1,7 @@
 #include "engine/scancommand.h"
 
 #include "engine/dfinder.h"
+#include "engine/exiftags.h"
 #include "store/settings.h"
 
 #include <QJsonArray>
@@ -13,7 +14,7 @@ const struct
 {
     const char* name;
     int findMode;
-} Methods[] = {{"visual", 0}};
+} Methods[] = {{"visual", 0}, {"identical", 1}, {"size", 2}, {"exif-date", 3}, {"exif-tag", 4}};
 
 bool ParseMethod(const QString& text, int& findMode)
 {
@@ -22,6 +23,20 @@ bool ParseMethod(const QString& text, int& findMode)
             findMode = method.findMode;
             return true;
         }
+    }
+    return false;
+}
+
+// A tag index, or a tag's display name in any letter case (the first entry of that name).
+bool ParseExifTag(const QString& text, int& index)
+{
+    bool isNumber = false;
+    index = text.toInt(&isNumber);
+    if (isNumber)
+        return index >= 0 && index < ExifTagCount;
+    for (index = 0; index < ExifTagCount; ++index) {
+        if (ExifTagName(index).compare(text, Qt::CaseInsensitive) == 0)
+            return true;
     }
     return false;
 }
@@ -59,8 +74,12 @@ QString TScanCommand::Usage()
         "Scans the folders for duplicate and similar images with your Pelorix settings and prints the groups.\n"
         "Options override the settings for this run only.\n"
         "\n"
-        "  --method METHOD        compare method: visual\n"
+        "  --method METHOD        compare method: visual, identical (byte-identical files), size (equal\n"
+        "                         file sizes), exif-date (EXIF original dates within --duration seconds),\n"
+        "                         exif-tag (similar values of the --exif-tag tag)\n"
         "  --similarity PERCENT   minimum similarity, 0 to 100 (default from settings, normally 95)\n"
+        "  --duration SECONDS     exif-date: largest difference of two dates that still match\n"
+        "  --exif-tag INDEX|NAME  exif-tag: the tag to compare, 0 to 71 or its name (\"Camera Model\")\n"
         "  --precision LEVEL      0 low, 1 normal, 2 high, 3 ultra\n"
         "  --cache NAME           signature cache to use\n"
         "  --no-cache             use no signature cache\n"
@@ -115,6 +134,24 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
                 return false;
             }
             command.Similarity = percent;
+        } else if (argument == QLatin1String("--duration")) {
+            if (!value(text))
+                return false;
+            const int seconds = text.toInt(&ok);
+            if (!ok || seconds < 0) {
+                error = QStringLiteral("--duration takes a whole number of seconds, 0 or more");
+                return false;
+            }
+            command.Duration = seconds;
+        } else if (argument == QLatin1String("--exif-tag")) {
+            int index = 0;
+            if (!value(text))
+                return false;
+            if (!ParseExifTag(text, index)) {
+                error = QStringLiteral("unknown EXIF tag: ") + text;
+                return false;
+            }
+            command.ExifTagIndex = index;
         } else if (argument == QLatin1String("--precision")) {
             if (!value(text))
                 return false;
@@ -155,6 +192,8 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.FindMode = FindMode.value_or(settings.FindMode);
     if (Similarity)
         settings.Similarity = *Similarity;
+    settings.Duration = Duration.value_or(settings.Duration);
+    settings.EXIFTagIndex = ExifTagIndex.value_or(settings.EXIFTagIndex);
     settings.PrecisionLevel = PrecisionLevel.value_or(settings.PrecisionLevel);
     settings.CacheName = CacheName.value_or(settings.CacheName);
     settings.Recurse = Recurse.value_or(settings.Recurse);

@@ -17,6 +17,8 @@ struct TScanCommand
     QStringList Samples;
     std::optional<int> FindMode;
     std::optional<float> Similarity;
+    std::optional<int> Duration;     // seconds, the EXIF-date method
+    std::optional<int> ExifTagIndex; // the EXIF-tag method
     std::optional<int> PrecisionLevel;
     std::optional<QString> CacheName; // empty: no cache
     std::optional<bool> Recurse;

@@ -142,3 +142,103 @@ TEST_F(DFinderThreadTest, CacheLocationThatCannotBeCreated)
     EXPECT_TRUE(message.startsWith("Cannot create cache: \r\n" + sandbox.filePath("blocker/Default_1.idx") + "\r\n"));
     EXPECT_TRUE(message.contains("\r\n\r\nError : 0x14 - ")) << qPrintable(message);
 }
+
+namespace {
+
+class NonVisualScanTest : public DFinderThreadTest
+{
+protected:
+    // The EXIF fixtures, an exact copy of d1.jpg, one differing only in its last byte and one file of a
+    // size nothing else has.
+    void SetUp() override
+    {
+        DFinderThreadTest::SetUp();
+        const QDir fixtures(QStringLiteral(PELORIX_TEST_DATA "/nonvisual"));
+        QDir().mkpath(Folder("exif"));
+        for (const QString& name : fixtures.entryList({"*.jpg"}, QDir::Files))
+            QFile::copy(fixtures.filePath(name), Folder("exif") + name);
+        QFile::copy(fixtures.filePath("d1.jpg"), Folder("exif") + "d1_copy.jpg");
+        QFile original(fixtures.filePath("d1.jpg"));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray bytes = original.readAll();
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 0x55);
+        Write("d1_lastbyte.jpg", bytes);
+        Write("unique.jpg", QByteArray(12345, 'u'));
+        finder.Folders = {{Folder("exif"), 0}};
+    }
+
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Folder("exif") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::vector<QStringList> ScanGroups(int findMode)
+    {
+        settings->FindMode = findMode;
+        Scan(QString());
+        EXPECT_EQ(finder.Phase.load(), 3);
+        std::vector<QStringList> groups;
+        for (const auto& group : finder.Groups) {
+            QStringList names;
+            for (const TDImage* member : group->Members)
+                names << member->FileName;
+            names.sort();
+            groups.push_back(names);
+        }
+        return groups;
+    }
+};
+
+using Groups = std::vector<QStringList>;
+
+} // namespace
+
+TEST_F(NonVisualScanTest, IdenticalFiles)
+{
+    EXPECT_EQ(ScanGroups(1), (Groups{{"d1.jpg", "d1_copy.jpg"}}));
+    for (const auto& image : finder.Images) {
+        EXPECT_GT(image->Width, 0);
+        EXPECT_FALSE(image->ChunkCrc.empty());
+    }
+}
+
+TEST_F(NonVisualScanTest, EqualSizes)
+{
+    EXPECT_EQ(ScanGroups(2), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg"}}));
+}
+
+TEST_F(NonVisualScanTest, ExifDatesWithinTheDuration)
+{
+    settings->Duration = 0;
+    EXPECT_EQ(ScanGroups(3), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg", "d1_twin.jpg", "modify_only.jpg"}}));
+    settings->Duration = 1;
+    EXPECT_EQ(ScanGroups(3),
+              (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg", "d1_twin.jpg", "d2.jpg", "modify_only.jpg"}}));
+}
+
+TEST_F(NonVisualScanTest, ExifTagValues)
+{
+    settings->EXIFTagIndex = 3; // Camera Model
+    settings->Similarity = 100;
+    EXPECT_EQ(ScanGroups(4), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg", "modify_only.jpg"}}));
+    settings->Similarity = 99.9;
+    EXPECT_EQ(ScanGroups(4), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg", "d1_twin.jpg", "modify_only.jpg"}}));
+}
+
+TEST_F(NonVisualScanTest, ImageSearchWithIdenticalFiles)
+{
+    finder.SearchMode = true;
+    finder.SampleFiles = {QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg")};
+    settings->FindMode = 1;
+    Scan(QString());
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    QStringList names;
+    for (const TDImage* member : finder.Groups[0]->Members)
+        names << member->FullName();
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(names.takeFirst(), finder.SampleFiles[0]);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{Folder("exif") + "d1.jpg", Folder("exif") + "d1_copy.jpg"}));
+}
