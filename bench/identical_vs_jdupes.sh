@@ -14,12 +14,15 @@ export XDG_CONFIG_HOME=$out/config
 cat "$data"/*/* > /dev/null
 
 best() { # command... -> best wall time of three runs in seconds
-    local best=999999 t
-    for _ in 1 2 3; do
-        t=$( { /usr/bin/time -f %e "$@" > /dev/null 2>/dev/null; } 2>&1 | tail -1)
-        best=$(python3 -c "print(min($best, $t))")
-    done
-    echo "$best"
+    python3 - "$@" <<'PY'
+import subprocess, sys, time
+runs = []
+for _ in range(3):
+    start = time.monotonic()
+    subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    runs.append(time.monotonic() - start)
+print(f"{min(runs):.2f}")
+PY
 }
 echo "pelorix-cli --method identical: $(best "$cli" --method identical --json "$data") s"
 echo "jdupes -r:                      $(best jdupes -r -q "$data") s"

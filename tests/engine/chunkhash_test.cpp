@@ -19,9 +19,9 @@ protected:
     {
         QByteArray bytes(size, Qt::Uninitialized);
         for (int64_t i = 0; i < size; ++i)
-            bytes[i] = char((i * 7 + i / 251) & 0xFF);
+            bytes[qsizetype(i)] = char((i * 7 + i / 251) & 0xFF);
         if (flipAt >= 0)
-            bytes[flipAt] = char(bytes[flipAt] ^ 0x01);
+            bytes[qsizetype(flipAt)] = char(bytes[qsizetype(flipAt)] ^ 0x01);
         const QString path = sandbox.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -203,8 +203,9 @@ TEST_F(NonVisualCompareTest, TagValuesAtAndBelowOneHundredPercent)
         TNonVisualCompare compare(finder, *settings, pool);
         EXPECT_TRUE(compare.ComparePairs(false, [] { return true; }));
         EXPECT_EQ(finder.Groups.size(), c.matches ? 1u : 0u);
-        if (c.matches)
+        if (c.matches) {
             EXPECT_EQ(b.Similarity, 1.0f);
+        }
     }
 }
 
