@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     void DropUndecoded();
     void CompareImages();
     void CompareSamples();
+    void QueueComparers(const std::function<int(int, const TDImage&)>& startOf);
     void RemoveUngrouped();
     void WaitWhilePaused();
     std::unique_ptr<TThreadPool> NewPool() const;
