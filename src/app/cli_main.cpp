@@ -1,10 +1,12 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
+#include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
 #include "engine/batchresult.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
 #include "engine/scancommand.h"
 #include "engine/scanstate.h"
+#include "store/project.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int ExitDone = 0;
+constexpr int ExitNotSaved = 1;
 constexpr int ExitBadUsage = 2;
 constexpr int ExitCannotStart = 3;
 
@@ -85,6 +88,13 @@ int main(int argc, char** argv)
         }
         finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
     }
+    if (!command.CatalogFile.isEmpty()) {
+        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error)) {
+            PrintError(error);
+            return ExitCannotStart;
+        }
+        finder.UseCatalog = true;
+    }
     for (const QString& sample : command.Samples)
         finder.SampleFiles << QFileInfo(sample).absoluteFilePath();
     finder.SearchMode = !finder.SampleFiles.isEmpty();
@@ -121,9 +131,18 @@ int main(int argc, char** argv)
     }
     if (!failure.isEmpty())
         PrintError(failure);
+    int exitCode = ExitDone;
+    if (!command.SaveProject.isEmpty()) {
+        TProject project;
+        project.CacheName = settings.CacheName;
+        if (!project.SaveAs(QFileInfo(command.SaveProject).absoluteFilePath(), finder, error)) {
+            PrintError(error);
+            exitCode = ExitNotSaved;
+        }
+    }
     const QByteArray output = command.Json ? ScanResultJson(finder) : BatchResultText(finder);
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     if (ScanState().Aborted.load())
         PrintError(QStringLiteral("stopped"));
-    return ExitDone;
+    return exitCode;
 }

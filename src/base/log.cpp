@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include "base/specialfolders.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -80,6 +82,15 @@ TLog* TLog::Current()
 void TLog::SetCurrent(TLog* log)
 {
     currentLog.store(log);
+}
+
+std::unique_ptr<TLog> OpenScanLog()
+{
+    auto log = std::make_unique<TLog>();
+    log->MessageMode = lmmSimple;
+    log->SetFileName(SpecialFolder(SpecialFolderDocuments) + QStringLiteral("PELRX_Log.txt"));
+    TLog::SetCurrent(log.get());
+    return log;
 }
 
 void LogLine(const QString& text)

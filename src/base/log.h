@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 
 enum TLogMessageMode { lmmSimple, lmmFullTimeInfo };
@@ -41,6 +42,10 @@ private:
     QFile file;
     QString fileName;
 };
+
+// The log of a scan or batch run: "PELRX_Log.txt" in the Documents folder, emptied, simple lines, made the
+// current log until it is destroyed.
+std::unique_ptr<TLog> OpenScanLog();
 
 // Writes one line to the current log when there is one (it exists only while logging is on),
 // so callers log unconditionally.

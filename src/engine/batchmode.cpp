@@ -1,7 +1,6 @@
 #include "engine/batchmode.h"
 
 #include "base/log.h"
-#include "base/specialfolders.h"
 #include "base/threadpool.h"
 #include "engine/batchlist.h"
 #include "engine/batchoptions.h"
@@ -76,10 +75,7 @@ int TBatchMode::Run(const QStringList& arguments)
     TDFinder finder;
     std::unique_ptr<TLog> log;
     if (settings.EnableLog) {
-        log = std::make_unique<TLog>();
-        log->MessageMode = lmmSimple;
-        log->SetFileName(SpecialFolder(SpecialFolderDocuments) + QStringLiteral("PELRX_Log.txt"));
-        TLog::SetCurrent(log.get());
+        log = OpenScanLog();
     }
     LogLine(QStringLiteral("Command line: ") + arguments.join(QLatin1Char(' ')));
 
@@ -98,7 +94,6 @@ int TBatchMode::Run(const QStringList& arguments)
             LogLine(QStringLiteral("*** Error: unknown failure"));
         }
     }
-    TLog::SetCurrent(nullptr);
     Startup::SetNoWindow(true);
     return options.ExitCode;
 }

@@ -4,7 +4,6 @@
 #include "base/fileaccess.h"
 #include "base/log.h"
 #include "base/pathutils.h"
-#include "base/specialfolders.h"
 #include "base/systeminfo.h"
 #include "base/textutils.h"
 #include "base/threadpool.h"
@@ -138,18 +137,13 @@ void TDFinderThread::run()
 
     std::unique_ptr<TLog> log;
     if (settings.EnableLog) {
-        log = std::make_unique<TLog>();
-        log->MessageMode = lmmSimple;
-        log->SetFileName(SpecialFolder(SpecialFolderDocuments) + QStringLiteral("PELRX_Log.txt"));
-        TLog::SetCurrent(log.get());
+        log = OpenScanLog();
         LogLine(SystemDescription());
     }
     resampleSize = settings.ResampleSize();
     variants = SwitchedOnVariants(settings);
-    if (!cacheName.isEmpty() && settings.FindMode == 0 && !OpenCache()) {
-        TLog::SetCurrent(nullptr);
+    if (!cacheName.isEmpty() && settings.FindMode == 0 && !OpenCache())
         return;
-    }
 
     LogLine(QStringLiteral("Retreiving file list..."));
     finder.Total = 0;
@@ -185,7 +179,6 @@ void TDFinderThread::run()
         finder.Phase = 3;
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
-    TLog::SetCurrent(nullptr);
     BytePool.reset();
 }
 
@@ -439,24 +432,15 @@ void TDFinderThread::CompareImages()
         terminated = !CompareNonVisual(false);
         return;
     }
-    const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
-    Pool = NewPool();
-    for (int i = 0; i < total - 1; ++i) {
-        WaitWhilePaused();
-        if (ScanState().Aborted) {
-            terminated = true;
-            break;
-        }
+    QueueComparers([this](int i, const TDImage&) {
         finder.Position.fetch_add(1);
-        const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
-        if (image->Width != 0 && image->Height != 0)
-            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, i, false));
-    }
-    Pool.reset();
-    finder.EndCompareStage();
+        return i;
+    });
 }
 
-void TDFinderThread::CompareVisualSamples()
+// One comparer task per image that `startOf` gives a start index for (or none, below -1), against all
+// images from that start on; returns when every task has ended.
+void TDFinderThread::QueueComparers(const std::function<int(int, const TDImage&)>& startOf)
 {
     const int total = static_cast<int>(finder.Images.size());
     const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
@@ -468,8 +452,9 @@ void TDFinderThread::CompareVisualSamples()
             break;
         }
         const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
-        if (image->IsSample && image->Width != 0 && image->Height != 0)
-            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, -1, false));
+        const int start = startOf(i, *image);
+        if (start >= -1 && image->Width != 0 && image->Height != 0)
+            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, start, false));
     }
     Pool.reset();
     finder.EndCompareStage();
@@ -487,7 +472,8 @@ void TDFinderThread::CompareSamples()
         terminated = !CompareNonVisual(true);
     } else {
         finder.Position = 0;
-        CompareVisualSamples();
+        constexpr int NotCompared = -2;
+        QueueComparers([](int, const TDImage& image) { return image.IsSample ? -1 : NotCompared; });
     }
     for (const auto& image : finder.Images) {
         if (!image->IsSample || image->Group.load())

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -62,7 +63,7 @@ private:
     void DropUnusable();
     void CompareImages();
     void CompareSamples();
-    void CompareVisualSamples();
+    void QueueComparers(const std::function<int(int, const TDImage&)>& startOf);
     bool CompareNonVisual(bool samplesOnly);
     bool KeepGoing();
     void AddToSizeIndex(TDImage& image);

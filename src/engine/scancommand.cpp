@@ -71,6 +71,7 @@ QString TScanCommand::Usage()
 {
     return QStringLiteral(
         "Usage: pelorix-cli [options] FOLDER...\n"
+        "       pelorix-cli [options] --catalog FILE [FOLDER...]\n"
         "Scans the folders for duplicate and similar images with your Pelorix settings and prints the groups.\n"
         "Options override the settings for this run only.\n"
         "\n"
@@ -88,10 +89,13 @@ QString TScanCommand::Usage()
         "  --[no-]flip-horizontal, --[no-]flip-vertical, --[no-]auto-crop\n"
         "                         compare rotated, mirrored and border-cropped copies too\n"
         "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
+        "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
+        "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups as JSON\n"
         "  --help                 show this text\n"
         "\n"
-        "Exit codes: 0 done, 2 bad usage, 3 the scan could not start.\n"
+        "Exit codes: 0 done, 1 done but the project could not be saved, 2 bad usage,\n"
+        "3 the scan could not start.\n"
         "Ctrl+C stops the scan; the cache keeps what was computed.\n");
 }
 
@@ -173,6 +177,12 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
             if (!value(text))
                 return false;
             command.Samples << text;
+        } else if (argument == QLatin1String("--catalog")) {
+            if (!value(command.CatalogFile))
+                return false;
+        } else if (argument == QLatin1String("--save-project")) {
+            if (!value(command.SaveProject))
+                return false;
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option: ") + argument;
             return false;
@@ -180,7 +190,7 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
             command.Folders << argument;
         }
     }
-    if (command.Folders.isEmpty() && !command.Help) {
+    if (command.Folders.isEmpty() && command.CatalogFile.isEmpty() && !command.Help) {
         error = QStringLiteral("no folder to scan");
         return false;
     }

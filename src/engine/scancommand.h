@@ -28,6 +28,8 @@ struct TScanCommand
     std::optional<bool> FlipHorizontal;
     std::optional<bool> FlipVertical;
     std::optional<bool> AutoCrop;
+    QString SaveProject;  // write the results as a project file too
+    QString CatalogFile;  // scan the files of this photo catalog (besides any folders)
     bool Json = false;
     bool Help = false;
 

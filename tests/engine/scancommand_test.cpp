@@ -1,5 +1,9 @@
 #include "engine/scancommand.h"
+#include "engine/dfinder.h"
+#include "store/project.h"
 #include "store/settings.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QJsonArray>
@@ -85,4 +89,95 @@ TEST(ScanCommand, CliPrintsGroupsAsJson)
     process.start(QStringLiteral(PELORIX_CLI_BINARY), {sandbox.filePath("missing")});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 3);
+}
+
+namespace {
+
+QByteArray RunCli(const QTemporaryDir& sandbox, const QStringList& arguments, int& exitCode)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", sandbox.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PELORIX_CLI_BINARY), arguments);
+    process.waitForFinished(120000);
+    exitCode = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+TEST(ScanCommand, SavedProjectLoadsBackWithTheSameGroups)
+{
+    QTemporaryDir sandbox;
+    const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates");
+    const QString project = sandbox.filePath("scan.pelrx");
+    int exitCode = -1;
+    const QJsonArray groups = QJsonDocument::fromJson(RunCli(sandbox, {"--json", "--save-project", project, fixtures},
+                                                             exitCode))
+                                  .object()["groups"]
+                                  .toArray();
+    ASSERT_EQ(exitCode, 0);
+    TProject loaded;
+    TDFinder finder;
+    QString error;
+    ASSERT_TRUE(loaded.Load(project, finder, 64, error)) << qPrintable(error);
+    ASSERT_EQ(finder.Groups.size(), size_t(groups.size()));
+    for (size_t g = 0; g < finder.Groups.size(); ++g) {
+        const QJsonArray members = groups[qsizetype(g)].toObject()["members"].toArray();
+        const TDGroup& group = *finder.Groups[g];
+        EXPECT_EQ(group.GroupNumber, groups[qsizetype(g)].toObject()["number"].toInt());
+        ASSERT_EQ(group.Count(), members.size());
+        for (int m = 0; m < group.Count(); ++m) {
+            const QJsonObject member = members[m].toObject();
+            const TDImage& image = *group.Members[size_t(m)];
+            EXPECT_EQ(image.FullName(), member["path"].toString());
+            EXPECT_EQ(image.FileSize, member["size"].toInteger());
+            EXPECT_FLOAT_EQ(image.Similarity, float(member["similarity"].toDouble()));
+            EXPECT_EQ(image.CheckState, member["checkState"].toInt());
+            EXPECT_GT(image.FileTime, 0);
+        }
+    }
+    ASSERT_EQ(finder.Folders.size(), 1u);
+    EXPECT_EQ(finder.Folders[0].Path, fixtures + "/");
+
+    EXPECT_EQ((RunCli(sandbox, {"--save-project", sandbox.filePath("no/such/folder/x.pelrx"), fixtures}, exitCode),
+               exitCode),
+              1);
+}
+
+TEST(ScanCommand, CatalogFilesAreScanned)
+{
+    QTemporaryDir sandbox;
+    const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/");
+    const QString catalog = sandbox.filePath("photos.lrcat");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(catalog.toUtf8().constData(), &db), SQLITE_OK);
+    const QByteArray sql =
+        "CREATE TABLE AgLibraryRootFolder(id_local INTEGER PRIMARY KEY, absolutePath TEXT);"
+        "CREATE TABLE AgLibraryFolder(id_local INTEGER PRIMARY KEY, pathFromRoot TEXT, rootFolder INTEGER);"
+        "CREATE TABLE AgLibraryFile(id_local INTEGER PRIMARY KEY, baseName TEXT, extension TEXT, folder INTEGER);"
+        "CREATE TABLE Adobe_images(id_local INTEGER PRIMARY KEY, rootFile INTEGER, touchCount REAL);"
+        "INSERT INTO AgLibraryRootFolder VALUES(1, '" + fixtures.toUtf8() + "');"
+        "INSERT INTO AgLibraryFolder VALUES(1, '', 1);"
+        "INSERT INTO AgLibraryFile VALUES(1, 'src1', 'jpg', 1);"
+        "INSERT INTO AgLibraryFile VALUES(2, 'src1_half', 'jpg', 1);"
+        "INSERT INTO AgLibraryFile VALUES(3, 'src2', 'jpg', 1);"
+        "INSERT INTO Adobe_images VALUES(1, 1, 0);"
+        "INSERT INTO Adobe_images VALUES(2, 2, 0);"
+        "INSERT INTO Adobe_images VALUES(3, 3, 0);";
+    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    int exitCode = -1;
+    const QByteArray text = RunCli(sandbox, {"--catalog", catalog}, exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(text.count("* DUPLICATES OF SOURCE IMAGE *"), 1);
+    EXPECT_TRUE(text.contains("src1.jpg"));
+    EXPECT_TRUE(text.contains("src1_half.jpg"));
+    EXPECT_FALSE(text.contains("src2.jpg"));
+
+    RunCli(sandbox, {"--catalog", sandbox.filePath("missing.lrcat")}, exitCode);
+    EXPECT_EQ(exitCode, 3);
 }
