@@ -181,3 +181,34 @@ TEST(ScanCommand, CatalogFilesAreScanned)
     RunCli(sandbox, {"--catalog", sandbox.filePath("missing.lrcat")}, exitCode);
     EXPECT_EQ(exitCode, 3);
 }
+
+TEST(ScanCommand, NonVisualMethods)
+{
+    const struct
+    {
+        QStringList arguments;
+        int findMode;
+        int duration;
+        int exifTag;
+    } cases[] = {
+        {{"--method", "identical"}, 1, -1, -1},
+        {{"--method", "size"}, 2, -1, -1},
+        {{"--method", "exif-date", "--duration", "0"}, 3, 0, -1},
+        {{"--method", "exif-tag", "--exif-tag", "camera model"}, 4, -1, 3},
+        {{"--method", "exif-tag", "--exif-tag", "45"}, 4, -1, 45},
+    };
+    for (const auto& c : cases) {
+        TScanCommand command;
+        QString error;
+        ASSERT_TRUE(TScanCommand::Parse(c.arguments + QStringList{"/tmp"}, command, error)) << qPrintable(error);
+        EXPECT_EQ(command.FindMode.value(), c.findMode);
+        EXPECT_EQ(command.Duration.value_or(-1), c.duration);
+        EXPECT_EQ(command.ExifTagIndex.value_or(-1), c.exifTag);
+    }
+    for (const QStringList& bad : {QStringList{"--duration", "-1"}, QStringList{"--exif-tag", "72"},
+                                   QStringList{"--exif-tag", "Nothing"}, QStringList{"--method", "exif"}}) {
+        TScanCommand command;
+        QString error;
+        EXPECT_FALSE(TScanCommand::Parse(bad + QStringList{"/tmp"}, command, error)) << qPrintable(bad.join(' '));
+    }
+}
