@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End-to-end figures of the visual road over the camera set of bench/make_camera_set.sh, side by side:
+#   floor       bare TurboJPEG 1/8-scale decode of every file (read into memory first), one thread a core
+#   batch cold  pelorix -src_list (the whole set) with an empty signature cache
+#   batch warm  the same lists again, every signature in the cache
+#   cli none    pelorix-cli --no-cache over the folder
+#   cli cold    pelorix-cli --cache NAME over the folder with an empty cache
+#   cli warm    the same again
+# Usage: bench/batch_bench.sh [COUNT [RUNS]]  - the first COUNT files of the set (default all), each road
+# run RUNS times (default 2), the best wall time kept. Settings and caches live in a temporary folder.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${PELORIX_BUILD_DIR:-$here/../build}
+set_dir=$here/data/camera
+runs=${2:-2}
+for exe in "$build/bench/decode_floor_bench" "$build/src/pelorix" "$build/src/pelorix-cli"; do
+    [ -x "$exe" ] || { echo "missing $exe: run scripts/build" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_DOCUMENTS_DIR=$tmp/documents
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DOCUMENTS_DIR" "$tmp/folder"
+
+# The pelorix-cli roads scan a folder, so the chosen files are linked into one of their own.
+files=$(ls "$set_dir"/camera_*.jpg 2>/dev/null | head -n "${1:-1000000}")
+[ -n "$files" ] || { echo "no camera set: run bench/make_camera_set.sh" >&2; exit 1; }
+echo "$files" >"$tmp/list.txt"
+while read -r f; do ln -s "$f" "$tmp/folder/"; done <"$tmp/list.txt"
+count=$(wc -l <"$tmp/list.txt")
+cat $files >/dev/null # every road starts with the files in the page cache
+
+# run NAME PREPARE COMMAND...: runs COMMAND RUNS times after PREPARE, records the best wall time and
+# the largest peak resident size (KB) in $tmp/NAME.
+run() {
+    local name=$1 prepare=$2 best="" peak=0 wall rss
+    shift 2
+    for ((r = 0; r < runs; r++)); do
+        eval "$prepare"
+        /usr/bin/time -f '%e %M' -o "$tmp/time" "$@" >"$tmp/$name.out" 2>"$tmp/$name.err" || {
+            echo "$name failed:" >&2; cat "$tmp/$name.err" >&2; exit 1; }
+        read -r wall rss <"$tmp/time"
+        best=$(awk -v a="$best" -v b="$wall" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        ((rss > peak)) && peak=$rss
+    done
+    echo "$best $peak" >"$tmp/$name"
+}
+
+batch=("$build/src/pelorix" -src_list "$tmp/list.txt" -log "$tmp/result.txt" -db "$tmp/db/bench.db")
+cli=("$build/src/pelorix-cli")
+run floor : "$build/bench/decode_floor_bench" --list "$tmp/list.txt"
+run batch_cold 'rm -rf "$tmp/db"' "${batch[@]}"
+run batch_warm : "${batch[@]}"
+run cli_none : "${cli[@]}" --no-cache "$tmp/folder"
+run cli_cold 'rm -rf "$XDG_CACHE_HOME"; mkdir -p "$XDG_CACHE_HOME"' "${cli[@]}" --cache bench "$tmp/folder"
+run cli_warm : "${cli[@]}" --cache bench "$tmp/folder"
+
+groups=$(grep -c '^\* DUPLICATES' "$tmp/result.txt" || true)
+echo "$count files of $(nproc) cores, best of $runs runs; batch found $groups groups"
+printf '%-12s %9s %9s %10s %10s\n' road "wall s" "files/s" "peak MB" "KB/image"
+for name in floor batch_cold batch_warm cli_none cli_cold cli_warm; do
+    read -r wall rss <"$tmp/$name"
+    awk -v n="$name" -v w="$wall" -v m="$rss" -v c="$count" \
+        'BEGIN { printf "%-12s %9.2f %9.1f %10.1f %10.1f\n", n, w, c / (w > 0 ? w : 0.01), m / 1024, m / c }'
+done
+value() { awk '{ print $'"$2"' }' "$tmp/$1"; }
+awk -v floor="$(value floor 1)" -v cold="$(value batch_cold 1)" -v warm="$(value batch_warm 1)" \
+    -v cli="$(value cli_cold 1)" -v none="$(value cli_none 1)" 'BEGIN {
+    check = "%-34s %7.2f   target %s\n"
+    printf check, "batch cold / floor", cold / floor, "<= 1.5"
+    printf check, "batch warm speed-up vs cold (x)", cold / (warm > 0 ? warm : 0.01), ">= 20"
+    printf check, "cli cold / batch cold", cli / cold, "<= 1.1"
+    printf check, "cli no-cache / batch cold", none / cold, "(none)"
+}'
