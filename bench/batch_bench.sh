@@ -22,11 +22,12 @@ trap 'rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_DOCUMENTS_DIR=$tmp/documents
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DOCUMENTS_DIR" "$tmp/folder"
 
-# The pelorix-cli roads scan a folder, so the chosen files are linked into one of their own.
+# The pelorix-cli roads scan a folder, so the chosen files are hard-linked (the folder walk passes over
+# symbolic links) or else copied into one of their own.
 files=$(ls "$set_dir"/camera_*.jpg 2>/dev/null | head -n "${1:-1000000}")
 [ -n "$files" ] || { echo "no camera set: run bench/make_camera_set.sh" >&2; exit 1; }
 echo "$files" >"$tmp/list.txt"
-while read -r f; do ln -s "$f" "$tmp/folder/"; done <"$tmp/list.txt"
+while read -r f; do ln "$f" "$tmp/folder/" 2>/dev/null || cp "$f" "$tmp/folder/"; done <"$tmp/list.txt"
 count=$(wc -l <"$tmp/list.txt")
 cat $files >/dev/null # every road starts with the files in the page cache
 
@@ -55,8 +56,9 @@ run cli_none : "${cli[@]}" --no-cache "$tmp/folder"
 run cli_cold 'rm -rf "$XDG_CACHE_HOME"; mkdir -p "$XDG_CACHE_HOME"' "${cli[@]}" --cache bench "$tmp/folder"
 run cli_warm : "${cli[@]}" --cache bench "$tmp/folder"
 
-groups=$(grep -c '^\* DUPLICATES' "$tmp/result.txt" || true)
-echo "$count files of $(nproc) cores, best of $runs runs; batch found $groups groups"
+groups() { grep -c '^\* DUPLICATES' "$1" || true; }
+echo "$count files, $(nproc) cores, best of $runs runs; groups found: batch $(groups "$tmp/result.txt")," \
+    "cli $(groups "$tmp/cli_cold.out")"
 printf '%-12s %9s %9s %10s %10s\n' road "wall s" "files/s" "peak MB" "KB/image"
 for name in floor batch_cold batch_warm cli_none cli_cold cli_warm; do
     read -r wall rss <"$tmp/$name"
