@@ -25,7 +25,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DOCUMENTS_DIR" "$tmp/folder"
 
 # The pelorix-cli roads scan a folder, so the chosen files are hard-linked (the folder walk passes over
 # symbolic links) or else copied into one of their own.
-files=$(ls "$set_dir"/camera_*.jpg 2>/dev/null | head -n "${1:-1000000}")
+files=$(ls "$set_dir"/camera_*.jpg 2>/dev/null | awk -v n="${1:-0}" 'n == 0 || NR <= n')
 [ -n "$files" ] || { echo "no camera set: run bench/make_camera_set.sh" >&2; exit 1; }
 echo "$files" >"$tmp/list.txt"
 while read -r f; do ln "$f" "$tmp/folder/" 2>/dev/null || cp "$f" "$tmp/folder/"; done <"$tmp/list.txt"
