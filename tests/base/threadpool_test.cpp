@@ -155,7 +155,7 @@ TEST(ThreadPool, TaskOnFullPoolWaitsAndTakesTheLowestIdleWorker)
 
     Finish(*runs[3]);
     Finish(*runs[1]);
-    std::this_thread::sleep_for(200ms); // lets both workers go idle after their tasks
+    std::this_thread::sleep_for(500ms); // lets both workers go idle after their tasks
     const auto sixth = std::make_shared<TRun>();
     AddRecordingTask(pool, sixth, false);
     sixth->Done.acquire();
