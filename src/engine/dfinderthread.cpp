@@ -416,10 +416,10 @@ bool TDFinderThread::KeepGoing()
     return !ScanState().Aborted;
 }
 
-bool TDFinderThread::CompareNonVisual(bool samplesOnly)
+void TDFinderThread::CompareNonVisual(bool samplesOnly)
 {
     TNonVisualCompare compare(finder, settings, *BytePool);
-    return compare.ComparePairs(samplesOnly, [this] { return KeepGoing(); });
+    compare.ComparePairs(samplesOnly, [this] { return KeepGoing(); });
 }
 
 void TDFinderThread::CompareImages()
@@ -429,7 +429,7 @@ void TDFinderThread::CompareImages()
     finder.Position = total;
     finder.Phase = 2;
     if (settings.FindMode != 0) {
-        terminated = !CompareNonVisual(false);
+        CompareNonVisual(false);
         return;
     }
     QueueComparers([this](int i, const TDImage&) {
@@ -447,10 +447,8 @@ void TDFinderThread::QueueComparers(const std::function<int(int, const TDImage&)
     Pool = NewPool();
     for (int i = 0; i < total - 1; ++i) {
         WaitWhilePaused();
-        if (ScanState().Aborted) {
-            terminated = true;
+        if (ScanState().Aborted)
             break;
-        }
         const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
         const int start = startOf(i, *image);
         if (start >= -1 && image->Width != 0 && image->Height != 0)
@@ -469,7 +467,7 @@ void TDFinderThread::CompareSamples()
     finder.Phase = 2;
     if (settings.FindMode != 0) {
         finder.Position = total;
-        terminated = !CompareNonVisual(true);
+        CompareNonVisual(true);
     } else {
         finder.Position = 0;
         constexpr int NotCompared = -2;

@@ -64,7 +64,7 @@ private:
     void CompareImages();
     void CompareSamples();
     void QueueComparers(const std::function<int(int, const TDImage&)>& startOf);
-    bool CompareNonVisual(bool samplesOnly);
+    void CompareNonVisual(bool samplesOnly);
     bool KeepGoing();
     void AddToSizeIndex(TDImage& image);
     void RemoveUngrouped();
@@ -81,7 +81,6 @@ private:
     std::unique_ptr<TThreadPool> Pool;
     // Chunk buffers of the identical-files method.
     std::unique_ptr<TByteArrayPool> BytePool;
-    bool terminated = false;
 
     mutable std::mutex pauseLock;
     std::condition_variable pauseChanged;
