@@ -87,6 +87,20 @@ bool CopyProcessedImage(const libraw_processed_image_t* image, TBitmap& bitmap)
     return !bitmap.IsEmpty();
 }
 
+// Copies libraw's memory image into the bitmap and frees it.
+bool TakeProcessedImage(libraw_processed_image_t* image, TBitmap& bitmap)
+{
+    const bool copied = CopyProcessedImage(image, bitmap);
+    LibRaw::dcraw_clear_mem(image);
+    return copied;
+}
+
+QString ProcessedImageError(int code, const char* kind)
+{
+    return code != LIBRAW_SUCCESS ? RawError(code)
+                                  : QStringLiteral("RAW: unusable %1 image").arg(QLatin1String(kind));
+}
+
 } // namespace
 
 TRawIdentity IdentifyRawData(const QByteArray& data)
@@ -123,11 +137,8 @@ TDecodeOutcome DecodeRawPreview(const TDecodeRequest& request, TBitmap& bitmap)
         } else {
             int code = LIBRAW_SUCCESS;
             libraw_processed_image_t* image = raw->dcraw_make_mem_thumb(&code);
-            const bool copied = CopyProcessedImage(image, bitmap);
-            LibRaw::dcraw_clear_mem(image);
-            if (!copied)
-                return TDecodeOutcome::Failure(code != LIBRAW_SUCCESS ? RawError(code)
-                                                                      : QStringLiteral("RAW: unusable embedded image"));
+            if (!TakeProcessedImage(image, bitmap))
+                return TDecodeOutcome::Failure(ProcessedImageError(code, "embedded"));
         }
         outcome.Ok = true;
         return outcome;
@@ -157,11 +168,8 @@ TDecodeOutcome DecodeRawFull(const TDecodeRequest& request, TBitmap& bitmap)
             return TDecodeOutcome::Failure(RawError(code));
         int code = LIBRAW_SUCCESS;
         libraw_processed_image_t* image = raw->dcraw_make_mem_image(&code);
-        const bool copied = CopyProcessedImage(image, bitmap);
-        LibRaw::dcraw_clear_mem(image);
-        if (!copied)
-            return TDecodeOutcome::Failure(code != LIBRAW_SUCCESS ? RawError(code)
-                                                                  : QStringLiteral("RAW: unusable developed image"));
+        if (!TakeProcessedImage(image, bitmap))
+            return TDecodeOutcome::Failure(ProcessedImageError(code, "developed"));
         outcome.Ok = true;
         return outcome;
     } catch (const std::exception& error) {
