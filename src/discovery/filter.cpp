@@ -133,7 +133,7 @@ void TFilter::Save(TRegistry& registry) const
     WriteList(registry, FoldersKey(), Folders);
     registry.WriteInteger(key, u"FilterMode"_s, Mode);
     registry.WriteBool(key, u"EnableFilter"_s, Enabled);
-    registry.WriteString(key, u"FiltExcludeExt"_s, excludeExt);
+    registry.WriteString(key, u"FiltExcludeExt"_s, excludeExt.Text());
     registry.WriteBool(key, u"FiltDoNotMarkSmallerFileSize"_s, DoNotMarkSmallerFileSize);
     registry.WriteInteger(key, u"FiltSmallerFileSize"_s, StoredThreshold(SmallerFileSize));
     registry.WriteInteger(key, u"FiltSmallerFileSizeType"_s, SmallerFileSizeType);
@@ -146,28 +146,25 @@ void TFilter::Save(TRegistry& registry) const
     registry.WriteFloat(key, u"FiltNewerFilesDate64"_s, NewerFilesDate64);
     registry.WriteBool(key, u"FiltDoNotMarkFileNames"_s, DoNotMarkFileNames);
     registry.WriteBool(key, u"FiltDoNotMarkFolderNames"_s, DoNotMarkFolderNames);
-    registry.WriteString(key, u"FiltExcludeFileNameWords"_s, excludeFileNameWords);
-    registry.WriteString(key, u"FiltExcludeFolderNameWords"_s, excludeFolderNameWords);
+    registry.WriteString(key, u"FiltExcludeFileNameWords"_s, excludeFileNameWords.Text());
+    registry.WriteString(key, u"FiltExcludeFolderNameWords"_s, excludeFolderNameWords.Text());
     registry.WriteInteger(key, u"FilterDateOlderType"_s, DateOlderType);
     registry.WriteInteger(key, u"FilterDateNewerType"_s, DateNewerType);
 }
 
 void TFilter::SetExcludeExt(const QString& text)
 {
-    excludeExt = text;
-    extList = SplitWords(text);
+    excludeExt.SetText(text);
 }
 
 void TFilter::SetExcludeFileNameWords(const QString& text)
 {
-    excludeFileNameWords = text;
-    fileNameWordList = SplitWords(text);
+    excludeFileNameWords.SetText(text);
 }
 
 void TFilter::SetExcludeFolderNameWords(const QString& text)
 {
-    excludeFolderNameWords = text;
-    folderNameWordList = SplitWords(text);
+    excludeFolderNameWords.SetText(text);
 }
 
 bool TFilter::Matches(const QString& folder, const TDirEntry& entry) const
@@ -209,22 +206,22 @@ bool TFilter::MatchesFolderCriterion(const QString& folder) const
         std::any_of(Folders.begin(), Folders.end(), [&folder](const QString& listed) {
             return PathStartsWith(folder, WithTrailingDelimiter(listed));
         });
-    return belowListedFolder || (DoNotMarkFolderNames && AnyWordMatches(folderNameWordList, folder));
+    return belowListedFolder || (DoNotMarkFolderNames && AnyWordMatches(excludeFolderNameWords.Items(), folder));
 }
 
 bool TFilter::ExtensionRuleOn() const
 {
-    return !extList.isEmpty();
+    return !excludeExt.Items().isEmpty();
 }
 
 bool TFilter::MatchesExtension(const QString& name) const
 {
-    return extList.contains(u'*' + LowerExtension(name), Qt::CaseInsensitive);
+    return excludeExt.Items().contains(u'*' + LowerExtension(name), Qt::CaseInsensitive);
 }
 
 bool TFilter::MatchesFileName(const QString& name) const
 {
-    return AnyWordMatches(fileNameWordList, NameWithoutExtension(name));
+    return AnyWordMatches(excludeFileNameWords.Items(), NameWithoutExtension(name));
 }
 
 // A threshold of 0 (or below) never holds: nothing is smaller than nothing.

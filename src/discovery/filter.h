@@ -2,6 +2,8 @@
 
 #include "base/datetime.h"
 
+#include "store/wordlist.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,14 +37,14 @@ public:
     bool Matches(const QString& folder, const TDirEntry& entry) const;
 
     // The texts as typed, each with its list split at "|" (blanks do not split).
-    const QString& ExcludeExt() const { return excludeExt; }
-    const QStringList& ExtList() const { return extList; }
+    const QString& ExcludeExt() const { return excludeExt.Text(); }
+    const QStringList& ExtList() const { return excludeExt.Items(); }
     void SetExcludeExt(const QString& text);
-    const QString& ExcludeFileNameWords() const { return excludeFileNameWords; }
-    const QStringList& FileNameWordList() const { return fileNameWordList; }
+    const QString& ExcludeFileNameWords() const { return excludeFileNameWords.Text(); }
+    const QStringList& FileNameWordList() const { return excludeFileNameWords.Items(); }
     void SetExcludeFileNameWords(const QString& text);
-    const QString& ExcludeFolderNameWords() const { return excludeFolderNameWords; }
-    const QStringList& FolderNameWordList() const { return folderNameWordList; }
+    const QString& ExcludeFolderNameWords() const { return excludeFolderNameWords.Text(); }
+    const QStringList& FolderNameWordList() const { return excludeFolderNameWords.Items(); }
     void SetExcludeFolderNameWords(const QString& text);
 
     bool Enabled = false;
@@ -79,10 +81,7 @@ private:
     bool MatchesAny(const QString& folder, const TDirEntry& entry) const;
     bool MatchesAll(const QString& folder, const TDirEntry& entry) const;
 
-    QString excludeExt;
-    QStringList extList;
-    QString excludeFileNameWords;
-    QStringList fileNameWordList;
-    QString excludeFolderNameWords;
-    QStringList folderNameWordList;
+    TWordList excludeExt;
+    TWordList excludeFileNameWords;
+    TWordList excludeFolderNameWords;
 };

@@ -324,7 +324,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteInteger(key, u"PrecisionLevel"_s, PrecisionLevel);
     registry.WriteInteger(key, u"FindMode"_s, FindMode);
     registry.WriteString(key, u"CacheName"_s, CacheName);
-    registry.WriteString(key, u"ExcludeExt"_s, excludeExt);
+    registry.WriteString(key, u"ExcludeExt"_s, excludeExt.Text());
     registry.WriteBool(key, u"DoNotMarkSmallerFileSize"_s, DoNotMarkSmallerFileSize);
     registry.WriteInteger(key, u"SmallerFileSize"_s, SmallerFileSize);
     registry.WriteInteger(key, u"SmallerFileSizeType"_s, SmallerFileSizeType);
@@ -337,12 +337,12 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteFloat(key, u"NewerFilesDate64"_s, NewerFilesDate64);
     registry.WriteBool(key, u"DoNotMarkFileNames"_s, DoNotMarkFileNames);
     registry.WriteBool(key, u"DoNotMarkFolders"_s, DoNotMarkFolders);
-    registry.WriteString(key, u"ExcludeFileNameWords"_s, excludeFileNameWords);
+    registry.WriteString(key, u"ExcludeFileNameWords"_s, excludeFileNameWords.Text());
     registry.WriteInteger(key, u"AfterScan"_s, AfterScan);
     registry.WriteString(key, u"CacheFolder"_s, CacheFolder);
     registry.WriteBool(key, u"EnableSidecars"_s, EnableSidecars);
-    registry.WriteString(key, u"SidecarExts"_s, sidecarExts);
-    registry.WriteString(key, u"QuickCheckExt"_s, quickCheckExt);
+    registry.WriteString(key, u"SidecarExts"_s, sidecarExts.Text());
+    registry.WriteString(key, u"QuickCheckExt"_s, quickCheckExt.Text());
     registry.WriteBool(key, u"QuickCheckSmallerFiles"_s, QuickCheckSmallerFiles);
     registry.WriteInteger(key, u"QuickCheckSmallerFileSize"_s, QuickCheckSmallerFileSize);
     registry.WriteInteger(key, u"QuickCheckSmallerFileSizeType"_s, QuickCheckSmallerFileSizeType);
@@ -354,7 +354,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"QuickCheckNewerFiles"_s, QuickCheckNewerFiles);
     registry.WriteFloat(key, u"QuickCheckNewerFilesDate64"_s, QuickCheckNewerFilesDate64);
     registry.WriteBool(key, u"QuickCheckFileNamesBool"_s, QuickCheckFileNamesBool);
-    registry.WriteString(key, u"QuickCheckFileNameWords"_s, quickCheckFileNameWords);
+    registry.WriteString(key, u"QuickCheckFileNameWords"_s, quickCheckFileNameWords.Text());
     registry.WriteBool(key, u"DeleteEmptyFolders"_s, DeleteEmptyFolders);
     registry.WriteBool(key, u"QuickLoad"_s, QuickLoad);
     WriteHiddenFlag(registry, u"HideMoveWarningMsg"_s, HideMoveWarningMsg);
@@ -399,46 +399,41 @@ void TSettings::FillFileMasks(QStringList& masks) const
 
 void TSettings::SetExcludeExt(const QString& text)
 {
-    excludeExt = text;
-    excludeExtList = SplitWords(text);
+    excludeExt.SetText(text);
 }
 
 void TSettings::SetExcludeFileNameWords(const QString& text)
 {
-    excludeFileNameWords = text;
-    excludeFileNameWordsList = SplitWords(text);
+    excludeFileNameWords.SetText(text);
 }
 
 void TSettings::SetQuickCheckExt(const QString& text)
 {
-    quickCheckExt = text;
-    quickCheckExtList = SplitWords(text);
+    quickCheckExt.SetText(text);
 }
 
 void TSettings::SetQuickCheckFileNameWords(const QString& text)
 {
-    quickCheckFileNameWords = text;
-    quickCheckFileNameWordsList = SplitWords(text);
+    quickCheckFileNameWords.SetText(text);
 }
 
 void TSettings::SetSidecarExts(const QString& text)
 {
-    sidecarExts = text;
-    sidecarExtList = SplitWords(text);
+    sidecarExts.SetText(text);
 }
 
 QString TSettings::GetSidecarExt(int AIndex) const
 {
-    return sidecarExtList.value(AIndex);
+    return sidecarExts.Items().value(AIndex);
 }
 
 bool TSettings::ExcludedFromAutoCheck(const TDImage& image) const
 {
-    if (HoldsExtension(excludeExtList, image))
+    if (HoldsExtension(excludeExt.Items(), image))
         return true;
-    if (DoNotMarkFileNames && AnyWordMatchesName(excludeFileNameWordsList, image))
+    if (DoNotMarkFileNames && AnyWordMatchesName(excludeFileNameWords.Items(), image))
         return true;
-    if (DoNotMarkFileNames && DoNotMarkFolders && AnyWordMatchesFolder(excludeFileNameWordsList, image))
+    if (DoNotMarkFileNames && DoNotMarkFolders && AnyWordMatchesFolder(excludeFileNameWords.Items(), image))
         return true;
     if (DoNotMarkSmallerFileSize && SmallerFileSize > 0) {
         const std::optional<int64_t> threshold = SizeThreshold(SmallerFileSize, SmallerFileSizeType);
@@ -468,14 +463,14 @@ bool TSettings::MatchesQuickCheck(const TDImage& image) const
         if (!inFolder)
             return false;
     }
-    if (!quickCheckExtList.isEmpty()) {
+    if (!quickCheckExt.Items().isEmpty()) {
         enabled = true;
-        if (!HoldsExtension(quickCheckExtList, image))
+        if (!HoldsExtension(quickCheckExt.Items(), image))
             return false;
     }
-    if (QuickCheckFileNamesBool && !quickCheckFileNameWordsList.isEmpty()) {
+    if (QuickCheckFileNamesBool && !quickCheckFileNameWords.Items().isEmpty()) {
         enabled = true;
-        if (!AnyWordMatchesName(quickCheckFileNameWordsList, image))
+        if (!AnyWordMatchesName(quickCheckFileNameWords.Items(), image))
             return false;
     }
     const std::optional<int64_t> smaller =

@@ -2,6 +2,8 @@
 
 #include "base/datetime.h"
 
+#include "store/wordlist.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -81,19 +83,19 @@ public:
     bool CheckAfterScanAction(bool quiet) const;
 
     // The word and extension texts as typed, with their lists split at "|".
-    const QString& ExcludeExt() const { return excludeExt; }
-    const QStringList& ExcludeExtList() const { return excludeExtList; }
+    const QString& ExcludeExt() const { return excludeExt.Text(); }
+    const QStringList& ExcludeExtList() const { return excludeExt.Items(); }
     void SetExcludeExt(const QString& text);
-    const QString& ExcludeFileNameWords() const { return excludeFileNameWords; }
-    const QStringList& ExcludeFileNameWordsList() const { return excludeFileNameWordsList; }
+    const QString& ExcludeFileNameWords() const { return excludeFileNameWords.Text(); }
+    const QStringList& ExcludeFileNameWordsList() const { return excludeFileNameWords.Items(); }
     void SetExcludeFileNameWords(const QString& text);
-    const QString& QuickCheckExt() const { return quickCheckExt; }
-    const QStringList& QuickCheckExtList() const { return quickCheckExtList; }
+    const QString& QuickCheckExt() const { return quickCheckExt.Text(); }
+    const QStringList& QuickCheckExtList() const { return quickCheckExt.Items(); }
     void SetQuickCheckExt(const QString& text);
-    const QString& QuickCheckFileNameWords() const { return quickCheckFileNameWords; }
-    const QStringList& QuickCheckFileNameWordsList() const { return quickCheckFileNameWordsList; }
+    const QString& QuickCheckFileNameWords() const { return quickCheckFileNameWords.Text(); }
+    const QStringList& QuickCheckFileNameWordsList() const { return quickCheckFileNameWords.Items(); }
     void SetQuickCheckFileNameWords(const QString& text);
-    const QString& SidecarExts() const { return sidecarExts; }
+    const QString& SidecarExts() const { return sidecarExts.Text(); }
     void SetSidecarExts(const QString& text);
     // The sidecar extension at AIndex (from 0) exactly as typed; empty past the end.
     QString GetSidecarExt(int AIndex) const;
@@ -180,15 +182,10 @@ private:
     void SaveFileTypes(TRegistry& registry) const;
     void SaveValues(TRegistry& registry) const;
 
-    QString excludeExt;
-    QStringList excludeExtList;
-    QString excludeFileNameWords;
-    QStringList excludeFileNameWordsList;
-    QString quickCheckExt;
-    QStringList quickCheckExtList;
-    QString quickCheckFileNameWords;
-    QStringList quickCheckFileNameWordsList;
-    QString sidecarExts;
-    QStringList sidecarExtList;
+    TWordList excludeExt;
+    TWordList excludeFileNameWords;
+    TWordList quickCheckExt;
+    TWordList quickCheckFileNameWords;
+    TWordList sidecarExts;
     std::unique_ptr<TFilter> filter;
 };
