@@ -52,7 +52,7 @@ public:
 
     int64_t FileSize = 0;
     int64_t FileTime = 0;
-    double ExifDate = 0;
+    double ExifDate = 0; // the EXIF-date method's date: the camera's clock reading, no zone applied
     int64_t CreationTime = 0;
     int64_t AccessTime = 0;
     int16_t NameLength = 0;

@@ -73,7 +73,9 @@ QString Date(const QString& text)
     if (text.isEmpty() || text == QLatin1String("0000:00:00 00:00:00"))
         return {};
     const auto field = [&text](int start, int length) { return text.mid(start, length).toInt(); };
-    const QDateTime value(QDate(field(0, 4), field(5, 2), field(8, 2)), QTime(field(11, 2), field(14, 2), field(17, 2)));
+    // UTC only as a zone without daylight saving, so every clock reading the camera wrote is a valid one.
+    const QDateTime value(QDate(field(0, 4), field(5, 2), field(8, 2)), QTime(field(11, 2), field(14, 2), field(17, 2)),
+                          Qt::UTC);
     return value.isValid() ? LocaleDateTimeText(value) : QString();
 }
 
@@ -311,6 +313,6 @@ bool ParseExifDateTime(const QString& text, QDateTime& value)
     const QTime time(field(4), field(5), field(6));
     if (!date.isValid() || !time.isValid())
         return false;
-    value = QDateTime(date, time);
+    value = QDateTime(date, time, Qt::UTC);
     return true;
 }

@@ -55,11 +55,14 @@ void TGetFileParams::SetExifDate(TDImage& image, const TExifParams& params)
     QDateTime value;
     if (text.isEmpty() || !ParseExifDateTime(text, value))
         return;
-    const TFileTime fileTime = DateTimeToFileTime(QDateTimeToDateTime(value));
+    const TDateTime written = QDateTimeToDateTime(value);
+    const TFileTime fileTime = DateTimeToFileTime(written);
     if (fileTime == 0)
         return;
     image.FileTime = fileTime;
-    image.ExifDate = FileTimeToLocalDateTime(fileTime);
+    // The clock as the camera wrote it: a trip through the local zone would turn the hour skipped in spring
+    // into no date at all and fold the hour repeated in autumn onto the hour before it.
+    image.ExifDate = written;
     image.ExifValue = text;
 }
 

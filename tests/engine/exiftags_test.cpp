@@ -2,12 +2,14 @@
 #include "engine/dimage.h"
 #include "engine/exiftags.h"
 #include "engine/getfileparams.h"
+#include "engine/nonvisualcompare.h"
 #include "imaging/exifparams.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -20,6 +22,40 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 };
+
+// Sets the process time zone for one scope and restores the one before.
+class TScopedTimeZone
+{
+public:
+    explicit TScopedTimeZone(const char* zone) : saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TScopedTimeZone()
+    {
+        if (saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", saved);
+        tzset();
+    }
+    TScopedTimeZone(const TScopedTimeZone&) = delete;
+    TScopedTimeZone& operator=(const TScopedTimeZone&) = delete;
+
+private:
+    QByteArray saved;
+};
+
+// An image dated by the EXIF-date method from one original date-time text.
+std::unique_ptr<TDImage> DatedImage(const char* text)
+{
+    auto image = std::make_unique<TDImage>(QStringLiteral("/none/a.jpg"), 48, 1, 1);
+    TExifParams params;
+    params.DateTimeOriginal = QString::fromLatin1(text);
+    TGetFileParams::SetExifDate(*image, params);
+    return image;
+}
 
 struct TTagCase
 {
@@ -137,10 +173,10 @@ TEST_F(ExifTagsTest, ExifDateFromOriginalOrDateTime)
             EXPECT_EQ(image.FileTime, fileTime);
             continue;
         }
-        // The date's clock reading is taken as UTC for the file time, then shown in the local zone.
+        // The date's clock reading is taken as UTC for the file time and kept as it is for the date.
         const QDateTime utc(QDate(2022, 6, 1), QTime(12, 0), Qt::UTC);
         EXPECT_EQ(image.FileTime, QDateTimeToFileTime(utc));
-        EXPECT_DOUBLE_EQ(image.ExifDate, FileTimeToLocalDateTime(image.FileTime));
+        EXPECT_DOUBLE_EQ(image.ExifDate, QDateTimeToDateTime(utc));
     }
 }
 
@@ -148,7 +184,7 @@ TEST_F(ExifTagsTest, DateTextsThatDoNotParse)
 {
     QDateTime value;
     EXPECT_TRUE(ParseExifDateTime("2022:06:01 12:00:00", value));
-    EXPECT_EQ(value, QDateTime(QDate(2022, 6, 1), QTime(12, 0)));
+    EXPECT_EQ(value, QDateTime(QDate(2022, 6, 1), QTime(12, 0), Qt::UTC));
     EXPECT_TRUE(ParseExifDateTime("2022:06:01", value));
     for (const char* text : {"", "2022-06-01 12:00:00", "2022:13:01 12:00:00", "2022:06:01 25:00:00",
                              "0000:00:00 00:00:00", "2022:06:01 12:00:00 junk"})
@@ -163,4 +199,48 @@ TEST_F(ExifTagsTest, TagValueForTheTagMethod)
     TDImage undated(Fixtures + "nodate.jpg", 48);
     TGetFileParams::SetExifTag(undated, ReadExifParams(Fixtures + "nodate.jpg"), 8);
     EXPECT_EQ(undated.ExifValue, "");
+}
+
+// Clock readings inside the hour a zone skips in spring or repeats in autumn are real times a camera writes.
+// They stay themselves whatever the local zone: the dates compare by the written clock and show as written.
+TEST_F(ExifTagsTest, DatesInTheDaylightSavingChangeKeepTheWrittenClock)
+{
+    const struct
+    {
+        const char* first;
+        const char* second;
+        int64_t seconds; // second minus first, as written
+    } pairs[] = {
+        {"2024:03:31 02:30:00", "2021:03:28 02:15:00", -94954500}, // Berlin's skipped hour, years apart
+        {"2024:03:10 02:30:00", "2021:03:14 02:15:00", -94349700}, // New York's skipped hour, years apart
+        {"2024:03:31 02:30:00", "2024:03:31 02:30:01", 1},
+        {"2024:03:31 01:59:59", "2024:03:31 03:00:00", 3601},
+        {"2024:10:27 00:30:00", "2024:10:27 01:30:00", 3600}, // one hour apart, read as UTC: one Berlin hour
+        {"2024:11:03 05:30:00", "2024:11:03 06:30:00", 3600}, // the same for New York
+        {"2024:10:27 02:30:00", "2024:10:27 03:30:00", 3600}, // Berlin's repeated hour and the one after
+    };
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } shownDates[] = {{"2024:03:31 02:30:00", "31 Mar 2024 02:30:00"}, {"2024:03:10 02:30:00", "10 Mar 2024 02:30:00"}};
+    for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
+        SCOPED_TRACE(zone);
+        const TScopedTimeZone timeZone(zone);
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(testing::Message() << pair.first << " / " << pair.second);
+            const auto first = DatedImage(pair.first);
+            const auto second = DatedImage(pair.second);
+            ASSERT_EQ(first->ExifValue, pair.first);
+            ASSERT_EQ(second->ExifValue, pair.second);
+            EXPECT_EQ(TNonVisualCompare::ExifMilliseconds(*second) - TNonVisualCompare::ExifMilliseconds(*first),
+                      pair.seconds * 1000);
+        }
+        for (const auto& date : shownDates) {
+            TExifParams params;
+            params.DateTime = params.DateTimeOriginal = params.DateTimeDigitized = QString::fromLatin1(date.text);
+            for (const int index : {7, 8, 9})
+                EXPECT_EQ(FormatExifTag(params, index), date.shown) << date.text << " tag " << index;
+        }
+    }
 }
