@@ -16,6 +16,7 @@
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -65,6 +66,21 @@ private:
     std::unique_ptr<TStorage> storage;
 };
 
+bool IsSameFile(const QFileInfo& file, const QString& otherPath)
+{
+    return !otherPath.isEmpty() && file.canonicalFilePath() == QFileInfo(otherPath).canonicalFilePath();
+}
+
+// Removes the result file of an earlier run, unless the name is also one of this run's lists.
+void RemoveStaleResult(const TBatchOptions& options)
+{
+    const QFileInfo result(options.ResultFile);
+    if (!result.isFile() || IsSameFile(result, options.SrcListFile) || IsSameFile(result, options.TargetListFile))
+        return;
+    if (!QFile::remove(options.ResultFile))
+        LogLine(QStringLiteral("*** Error: Could not remove the old result file: ") + options.ResultFile);
+}
+
 } // namespace
 
 TBatchMode::TBatchMode(TDFinder& finder, const TSettings& settings) : finder(finder), settings(settings) {}
@@ -81,37 +97,44 @@ int TBatchMode::Run(const QStringList& arguments)
 
     const TBatchOptions options = TBatchOptions::Parse(arguments);
     settings.Similarity = options.Similarity;
-    if (options.ExitCode == 0) {
+    int exitCode = options.ExitCode;
+    if (exitCode == 0) {
         finder.SrcListFile = options.SrcListFile;
         finder.TargetListFile = options.TargetListFile;
         finder.ResultFile = options.ResultFile;
         Startup::SetNoWindow(true);
+        bool written = false;
         try {
-            TBatchMode(finder, settings).BatchCompare(options.CachePath);
+            written = TBatchMode(finder, settings).BatchCompare(options.CachePath);
         } catch (const std::exception& error) {
             LogLine(QStringLiteral("*** Error: ") + QString::fromLocal8Bit(error.what()));
         } catch (...) {
             LogLine(QStringLiteral("*** Error: unknown failure"));
         }
+        if (!written) {
+            LogLine(QStringLiteral("*** Error: The result file was not written: ") + options.ResultFile);
+            RemoveStaleResult(options);
+            exitCode = ResultNotWrittenExitCode;
+        }
     }
     Startup::SetNoWindow(true);
-    return options.ExitCode;
+    return exitCode;
 }
 
-void TBatchMode::BatchCompare(const QString& cachePath)
+bool TBatchMode::BatchCompare(const QString& cachePath)
 {
     finder.Images.clear();
     finder.Groups.clear();
     if (!QFileInfo::exists(finder.SrcListFile)) {
         LogLine(QStringLiteral("*** Error: Could not find \"-src_list\" file: ") + finder.SrcListFile);
-        return;
+        return false;
     }
     QStringList sourceLines = BatchList::Read(finder.SrcListFile);
     TOpenCache cache;
     QString message;
     if (!cache.Open(cachePath, settings.PrecisionLevel, message)) {
         LogLine(QStringLiteral("*** Error: ") + message);
-        return;
+        return false;
     }
     std::vector<std::shared_ptr<TDImage>> sources;
     QStringList targetLines;
@@ -124,7 +147,12 @@ void TBatchMode::BatchCompare(const QString& cachePath)
     cache.Close();
 
     Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
-    WriteBatchResult(finder, finder.ResultFile);
+    if (!WriteBatchResult(finder, finder.ResultFile, message)) {
+        LogLine(QStringLiteral("*** Error: Could not write the result file: ") + finder.ResultFile +
+                QStringLiteral(" (") + message + QLatin1Char(')'));
+        return false;
+    }
+    return true;
 }
 
 // Targets given: each source against all targets, a target joining the group of every source it matches.

@@ -25,11 +25,12 @@ QByteArray BatchResultText(const TDFinder& finder)
     return text.toUtf8();
 }
 
-bool WriteBatchResult(const TDFinder& finder, const QString& path)
+bool WriteBatchResult(const TDFinder& finder, const QString& path, QString& error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(BatchResultText(finder));
-    return file.commit();
+    const QByteArray text = BatchResultText(finder);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
 }

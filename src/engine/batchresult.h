@@ -9,5 +9,6 @@ class TDFinder;
 // first member and one line per further member, CR LF line ends, UTF-8.
 QByteArray BatchResultText(const TDFinder& finder);
 
-// Replaces the whole file; false when it cannot be written.
-bool WriteBatchResult(const TDFinder& finder, const QString& path);
+// Replaces the whole file at once; false, with the reason in error, when it cannot be written (an older
+// file then stays as it was).
+bool WriteBatchResult(const TDFinder& finder, const QString& path, QString& error);

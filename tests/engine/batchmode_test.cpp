@@ -119,6 +119,51 @@ TEST_F(BatchModeTest, OptionErrorsGiveTheirExitCodes)
     EXPECT_FALSE(QFile::exists(Path("r.txt")));
 }
 
+// A script reads the exit code and then the result file: a run that could not write its result must say so
+// and must not leave an older result behind to be read as this run's.
+TEST_F(BatchModeTest, ResultThatIsNotWrittenGivesItsExitCodeAndLeavesNoOldResult)
+{
+    WriteSettings("\"EnableLog\":\"dword:1\"");
+    QDir().mkpath(Path("Documents"));
+    WriteList("src.txt", {"src1.jpg", "src1_half.jpg"});
+    QFile blocker(Path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QDir().mkpath(Path("a folder"));
+    const QString cache = Path("db/photos.db");
+    const struct
+    {
+        const char* what;
+        QString result;
+        QString db;
+        bool oldResult; // a result of an earlier run lies there
+    } cases[] = {
+        {"cache cannot be opened", Path("result.txt"), Path("blocker/photos.db"), true},
+        // The name fits, the name of a temporary file beside it does not, so the old file cannot be replaced.
+        {"no room for the temporary name", Path(QString(250, QLatin1Char('r'))), cache, true},
+        {"result folder missing", Path("missing/result.txt"), cache, false},
+        {"result path is a folder", Path("a folder"), cache, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.oldResult) {
+            QFile old(c.result);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("* DUPLICATES OF SOURCE IMAGE * : /old/run.jpg\r\n");
+        }
+        EXPECT_EQ(RunBatch({"-src_list", Path("src.txt"), "-log", c.result, "-db", c.db}), 5);
+        EXPECT_FALSE(QFileInfo(c.result).isFile());
+        QFile log(Path("Documents/PELRX_Log.txt"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(("*** Error: The result file was not written: " + c.result).toUtf8()));
+    }
+    EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
+
+    // A list named as the result as well is the user's file, never removed.
+    EXPECT_EQ(RunBatch({"-src_list", Path("src.txt"), "-log", Path("src.txt"), "-db", Path("blocker/photos.db")}), 5);
+    EXPECT_TRUE(QFileInfo(Path("src.txt")).isFile());
+}
+
 TEST_F(BatchModeTest, FindsEveryNearDuplicateOfItsSourceAndNothingElse)
 {
     EXPECT_EQ(RunTargetRoad({"src1.jpg", "src2.jpg"}, AllOf(Variants + Mirrors)), 0);
