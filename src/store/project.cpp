@@ -35,11 +35,11 @@ bool NeedsEscape(char16_t c)
     return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// XML 1.0 cannot carry the other control characters, neither raw nor as references, though file names
-// here may hold them.
+// XML 1.0 cannot carry the other control characters nor the noncharacters U+FFFE and U+FFFF, neither raw
+// nor as references, though file names here may hold them.
 bool IsUnwritable(QChar c)
 {
-    return c.unicode() < u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+    return (c.unicode() < u' ' && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() >= 0xFFFE;
 }
 
 bool HasUnwritable(const QString& text)
@@ -390,6 +390,8 @@ private:
         const double percent = Attribute(attributes, "S"_L1).toDouble(&valid);
         if (!valid || !std::isfinite(percent))
             Fail(u"attribute \"S\" is not a valid number."_s);
+        if (percent < 0 || percent > 100)
+            Fail(u"attribute \"S\" is a similarity of %1 percent, outside 0 to 100."_s.arg(percent));
         return static_cast<float>(percent / 100.0);
     }
 
@@ -404,7 +406,10 @@ private:
             xml.skipCurrentElement();
         }
         CheckXml();
-        project.Groups.push_back(std::move(group));
+        // A group without members holds nothing to show. A group of one is kept: an image search keeps a
+        // sample that matched nothing, and a delete or move can leave one file of a group.
+        if (group->Count() > 0)
+            project.Groups.push_back(std::move(group));
     }
 
     TDImage* ReadImage(TDGroup* group)
@@ -434,12 +439,24 @@ private:
             if (xml.name() == u"Folder"_s) {
                 const auto flags =
                     Integer<uint32_t>(xml.attributes(), "V"_L1, 0, std::numeric_limits<uint32_t>::max());
-                project.Folders.push_back({xml.readElementText(), flags});
+                project.Folders.push_back({FolderPath(xml.readElementText()), flags});
             } else {
                 xml.skipCurrentElement();
             }
         }
         CheckXml();
+    }
+
+    // Folders are compared as prefixes of file paths, so one without its trailing "/" would also take in
+    // its namesakes ("/a/photos" and "/a/photos old/"); an empty one would stand for every file.
+    QString FolderPath(QString path) const
+    {
+        CheckXml();
+        if (path.isEmpty())
+            Fail(u"a folder path is empty."_s);
+        if (!path.endsWith(u'/'))
+            path += u'/';
+        return path;
     }
 
     void ReadSearchImages()
@@ -465,7 +482,8 @@ bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePu
     QString error;
     const QString unwritable = UnwritableText(CacheName, finder);
     if (!unwritable.isEmpty()) {
-        error = u"\"%1\" holds a control character, which a project file cannot store."_s.arg(unwritable);
+        error = u"\"%1\" holds a control character or U+FFFE or U+FFFF, which a project file cannot store."_s.arg(
+            unwritable);
     } else {
         QSaveFile file(FileName);
         error = SaveError(file, ProjectFileBytes(CacheName, finder, pump));

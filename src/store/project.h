@@ -22,7 +22,8 @@ class TDFinder;
 // Times are file times as two signed 32-bit halves, low first, joined by ","; the similarity is a percent
 // with up to 15 significant digits. The cache name and paths escape "&", "<", ">" and the double quote;
 // tab, line feed and carriage return are written as character references, which keeps them exact. XML
-// cannot carry the other control characters at all, so a project holding one is not saved.
+// cannot carry the other control characters nor U+FFFE and U+FFFF at all, so a project holding one is not
+// saved.
 class TProject
 {
 public:
@@ -50,7 +51,9 @@ public:
 
     // Reads a project file into the finder: its folders, sample images and groups, one image record per
     // saved image (main signatures of resampleSize). On success the finder is cleared and refilled, the cache
-    // name and file name are taken and Modified becomes false. A file that is not a project leaves the
-    // project and the finder untouched and returns false with errorText saying why.
+    // name and file name are taken and Modified becomes false. A file that is not a project, or holds a
+    // similarity outside 0 to 100 percent or an empty folder, leaves the project and the finder untouched
+    // and returns false with errorText saying why. Groups without members are left out and folders gain
+    // their trailing "/".
     bool Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText);
 };

@@ -268,32 +268,34 @@ TEST_F(ProjectTest, FailedSaveReportsTheFileAndKeepsTheNewName)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(ProjectTest, ControlCharactersXmlCannotCarryFailTheSave)
+TEST_F(ProjectTest, CharactersXmlCannotCarryFailTheSave)
 {
     const QString path = PathOf(u"p.pelrx"_s);
     WriteAll(path, "previous");
-    const QString bad = u"/ctl/bell\x07.jpg"_s;
-    for (int place = 0; place < 4; ++place) {
-        TDFinder target;
-        TProject project;
-        switch (place) {
-        case 0:
-            project.CacheName = bad;
-            break;
-        case 1:
-            AddImage(target, target.NewGroup(), bad, 1.0f);
-            break;
-        case 2:
-            target.Folders = {{bad + u'/', 0}};
-            break;
-        case 3:
-            target.SampleFiles = {bad};
-            break;
+    for (const QString& bad : {u"/ctl/bell\x07.jpg"_s, u"/nc/\uFFFE.jpg"_s, u"/nc/\uFFFF.jpg"_s}) {
+        for (int place = 0; place < 4; ++place) {
+            SCOPED_TRACE(testing::Message() << "place " << place << " " << bad.toStdString());
+            TDFinder target;
+            TProject project;
+            switch (place) {
+            case 0:
+                project.CacheName = bad;
+                break;
+            case 1:
+                AddImage(target, target.NewGroup(), bad, 1.0f);
+                break;
+            case 2:
+                target.Folders = {{bad + u'/', 0}};
+                break;
+            case 3:
+                target.SampleFiles = {bad};
+                break;
+            }
+            QString error;
+            EXPECT_FALSE(project.SaveAs(path, target, error));
+            EXPECT_TRUE(error.startsWith(u"Error while saving "_s + path + u"\r\n\""_s + bad));
+            EXPECT_EQ(ReadAll(path), "previous");
         }
-        QString error;
-        EXPECT_FALSE(project.SaveAs(path, target, error)) << place;
-        EXPECT_TRUE(error.startsWith(u"Error while saving "_s + path + u"\r\n\""_s + bad)) << place;
-        EXPECT_EQ(ReadAll(path), "previous") << place;
     }
 }
 
@@ -363,6 +365,10 @@ TEST_F(ProjectTest, FilesThatAreNotProjectsAreRejectedAndChangeNothing)
         {"check state 3", replaced(u"C=\"0\""_s, u"C=\"3\""_s)},
         {"bad time", replaced(u"FD64=\"0,0\""_s, u"FD64=\"0\""_s)},
         {"bad similarity", replaced(u"S=\"100\""_s, u"S=\"nan\""_s)},
+        {"similarity above 100", replaced(u"S=\"100\""_s, u"S=\"100.5\""_s)},
+        {"negative similarity", replaced(u"S=\"100\""_s, u"S=\"-1\""_s)},
+        {"empty folder", replaced(u"<Folders>"_s, u"<Folders><Folder V=\"0\"></Folder>"_s)},
+        {"noncharacter in a path", replaced(u"/a.jpg"_s, u"/a\uFFFF.jpg"_s)},
         {"bad group number", replaced(u"ID=\"1\""_s, u"ID=\"one\""_s)},
         {"element inside the cache name", replaced(u"<CacheName>c"_s, u"<CacheName><x/>"_s)},
         {"bad folder flags", replaced(u"<Folders>"_s, u"<Folders><Folder V=\"-1\">/a/</Folder>"_s)},
@@ -394,4 +400,26 @@ TEST_F(ProjectTest, FilesThatAreNotProjectsAreRejectedAndChangeNothing)
     EXPECT_TRUE(project.Load(PathOf(u"good.pelrx"_s), finder, ResampleSize, error)) << error.toStdString();
     EXPECT_FALSE(project.Load(PathOf(u"absent.pelrx"_s), finder, ResampleSize, error));
     EXPECT_TRUE(error.startsWith(u"Error while opening "_s)) << error.toStdString();
+}
+
+// Left as written, a folder without its "/" would take in its namesakes and an empty group would be a
+// group with no first member.
+TEST_F(ProjectTest, LoadRepairsFoldersAndLeavesOutEmptyGroups)
+{
+    const QString xml =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>c</CacheName><G ID=\"1\"></G>"
+        "<G ID=\"2\"><I FS=\"1\" W=\"2\" H=\"3\" FN=\"/a/x.jpg\" C=\"0\" S=\"100\" CFD64=\"0,0\" "
+        "FD64=\"0,0\" AFD64=\"0,0\" /></G><G ID=\"3\"/><Folders><Folder V=\"1\">/a/photos</Folder>"
+        "<Folder V=\"2\">/b/</Folder></Folders><SearchImages></SearchImages></Project>"_s;
+    WriteAll(PathOf(u"p.pelrx"_s), ExpectedFile(xml));
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.Load(PathOf(u"p.pelrx"_s), finder, ResampleSize, error)) << error.toStdString();
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(finder.Groups[0]->GroupNumber, 2);
+    EXPECT_EQ(finder.Groups[0]->First()->FullName(), u"/a/x.jpg"_s);
+    ASSERT_EQ(finder.Folders.size(), 2u);
+    EXPECT_EQ(finder.Folders[0].Path, u"/a/photos/"_s);
+    EXPECT_EQ(finder.Folders[0].Flags, 1u);
+    EXPECT_EQ(finder.Folders[1].Path, u"/b/"_s);
 }
