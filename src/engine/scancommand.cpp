@@ -3,6 +3,7 @@
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
 #include "store/settings.h"
+#include "store/storage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,7 +83,7 @@ QString TScanCommand::Usage()
         "  --duration SECONDS     exif-date: largest difference of two dates that still match\n"
         "  --exif-tag INDEX|NAME  exif-tag: the tag to compare, 0 to 71 or its name (\"Camera Model\")\n"
         "  --precision LEVEL      0 low, 1 normal, 2 high, 3 ultra\n"
-        "  --cache NAME           signature cache to use\n"
+        "  --cache NAME           signature cache to use (a file name in the cache folder)\n"
         "  --no-cache             use no signature cache\n"
         "  --no-recurse           do not scan subfolders (--recurse to force)\n"
         "  --[no-]rotate90, --[no-]rotate180, --[no-]rotate270\n"
@@ -170,6 +171,11 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
                 return false;
             if (text.isEmpty()) {
                 error = QStringLiteral("--cache needs a name (use --no-cache for none)");
+                return false;
+            }
+            const QString nameError = TStorage::CacheNameError(text);
+            if (!nameError.isEmpty()) {
+                error = QStringLiteral("--cache \"%1\" is not a cache name: %2").arg(text, nameError.simplified());
                 return false;
             }
             command.CacheName = text;

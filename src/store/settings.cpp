@@ -11,6 +11,7 @@
 #include "engine/dimage.h"
 #include "engine/startup.h"
 #include "store/settingsvalues.h"
+#include "store/storage.h"
 
 #include <QStandardPaths>
 
@@ -192,6 +193,21 @@ void TSettings::LoadFileTypes(TRegistry& registry)
     }
 }
 
+namespace {
+
+// Empty means no cache. A stored name that would lead out of the cache folder gives way to "Default".
+QString ReadCacheName(TRegistry& registry, const QString& key)
+{
+    const QString name = registry.ReadString(key, u"CacheName"_s, u"Default"_s);
+    if (name.isEmpty() || TStorage::IsValidCacheName(name))
+        return name;
+    ErrorBox::Show(u"The stored cache name \"%1\" cannot be used, the cache \"Default\" is used instead.\r\n%2"_s.arg(
+        name, TStorage::CacheNameError(name)));
+    return u"Default"_s;
+}
+
+} // namespace
+
 void TSettings::LoadValues(TRegistry& registry)
 {
     const QString key = SettingsKey();
@@ -221,7 +237,7 @@ void TSettings::LoadValues(TRegistry& registry)
     LastFolder = registry.ReadString(key, u"LastFolder"_s, QString());
     PrecisionLevel = registry.ReadInteger(key, u"PrecisionLevel"_s, 1);
     FindMode = registry.ReadInteger(key, u"FindMode"_s, 0);
-    CacheName = registry.ReadString(key, u"CacheName"_s, u"Default"_s);
+    CacheName = ReadCacheName(registry, key);
     SetExcludeExt(registry.ReadString(key, u"ExcludeExt"_s, QString()).trimmed());
     AfterScan = registry.ReadInteger(key, u"AfterScan"_s, 0);
     CacheFolder = registry.ReadString(key, u"CacheFolder"_s, QString());

@@ -175,6 +175,17 @@ QStringList TStorage::CacheNames(const QString& cacheFolder)
     return names;
 }
 
+QString TStorage::CacheNameError(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Cache name cannot be empty string.");
+    if (!IsValidFileName(name))
+        return QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+    if (name.contains(QLatin1String("..")))
+        return QStringLiteral("Cache name cannot contain \"..\".");
+    return QString();
+}
+
 QString TStorage::KeyOf(const QString& fullPath, int resampleSize, int variant)
 {
     return fullPath + QLatin1Char('_') + QString::number(resampleSize) + KeySuffix(variant);
@@ -192,6 +203,9 @@ TStorage::~TStorage() = default;
 
 bool TStorage::Create(const QString& cacheFolder, const QString& cacheName, int precisionLevel)
 {
+    const QString nameError = CacheNameError(cacheName);
+    if (!nameError.isEmpty())
+        return Fail(nameError);
     return Open(NamedCacheFiles(cacheFolder, cacheName, precisionLevel));
 }
 

@@ -42,6 +42,12 @@ public:
     static QString CacheNameOfIndexFile(const QString& indexFileName);
     // The distinct cache names in folder, from the index files whose ".dat" twin exists, sorted by file name.
     static QStringList CacheNames(const QString& cacheFolder);
+    // A cache name names two files inside the cache folder, so it must be a file name that stays there: not
+    // blank, none of the characters " * / : < > ? \ | (IsValidFileName) and no "..". Empty when name is
+    // one; else the message to show, for every place a name comes in (the new-cache dialog, the command
+    // line, the settings).
+    static QString CacheNameError(const QString& name);
+    static bool IsValidCacheName(const QString& name) { return CacheNameError(name).isEmpty(); }
 
     // full path + "_" + resample size + the variant's suffix ("_90", "_180", "_270", "_FH", "_FV", "_AC";
     // none for the main image and for codes the cache does not know, which count as the main image).
@@ -57,8 +63,8 @@ public:
 
     // Opens the named cache in cacheFolder (created when missing), or creates it. When both files exist
     // they are loaded; otherwise, or when either is of another version or has no whole header, both start
-    // anew. False, with ErrorMessage set, when a file or the folder cannot be opened or created, or another
-    // store holds the cache.
+    // anew. False, with ErrorMessage set, when the name is not a cache name, a file or the folder cannot be
+    // opened or created, or another store holds the cache.
     bool Create(const QString& cacheFolder, const QString& cacheName, int precisionLevel);
     // The same for the batch "-db" path; its folder is created with all missing parents.
     bool CreateForBatch(const QString& dbPath, int precisionLevel);

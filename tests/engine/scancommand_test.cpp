@@ -25,6 +25,10 @@ TEST(ScanCommand, BadUsage)
                  {{"--similarity", "101", "/p"}, "--similarity takes a percent from 0 to 100"},
                  {{"--precision", "4", "/p"}, "--precision takes 0, 1, 2 or 3"},
                  {{"/p", "--cache"}, "--cache needs a value"},
+                 {{"--cache", "../escaped", "/p"},
+                  "--cache \"../escaped\" is not a cache name: Cache name cannot contain any of the following "
+                  "characters: / \\ : * ? \" < > |"},
+                 {{"--cache", "..", "/p"}, "--cache \"..\" is not a cache name: Cache name cannot contain \"..\"."},
                  {{"--frobnicate", "/p"}, "unknown option: --frobnicate"}};
     for (const auto& c : cases) {
         TScanCommand command;

@@ -252,6 +252,33 @@ TEST_F(SettingsTest, CacheFolderGainsATrailingSlash)
     EXPECT_EQ(TSettings().CacheFolder, u"/data/cache/"_s);
 }
 
+TEST_F(SettingsTest, StoredCacheNameThatLeavesTheCacheFolderGivesWayToDefault)
+{
+    const struct
+    {
+        QString stored;
+        QString loaded;
+        bool shown;
+    } cases[] = {{u"Mine"_s, u"Mine"_s, false},
+                 {QString(), QString(), false},
+                 {u"../escaped"_s, u"Default"_s, true},
+                 {u".."_s, u"Default"_s, true}};
+    QStringList shown;
+    ErrorBox::SetHandler([&shown](const QString& text) { shown.append(text); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        shown.clear();
+        TRegistry registry;
+        registry.WriteString(Key, u"CacheName"_s, c.stored);
+        ASSERT_TRUE(registry.Save());
+        EXPECT_EQ(TSettings().CacheName, c.loaded);
+        ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
+        if (c.shown)
+            EXPECT_TRUE(shown[0].startsWith(u"The stored cache name \""_s + c.stored + u"\" cannot be used"_s));
+    }
+    ErrorBox::SetHandler(nullptr);
+}
+
 TEST_F(SettingsTest, LegacyDosDatesReplaceTheDateAndAreDeleted)
 {
     struct TCase

@@ -3,7 +3,9 @@
 #include "store/storage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -192,6 +194,50 @@ TEST(StorageNames, CacheListNeedsTheDataTwin)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder_1.idx")));
     EXPECT_EQ(TStorage::CacheNames(dir.path()),
               QStringList({QStringLiteral("Default"), QStringLiteral("Mine")}));
+}
+
+// A cache name is the first part of two file names in the cache folder and must never lead out of it.
+TEST_F(StorageTest, CacheNamesStayInTheCacheFolder)
+{
+    const QString characters = QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+    const QString dots = QStringLiteral("Cache name cannot contain \"..\".");
+    const struct
+    {
+        const char* name;
+        QString error;
+    } cases[] = {{"Default", {}},
+                 {"my photos 2024", {}},
+                 {".hidden", {}},
+                 {"", QStringLiteral("Cache name cannot be empty string.")},
+                 {"   ", QStringLiteral("Cache name cannot be empty string.")},
+                 {"../escaped", characters},
+                 {"../../far/escaped", characters},
+                 {"sub/name", characters},
+                 {"c:d", characters},
+                 {"back\\slash", characters},
+                 {"..", dots},
+                 {"..escaped", dots},
+                 {"a..b", dots}};
+    const QString cacheFolder = Folder() + QStringLiteral("inner/cache/");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(TStorage::CacheNameError(name), c.error);
+        EXPECT_EQ(TStorage::IsValidCacheName(name), c.error.isEmpty());
+        TStorage store;
+        EXPECT_EQ(store.Create(cacheFolder, name, 1), c.error.isEmpty());
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(store.ErrorMessage(), c.error);
+            continue;
+        }
+        EXPECT_TRUE(QFileInfo::exists(cacheFolder + name + QStringLiteral("_1.idx")));
+    }
+    // Nothing was created anywhere but in the cache folder.
+    QDirIterator all(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        EXPECT_TRUE(path.startsWith(cacheFolder) || cacheFolder.startsWith(path + QLatin1Char('/'))) << path.toStdString();
+    }
 }
 
 TEST_F(StorageTest, NewCacheHoldsOnlyTheHeaders)
