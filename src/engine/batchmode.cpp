@@ -75,7 +75,8 @@ bool IsSameFile(const QFileInfo& file, const QString& otherPath)
 void RemoveStaleResult(const TBatchOptions& options)
 {
     const QFileInfo result(options.ResultFile);
-    if (!result.isFile() || IsSameFile(result, options.SrcListFile) || IsSameFile(result, options.TargetListFile))
+    if (!result.isFile() || IsSameFile(result, options.SrcListFile) ||
+        IsSameFile(result, options.TargetListFile))
         return;
     if (!QFile::remove(options.ResultFile))
         LogLine(QStringLiteral("*** Error: Could not remove the old result file: ") + options.ResultFile);

@@ -74,8 +74,8 @@ QString Date(const QString& text)
         return {};
     const auto field = [&text](int start, int length) { return text.mid(start, length).toInt(); };
     // UTC only as a zone without daylight saving, so every clock reading the camera wrote is a valid one.
-    const QDateTime value(QDate(field(0, 4), field(5, 2), field(8, 2)), QTime(field(11, 2), field(14, 2), field(17, 2)),
-                          Qt::UTC);
+    const QDateTime value(QDate(field(0, 4), field(5, 2), field(8, 2)),
+                          QTime(field(11, 2), field(14, 2), field(17, 2)), Qt::UTC);
     return value.isValid() ? LocaleDateTimeText(value) : QString();
 }
 

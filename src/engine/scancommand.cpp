@@ -175,7 +175,8 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
             }
             const QString nameError = TStorage::CacheNameError(text);
             if (!nameError.isEmpty()) {
-                error = QStringLiteral("--cache \"%1\" is not a cache name: %2").arg(text, nameError.simplified());
+                error = QStringLiteral("--cache \"%1\" is not a cache name: %2")
+                            .arg(text, nameError.simplified());
                 return false;
             }
             command.CacheName = text;

@@ -482,8 +482,9 @@ bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePu
     QString error;
     const QString unwritable = UnwritableText(CacheName, finder);
     if (!unwritable.isEmpty()) {
-        error = u"\"%1\" holds a control character or U+FFFE or U+FFFF, which a project file cannot store."_s.arg(
-            unwritable);
+        error =
+            u"\"%1\" holds a control character or U+FFFE or U+FFFF, which a project file cannot store."_s.arg(
+                unwritable);
     } else {
         QSaveFile file(FileName);
         error = SaveError(file, ProjectFileBytes(CacheName, finder, pump));

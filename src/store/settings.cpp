@@ -201,8 +201,9 @@ QString ReadCacheName(TRegistry& registry, const QString& key)
     const QString name = registry.ReadString(key, u"CacheName"_s, u"Default"_s);
     if (name.isEmpty() || TStorage::IsValidCacheName(name))
         return name;
-    ErrorBox::Show(u"The stored cache name \"%1\" cannot be used, the cache \"Default\" is used instead.\r\n%2"_s.arg(
-        name, TStorage::CacheNameError(name)));
+    ErrorBox::Show(
+        u"The stored cache name \"%1\" cannot be used, the cache \"Default\" is used instead.\r\n%2"_s.arg(
+            name, TStorage::CacheNameError(name)));
     return u"Default"_s;
 }
 

@@ -180,7 +180,8 @@ QString TStorage::CacheNameError(const QString& name)
     if (name.trimmed().isEmpty())
         return QStringLiteral("Cache name cannot be empty string.");
     if (!IsValidFileName(name))
-        return QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+        return QStringLiteral(
+            "Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
     if (name.contains(QLatin1String("..")))
         return QStringLiteral("Cache name cannot contain \"..\".");
     return QString();

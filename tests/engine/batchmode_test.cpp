@@ -155,12 +155,15 @@ TEST_F(BatchModeTest, ResultThatIsNotWrittenGivesItsExitCodeAndLeavesNoOldResult
         EXPECT_FALSE(QFileInfo(c.result).isFile());
         QFile log(Path("Documents/PELRX_Log.txt"));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(log.readAll().contains(("*** Error: The result file was not written: " + c.result).toUtf8()));
+        EXPECT_TRUE(
+            log.readAll().contains(("*** Error: The result file was not written: " + c.result).toUtf8()));
     }
     EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
 
     // A list named as the result as well is the user's file, never removed.
-    EXPECT_EQ(RunBatch({"-src_list", Path("src.txt"), "-log", Path("src.txt"), "-db", Path("blocker/photos.db")}), 5);
+    EXPECT_EQ(
+        RunBatch({"-src_list", Path("src.txt"), "-log", Path("src.txt"), "-db", Path("blocker/photos.db")}),
+        5);
     EXPECT_TRUE(QFileInfo(Path("src.txt")).isFile());
 }
 

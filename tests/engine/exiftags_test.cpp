@@ -223,7 +223,8 @@ TEST_F(ExifTagsTest, DatesInTheDaylightSavingChangeKeepTheWrittenClock)
     {
         const char* text;
         const char* shown;
-    } shownDates[] = {{"2024:03:31 02:30:00", "31 Mar 2024 02:30:00"}, {"2024:03:10 02:30:00", "10 Mar 2024 02:30:00"}};
+    } shownDates[] = {{"2024:03:31 02:30:00", "31 Mar 2024 02:30:00"},
+                      {"2024:03:10 02:30:00", "10 Mar 2024 02:30:00"}};
     for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
         SCOPED_TRACE(zone);
         const TScopedTimeZone timeZone(zone);
@@ -233,12 +234,14 @@ TEST_F(ExifTagsTest, DatesInTheDaylightSavingChangeKeepTheWrittenClock)
             const auto second = DatedImage(pair.second);
             ASSERT_EQ(first->ExifValue, pair.first);
             ASSERT_EQ(second->ExifValue, pair.second);
-            EXPECT_EQ(TNonVisualCompare::ExifMilliseconds(*second) - TNonVisualCompare::ExifMilliseconds(*first),
+            EXPECT_EQ(TNonVisualCompare::ExifMilliseconds(*second) -
+                          TNonVisualCompare::ExifMilliseconds(*first),
                       pair.seconds * 1000);
         }
         for (const auto& date : shownDates) {
             TExifParams params;
-            params.DateTime = params.DateTimeOriginal = params.DateTimeDigitized = QString::fromLatin1(date.text);
+            params.DateTime = params.DateTimeOriginal = params.DateTimeDigitized =
+                QString::fromLatin1(date.text);
             for (const int index : {7, 8, 9})
                 EXPECT_EQ(FormatExifTag(params, index), date.shown) << date.text << " tag " << index;
         }

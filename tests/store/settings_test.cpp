@@ -274,7 +274,8 @@ TEST_F(SettingsTest, StoredCacheNameThatLeavesTheCacheFolderGivesWayToDefault)
         EXPECT_EQ(TSettings().CacheName, c.loaded);
         ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
         if (c.shown)
-            EXPECT_TRUE(shown[0].startsWith(u"The stored cache name \""_s + c.stored + u"\" cannot be used"_s));
+            EXPECT_TRUE(
+                shown[0].startsWith(u"The stored cache name \""_s + c.stored + u"\" cannot be used"_s));
     }
     ErrorBox::SetHandler(nullptr);
 }

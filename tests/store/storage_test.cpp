@@ -199,7 +199,8 @@ TEST(StorageNames, CacheListNeedsTheDataTwin)
 // A cache name is the first part of two file names in the cache folder and must never lead out of it.
 TEST_F(StorageTest, CacheNamesStayInTheCacheFolder)
 {
-    const QString characters = QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+    const QString characters = QStringLiteral(
+        "Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
     const QString dots = QStringLiteral("Cache name cannot contain \"..\".");
     const struct
     {
@@ -233,10 +234,12 @@ TEST_F(StorageTest, CacheNamesStayInTheCacheFolder)
         EXPECT_TRUE(QFileInfo::exists(cacheFolder + name + QStringLiteral("_1.idx")));
     }
     // Nothing was created anywhere but in the cache folder.
-    QDirIterator all(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator all(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
     while (all.hasNext()) {
         const QString path = all.next();
-        EXPECT_TRUE(path.startsWith(cacheFolder) || cacheFolder.startsWith(path + QLatin1Char('/'))) << path.toStdString();
+        EXPECT_TRUE(path.startsWith(cacheFolder) || cacheFolder.startsWith(path + QLatin1Char('/')))
+            << path.toStdString();
     }
 }
 
