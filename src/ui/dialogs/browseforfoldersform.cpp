@@ -101,10 +101,14 @@ void TBrowseForFoldersForm::CreateControls()
         UpdateOkButton();
     });
     connect(model, &TFolderTreeModel::ChecksChanged, this, &TBrowseForFoldersForm::UpdateOkButton);
-    // Folders load in the background and are sorted after loading: keep the current one in view.
-    connect(model, &QFileSystemModel::directoryLoaded, this, [this]() {
-        if (VET->currentIndex().isValid())
-            VET->scrollTo(VET->currentIndex());
+    // Folders load in the background and are sorted after loading: keep the folder gone to in view until
+    // its own subfolders have loaded.
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (shownFolder.isEmpty())
+            return;
+        VET->scrollTo(VET->currentIndex(), QAbstractItemView::PositionAtCenter);
+        if (path == shownFolder)
+            shownFolder.clear();
     });
     UpdateOkButton();
 }
@@ -124,7 +128,8 @@ bool TBrowseForFoldersForm::GoToFolder(const QString& folder)
         return false;
     VET->setCurrentIndex(index);
     VET->expand(index);
-    VET->scrollTo(index);
+    VET->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    shownFolder = model->filePath(index);
     return true;
 }
 

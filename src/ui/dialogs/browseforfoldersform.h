@@ -42,4 +42,6 @@ private:
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QStringList folders;
+    // The folder last gone to, while the folders around it are still loading.
+    QString shownFolder;
 };

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -48,4 +49,11 @@ void TResultForm::AddLine(const QString& line)
 QString TResultForm::Text() const
 {
     return ResultMemo->toPlainText();
+}
+
+void TResultForm::showEvent(QShowEvent* event)
+{
+    // The summary is read from its first line.
+    ResultMemo->moveCursor(QTextCursor::Start);
+    QDialog::showEvent(event);
 }

@@ -15,6 +15,9 @@ public:
     void AddLine(const QString& line);
     QString Text() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPlainTextEdit* ResultMemo = nullptr;
     QPushButton* OKButton = nullptr;
