@@ -99,34 +99,34 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(Path(u"photo.jpg"_s)));
     }
 
-    void takenNameIsReportedAndNothingIsRenamed()
+    void refusedRenameKeepsTheDialogOpen_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name taken") << u"photo.jpg"_s << u"taken"_s
+                                    << u"A file named \"taken.jpg\" already exists."_s;
+        QTest::newRow("file gone") << u"gone.jpg"_s << u"other"_s
+                                   << u"Cannot rename \"gone.jpg\" to \"other.jpg\".\n"_s;
+    }
+
+    void refusedRenameKeepsTheDialogOpen()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, newName);
+        QFETCH(QString, message);
         TRenameFileForm form;
-        form.SetFile(Path(u"photo.jpg"_s));
+        form.SetFile(Path(file));
         form.show();
-        form.findChild<QLineEdit*>(u"NewFileName"_s)->setText(u"taken"_s);
+        form.findChild<QLineEdit*>(u"NewFileName"_s)->setText(newName);
         TSeenBox seen;
         AnswerNextBox(QMessageBox::Ok, seen);
         form.accept();
         QCOMPARE(seen.caption, u"Error"_s);
-        QCOMPARE(seen.text, u"A file named \"taken.jpg\" already exists."_s);
+        QVERIFY2(seen.text.startsWith(message), qPrintable(seen.text));
         QVERIFY(form.isVisible());
         QVERIFY(QFile::exists(Path(u"photo.jpg"_s)));
         QVERIFY(QFile::exists(Path(u"taken.jpg"_s)));
-    }
-
-    void failedRenameIsReported()
-    {
-        TRenameFileForm form;
-        form.SetFile(Path(u"gone.jpg"_s));
-        form.show();
-        form.findChild<QLineEdit*>(u"NewFileName"_s)->setText(u"other"_s);
-        TSeenBox seen;
-        AnswerNextBox(QMessageBox::Ok, seen);
-        form.accept();
-        QVERIFY2(seen.text.startsWith(u"Cannot rename \"gone.jpg\" to \"other.jpg\".\n"_s),
-                 qPrintable(seen.text));
-        QVERIFY(form.isVisible());
     }
 
 private:

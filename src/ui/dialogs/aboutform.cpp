@@ -1,6 +1,7 @@
 #include "ui/dialogs/aboutform.h"
 
 #include "engine/startup.h"
+#include "ui/dialogs/dialogcontrols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,9 +29,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     TitleText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TitleText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    CloseButton = new QPushButton(u"Close"_s);
-    CloseButton->setObjectName(u"CloseButton"_s);
-    CloseButton->setAccessibleName(u"Close"_s);
+    CloseButton = NewButton(u"CloseButton"_s, u"Close"_s);
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &TAboutForm::accept);
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/browseforfoldersform.h"
 
+#include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/foldertreemodel.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/windowgeometry.h"
@@ -60,15 +61,9 @@ void TBrowseForFoldersForm::CreateControls()
     FolderEdit->setAccessibleName(u"Folder"_s);
     FolderEdit->installEventFilter(this);
     folderLabel->setBuddy(FolderEdit);
-    GotoButton = new QPushButton(u"Go To"_s);
-    GotoButton->setObjectName(u"GotoButton"_s);
-    GotoButton->setAccessibleName(u"Go To"_s);
-    OKButton = new QPushButton(u"OK"_s);
-    OKButton->setObjectName(u"OKButton"_s);
-    OKButton->setAccessibleName(u"OK"_s);
-    CancelButton = new QPushButton(u"Cancel"_s);
-    CancelButton->setObjectName(u"CancelButton"_s);
-    CancelButton->setAccessibleName(u"Cancel"_s);
+    GotoButton = NewButton(u"GotoButton"_s, u"Go To"_s);
+    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
+    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
     // Enter anywhere in the window goes to the typed folder.
     GotoButton->setDefault(true);
     OKButton->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/renamefileform.h"
 
+#include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/messageboxes.h"
 
 #include <QFormLayout>
@@ -44,13 +45,9 @@ TRenameFileForm::TRenameFileForm(QWidget* parent)
     NewFileName = AddEdit(form, u"NewFileName"_s, u"New File Name:"_s, false);
     NewExt = AddEdit(form, u"NewExt"_s, u"New Extension:"_s, false);
 
-    OKButton = new QPushButton(u"OK"_s);
-    OKButton->setObjectName(u"OKButton"_s);
-    OKButton->setAccessibleName(u"OK"_s);
+    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(u"Cancel"_s);
-    CancelButton->setObjectName(u"CancelButton"_s);
-    CancelButton->setAccessibleName(u"Cancel"_s);
+    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
     CancelButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &TRenameFileForm::accept);
     connect(CancelButton, &QPushButton::clicked, this, &TRenameFileForm::reject);

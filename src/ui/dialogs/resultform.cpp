@@ -1,5 +1,7 @@
 #include "ui/dialogs/resultform.h"
 
+#include "ui/dialogs/dialogcontrols.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,9 +25,7 @@ TResultForm::TResultForm(QWidget* parent)
     ResultMemo->setReadOnly(true);
     ResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    OKButton = new QPushButton(u"OK"_s);
-    OKButton->setObjectName(u"OKButton"_s);
-    OKButton->setAccessibleName(u"OK"_s);
+    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TResultForm::accept);
 
