@@ -163,6 +163,25 @@ private Q_SLOTS:
         QCOMPARE(reopened.geometry(), closedAt);
     }
 
+    void maximizedPlacementReopensMaximized()
+    {
+        {
+            TBrowseForFoldersForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.showMaximized();
+            QTRY_VERIFY(form.isMaximized());
+            form.reject();
+        }
+        const auto stored = TWindowPlacement::Load(u"BrowseForm"_s, u"BrowseForFoldersForm"_s);
+        QVERIFY(stored.has_value());
+        QVERIFY(stored->Maximized);
+
+        TBrowseForFoldersForm reopened;
+        reopened.show();
+        QTRY_VERIFY(reopened.isMaximized());
+    }
+
 private:
     QTemporaryDir config;
     QTemporaryDir sandbox;
