@@ -1,45 +1,9 @@
 #include "ui/dialogs/messageboxes.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include "answerbox.h"
+
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// What the open box looked like when the timer found it.
-struct TSeenBox
-{
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QWidget* parent = nullptr;
-};
-
-// Waits for the modal box the next call opens, records it and clicks button on it.
-void AnswerNextBox(QMessageBox::StandardButton button, TSeenBox& seen)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, &seen]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget()};
-        QAbstractButton* answer = box->button(button);
-        if (answer != nullptr)
-            answer->click();
-        else
-            box->reject();
-        poll->deleteLater();
-    });
-    poll->start();
-}
-
-} // namespace
 
 class MessageBoxesTest : public QObject
 {

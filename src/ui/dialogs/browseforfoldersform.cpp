@@ -1,0 +1,175 @@
+#include "ui/dialogs/browseforfoldersform.h"
+
+#include "ui/dialogs/dialogcontrols.h"
+#include "ui/dialogs/foldertreemodel.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/windowgeometry.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString PlacementKey = u"BrowseForm"_s;
+const QString PlacementValue = u"BrowseForFoldersForm"_s;
+
+} // namespace
+
+TBrowseForFoldersForm::TBrowseForFoldersForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(u"Browse For Folders"_s);
+    setObjectName(u"BrowseForFoldersForm"_s);
+    setMinimumSize(280, 150);
+    resize(420, 480);
+    setSizeGripEnabled(true);
+    CreateControls();
+    RestorePlacement(this, PlacementKey, PlacementValue);
+    FolderEdit->setFocus();
+}
+
+void TBrowseForFoldersForm::CreateControls()
+{
+    auto* hint = new QLabel(u"Check multiple folders or select one folder to add"_s);
+    hint->setAccessibleName(hint->text());
+
+    model = new TFolderTreeModel(this);
+    VET = new QTreeView;
+    VET->setObjectName(u"VET"_s);
+    VET->setAccessibleName(u"Folders"_s);
+    VET->setModel(model);
+    VET->setHeaderHidden(true);
+    for (int column = 1; column < model->columnCount(); ++column)
+        VET->hideColumn(column);
+    VET->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* folderLabel = new QLabel(u"Folder:"_s);
+    folderLabel->setAccessibleName(u"Folder:"_s);
+    FolderEdit = new QLineEdit;
+    FolderEdit->setObjectName(u"FolderEdit"_s);
+    FolderEdit->setAccessibleName(u"Folder"_s);
+    FolderEdit->installEventFilter(this);
+    folderLabel->setBuddy(FolderEdit);
+    GotoButton = NewButton(u"GotoButton"_s, u"Go To"_s);
+    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
+    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    // Enter anywhere in the window goes to the typed folder.
+    GotoButton->setDefault(true);
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+
+    auto* bottom = new QGridLayout;
+    bottom->setHorizontalSpacing(6);
+    bottom->addWidget(folderLabel, 0, 0);
+    bottom->addWidget(FolderEdit, 0, 1, 1, 2);
+    bottom->addWidget(GotoButton, 0, 3);
+    bottom->addWidget(OKButton, 1, 2);
+    bottom->addWidget(CancelButton, 1, 3);
+    bottom->setColumnStretch(1, 1);
+    bottom->setColumnMinimumWidth(2, 10);
+    // Room for the size grip right of the buttons.
+    bottom->setContentsMargins(0, 0, 18, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
+    layout->addWidget(VET, 1);
+    layout->addLayout(bottom);
+
+    connect(GotoButton, &QPushButton::clicked, this, &TBrowseForFoldersForm::GoToTypedFolder);
+    connect(OKButton, &QPushButton::clicked, this, &TBrowseForFoldersForm::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &TBrowseForFoldersForm::reject);
+    connect(VET->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this]() {
+        const QString selected = SelectedFolder();
+        if (!selected.isEmpty())
+            FolderEdit->setText(QDir::toNativeSeparators(selected));
+        UpdateOkButton();
+    });
+    connect(model, &TFolderTreeModel::ChecksChanged, this, &TBrowseForFoldersForm::UpdateOkButton);
+    // Folders load in the background and are sorted after loading: keep the folder gone to in view until
+    // its own subfolders have loaded.
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (shownFolder.isEmpty())
+            return;
+        VET->scrollTo(VET->currentIndex(), QAbstractItemView::PositionAtCenter);
+        if (path == shownFolder)
+            shownFolder.clear();
+    });
+    UpdateOkButton();
+}
+
+void TBrowseForFoldersForm::SetStartFolder(const QString& folder)
+{
+    GoToFolder(folder);
+}
+
+bool TBrowseForFoldersForm::GoToFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isAbsolute() || !info.isDir())
+        return false;
+    const QModelIndex index = model->index(QDir::cleanPath(info.absoluteFilePath()));
+    if (!index.isValid())
+        return false;
+    VET->setCurrentIndex(index);
+    VET->expand(index);
+    VET->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    shownFolder = model->filePath(index);
+    return true;
+}
+
+void TBrowseForFoldersForm::GoToTypedFolder()
+{
+    const QString typed = FolderEdit->text();
+    if (typed.trimmed().isEmpty())
+        return;
+    if (!GoToFolder(QDir::fromNativeSeparators(typed)))
+        ShowError(u"Folder doesn't exist!"_s, this);
+}
+
+QString TBrowseForFoldersForm::SelectedFolder() const
+{
+    const QModelIndexList selected = VET->selectionModel()->selectedRows();
+    return selected.isEmpty() ? QString() : model->filePath(selected.first());
+}
+
+void TBrowseForFoldersForm::UpdateOkButton()
+{
+    OKButton->setEnabled(!model->Checks().IsEmpty() || !SelectedFolder().isEmpty());
+}
+
+void TBrowseForFoldersForm::accept()
+{
+    QStringList chosen = model->Checks().Folders();
+    if (chosen.isEmpty() && !SelectedFolder().isEmpty())
+        chosen << SelectedFolder();
+    if (chosen.isEmpty()) {
+        ShowError(u"Please check or select at least one folder that you want to add."_s, this);
+        return;
+    }
+    folders = chosen;
+    QDialog::accept();
+}
+
+void TBrowseForFoldersForm::done(int result)
+{
+    SavePlacement(this, PlacementKey, PlacementValue);
+    QDialog::done(result);
+}
+
+bool TBrowseForFoldersForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the folder box selects its text, however the focus came.
+    if (watched == FolderEdit && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, FolderEdit, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
+}

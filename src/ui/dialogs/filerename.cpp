@@ -1,0 +1,46 @@
+#include "ui/dialogs/filerename.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+TFileRename TFileRename::ForFile(const QString& fullPath)
+{
+    TFileRename rename;
+    const qsizetype nameStart = fullPath.lastIndexOf(u'/') + 1;
+    rename.Folder = fullPath.left(nameStart);
+    const QString fileName = fullPath.mid(nameStart);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype extStart = dot > 0 ? dot : fileName.size();
+    rename.OldName = fileName.left(extStart);
+    rename.OldExt = fileName.mid(extStart);
+    rename.NewName = rename.OldName;
+    rename.NewExt = rename.OldExt;
+    return rename;
+}
+
+QString TFileRename::Problem() const
+{
+    const QString fileName = NewName + NewExt;
+    if (NewName.trimmed().isEmpty())
+        return u"Please enter a new file name."_s;
+    if (fileName.contains(u'/') || fileName.contains(QChar(0)) || fileName == "."_L1 || fileName == ".."_L1)
+        return u"\"%1\" is not a valid file name.\nA file name cannot contain \"/\"."_s.arg(fileName);
+    if (NameChanged() && QFileInfo::exists(NewFullName()))
+        return u"A file named \"%1\" already exists."_s.arg(fileName);
+    return {};
+}
+
+bool TFileRename::Perform(QString& error) const
+{
+    if (!NameChanged())
+        return true;
+    // QFile::rename refuses to replace an existing file.
+    QFile file(OldFullName());
+    if (file.rename(NewFullName()))
+        return true;
+    error =
+        u"Cannot rename \"%1\" to \"%2\".\n%3"_s.arg(OldName + OldExt, NewName + NewExt, file.errorString());
+    return false;
+}

@@ -1,0 +1,41 @@
+#include "ui/dialogs/messagedlg.h"
+
+#include "engine/startup.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+TMessageDlg::TMessageDlg() : checkBoxCaption(u"&Don't show this message again."_s) {}
+
+QString TMessageDlg::Caption(QMessageBox::Icon type)
+{
+    switch (type) {
+    case QMessageBox::Warning:
+        return u"Warning"_s;
+    case QMessageBox::Critical:
+        return u"Error"_s;
+    case QMessageBox::Information:
+        return u"Information"_s;
+    case QMessageBox::Question:
+        return u"Confirm"_s;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return Startup::ApplicationTitle();
+}
+
+int TMessageDlg::Execute(QWidget* parent, const QString& text, QMessageBox::Icon type,
+                         QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(type, Caption(type), text, buttons, parent);
+    QCheckBox* checkBox = nullptr;
+    if (showCheckBox) {
+        checkBox = new QCheckBox(checkBoxCaption);
+        checkBox->setAccessibleName(QString(checkBoxCaption).remove(u'&'));
+        box.setCheckBox(checkBox);
+    }
+    const int result = box.exec();
+    checked = checkBox != nullptr && checkBox->isChecked();
+    return result;
+}
