@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -145,12 +146,13 @@ bool TDirectoryReader::ReadFile(const TEntry& entry, TDirEntry& result) const
     result.AccessTime = status->AccessTime;
     result.Hidden = status->Hidden;
     result.ReadOnly = status->ReadOnly;
+    result.Id = status->Id;
     return true;
 }
 
 std::optional<TDirEntry> TDirectoryReader::Stat(const QByteArray& name, TKind& kind) const
 {
-    constexpr unsigned int wanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE |
+    constexpr unsigned int wanted = STATX_TYPE | STATX_MODE | STATX_INO | STATX_UID | STATX_GID | STATX_SIZE |
                                     STATX_ATIME | STATX_MTIME | STATX_BTIME;
     struct statx status;
     if (::statx(fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, wanted,
@@ -167,5 +169,6 @@ std::optional<TDirEntry> TDirectoryReader::Stat(const QByteArray& name, TKind& k
         facts.CreationTime = FileTimeFromUnix(status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
     facts.Hidden = name.startsWith('.');
     facts.ReadOnly = !Writable(status);
+    facts.Id = {uint64_t(makedev(status.stx_dev_major, status.stx_dev_minor)), uint64_t(status.stx_ino)};
     return facts;
 }

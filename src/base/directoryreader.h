@@ -1,23 +1,14 @@
 #pragma once
 
 #include "base/direntry.h"
+#include "base/fileid.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <compare>
 #include <cstdint>
 #include <dirent.h>
 #include <optional>
-
-// A folder's identity on this machine (device and inode of the folder itself): one folder reached through
-// several paths, by symbolic links or bind mounts, has one identity.
-struct TFolderId
-{
-    uint64_t Device = 0;
-    uint64_t Inode = 0;
-    auto operator<=>(const TFolderId&) const = default;
-};
 
 // Lists one folder in the order the file system returns its entries, with at most one stat call per entry:
 // the kind of an entry comes from the listing itself, the size, times and attributes of a file from one
@@ -43,7 +34,8 @@ public:
 
     // False when the folder cannot be listed (missing, not a folder, access denied).
     bool IsOpen() const { return dir != nullptr; }
-    TFolderId Id() const { return id; }
+    // The identity of the folder itself.
+    TFileId Id() const { return id; }
 
     // The next entry other than "." and ".."; false at the end of the folder or on a read error.
     bool Next(TEntry& entry);
@@ -59,5 +51,5 @@ private:
 
     DIR* dir = nullptr;
     int fd = -1;
-    TFolderId id;
+    TFileId id;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileid.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -7,7 +9,7 @@
 // One file as a directory listing reports it: name and the values its single stat call gave.
 // Times are FILETIMEs (100-ns ticks since 1601-01-01 UTC); a creation time the file system
 // does not keep is 0. Hidden: the name starts with "."; read-only: this process may not write the file
-// by its permission bits.
+// by its permission bits. Id: the identity of the file itself.
 struct TDirEntry
 {
     QString Name;
@@ -17,4 +19,5 @@ struct TDirEntry
     int64_t AccessTime = 0;
     bool Hidden = false;
     bool ReadOnly = false;
+    TFileId Id;
 };

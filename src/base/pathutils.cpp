@@ -8,6 +8,24 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+namespace {
+
+// The length of the UTF-8 sequence a lead byte announces; 0 for a byte that cannot lead one.
+int SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
 QString WithTrailingDelimiter(const QString& path)
 {
     if (path.isEmpty() || path.endsWith(PathDelimiter))
@@ -76,4 +94,31 @@ bool IsValidFileName(const QString& name)
             return false;
     }
     return true;
+}
+
+bool IsTextName(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+QString EscapedName(const QByteArray& name)
+{
+    QString escaped;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const int length = SequenceLength(static_cast<unsigned char>(name[i]));
+        const QByteArray sequence = name.mid(i, length);
+        // Qt's decoder decides what valid UTF-8 is (no overlong forms, no surrogates, nothing past U+10FFFF).
+        const QString decoded = QString::fromUtf8(sequence);
+        if (length > 0 && sequence.size() == length && decoded.toUtf8() == sequence) {
+            escaped += decoded == QStringLiteral("\\") ? QStringLiteral("\\\\") : decoded;
+            i += length;
+        } else {
+            const auto byte = static_cast<unsigned char>(name[i]);
+            escaped += QStringLiteral("\\x") +
+                       QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+        }
+    }
+    return escaped;
 }

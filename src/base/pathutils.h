@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -32,3 +33,12 @@ std::int64_t FileSize64(const QString& path);
 
 // False for an empty name; else true when it holds none of the characters " * / : < > ? \ |.
 bool IsValidFileName(const QString& name);
+
+// Whether a file name, as the bytes the file system holds, survives the trip through a QString: Qt holds
+// names as UTF-8 text, so a name that is not valid UTF-8 comes back as other bytes, which name another
+// file or none.
+bool IsTextName(const QByteArray& name);
+
+// A name that IsTextName refuses, readable in messages: its valid UTF-8 as text, every other byte as
+// \xHH and each backslash doubled, so that two different names never read alike.
+QString EscapedName(const QByteArray& name);

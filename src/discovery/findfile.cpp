@@ -83,17 +83,21 @@ void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
     // One pass over the entries queues the subfolders and keeps the files whose names pass the masks; the
     // files are stat'ed only after OnNewPath has had its say.
     std::vector<TCandidate> candidates;
+    std::vector<QByteArray> unreadableFolders;
     TDirectoryReader::TEntry entry;
     while (reader.Next(entry)) {
         if (entry.Kind == TDirectoryReader::TKind::File) {
             QString name = QFile::decodeName(entry.Name);
             if (AcceptsName(name))
-                candidates.push_back({entry, std::move(name)});
+                candidates.push_back({entry, std::move(name), IsTextName(entry.Name)});
         } else if (queue != nullptr &&
                    (entry.Kind == TDirectoryReader::TKind::Folder ||
                     (entry.Kind == TDirectoryReader::TKind::Link && reader.LeadsToFolder(entry)))) {
-            QueueSubfolder(folder, QFile::decodeName(entry.Name), entry.Kind == TDirectoryReader::TKind::Link,
-                           *queue);
+            if (IsTextName(entry.Name))
+                QueueSubfolder(folder, QFile::decodeName(entry.Name),
+                               entry.Kind == TDirectoryReader::TKind::Link, *queue);
+            else
+                unreadableFolders.push_back(entry.Name);
         }
     }
 
@@ -102,6 +106,8 @@ void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
     if (Abort)
         return;
 
+    for (const QByteArray& name : unreadableFolders)
+        ReportUnreadableName(folder, name, true);
     TDirEntry file;
     for (const TCandidate& candidate : candidates) {
         if (!reader.ReadFile(candidate.Entry, file))
@@ -109,8 +115,12 @@ void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
         if (SkipEmptyFiles && file.Size == 0)
             continue;
         file.Name = candidate.Name;
-        if (PassesFilter(folder, file))
+        if (!PassesFilter(folder, file))
+            continue;
+        if (candidate.IsText)
             Report(folder, file);
+        else
+            ReportUnreadableName(folder, candidate.Entry.Name, false);
     }
 }
 
@@ -160,4 +170,11 @@ void TFindFile::Report(const QString& folder, const TDirEntry& entry)
         OnNewFileEvent(folder, entry);
     else
         Files.append(folder + entry.Name);
+}
+
+void TFindFile::ReportUnreadableName(const QString& folder, const QByteArray& name, bool isFolder)
+{
+    if (OnUnreadableName)
+        OnUnreadableName(folder + EscapedName(name) + (isFolder ? QString(PathDelimiter) : QString()),
+                         isFolder);
 }

@@ -31,6 +31,10 @@ public:
         std::function<void(TFindFile& sender, const QString& folder, qsizetype fileCount, bool& abort)>;
     // Called for each accepted file with its folder (trailing "/") and its entry.
     using TNewFileEvent = std::function<void(const QString& folder, const TDirEntry& entry)>;
+    // Called instead for a file that would be reported, or a folder that would be walked, whose name is no
+    // text Qt can hold (IsTextName): path is the folder and the escaped name (EscapedName), a folder's with
+    // a trailing "/". Such a file cannot be opened through Qt and such a folder is not walked.
+    using TUnreadableNameEvent = std::function<void(const QString& path, bool isFolder)>;
 
     // Read-only, hidden, system and archive.
     static TAttributes DefaultAttributes();
@@ -53,6 +57,7 @@ public:
     TAttributes Attributes = DefaultAttributes();
     TNewPathEvent OnNewPath;
     TNewFileEvent OnNewFileEvent;
+    TUnreadableNameEvent OnUnreadableName;
 
     // Set through OnNewPath; stops the walk.
     bool Abort = false;
@@ -67,6 +72,7 @@ private:
     {
         TDirectoryReader::TEntry Entry;
         QString Name;
+        bool IsText = true;
     };
 
     void WalkTree(const QString& root);
@@ -78,11 +84,12 @@ private:
     bool AcceptsName(const QString& name) const;
     bool PassesFilter(const QString& folder, const TDirEntry& entry) const;
     void Report(const QString& folder, const TDirEntry& entry);
+    void ReportUnreadableName(const QString& folder, const QByteArray& name, bool isFolder);
 
     QStringList filters;
     bool acceptsAll = false;
     // The folders this run walks, with trailing "/".
     QStringList roots;
     // Folders read so far in this run.
-    std::set<TFolderId> readFolders;
+    std::set<TFileId> readFolders;
 };

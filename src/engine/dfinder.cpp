@@ -226,10 +226,23 @@ void TDFinder::SortGroups(int key, bool descending)
     }
 }
 
+bool TScanFolder::Contains(const QString& path) const
+{
+    return PathStartsWith(path, Path) || PathStartsWith(path, WalkedPath);
+}
+
+void TDFinder::ResolveFolders()
+{
+    for (TScanFolder& folder : Folders) {
+        const QString resolved = ResolveLink(folder.Path);
+        folder.WalkedPath = resolved.isEmpty() ? folder.Path : resolved;
+    }
+}
+
 int TDFinder::FolderHasFlag(const QString& path, int bit) const
 {
     for (const TScanFolder& folder : Folders) {
-        if (IsBitSet(folder.Flags, bit) && PathStartsWith(path, folder.Path))
+        if (IsBitSet(folder.Flags, bit) && folder.Contains(path))
             return 1;
     }
     return 0;
@@ -239,7 +252,7 @@ int TDFinder::FolderIndexOf(const QString& fullPath) const
 {
     const QString folder = fullPath.left(fullPath.lastIndexOf(QLatin1Char('/')) + 1);
     for (size_t i = 0; i < Folders.size(); ++i) {
-        if (PathStartsWith(folder, Folders[i].Path))
+        if (Folders[i].Contains(folder))
             return static_cast<int>(i);
     }
     return -1;
@@ -250,9 +263,4 @@ void TDFinder::AddCatalogFile(const QString& path)
     const auto it = std::lower_bound(catalogFiles.begin(), catalogFiles.end(), path);
     if (it == catalogFiles.end() || *it != path)
         catalogFiles.insert(it, path);
-}
-
-bool TDFinder::HasCatalogFile(const QString& path) const
-{
-    return std::binary_search(catalogFiles.begin(), catalogFiles.end(), path);
 }

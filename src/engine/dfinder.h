@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // Folder flag bits of a scan folder.
@@ -19,8 +20,17 @@ constexpr int ffSelfScanDisabled = 1;
 
 struct TScanFolder
 {
+    TScanFolder() = default;
+    TScanFolder(QString path, uint32_t flags) : Path(std::move(path)), Flags(flags) {}
+
     QString Path; // with a trailing "/"
     uint32_t Flags = 0;
+    // The folder a scan walks for this entry: Path with a symbolic link at its end followed (trailing "/").
+    // Set by the scan thread when a scan starts; the walk reports files under it.
+    QString WalkedPath;
+
+    // Whether a path lies in this folder, under the name it was listed by or the one the walk reads.
+    bool Contains(const QString& path) const;
 };
 
 struct TCheckedStats
@@ -81,6 +91,8 @@ public:
     bool HasUserChecked() const;
     int64_t GroupedFileCount() const;
     void SortGroups(int key, bool descending);
+    // Sets every folder's WalkedPath.
+    void ResolveFolders();
     int FolderHasFlag(const QString& path, int bit) const;
     int FolderIndexOf(const QString& fullPath) const;
 
@@ -88,7 +100,6 @@ public:
     const QStringList& CatalogFiles() const { return catalogFiles; }
     void AddCatalogFile(const QString& path);
     void ClearCatalogFiles() { catalogFiles.clear(); }
-    bool HasCatalogFile(const QString& path) const;
 
     // Appends a new group and numbers it by the new length of the group list.
     TDGroup* NewGroup();

@@ -147,11 +147,14 @@ void TDFinderThread::run()
 
     LogLine(QStringLiteral("Retreiving file list..."));
     finder.Total = 0;
+    listedFiles.clear();
+    walkedSamples.clear();
     if (finder.UseCatalog)
         AddCatalogFiles();
     if (finder.SearchMode)
         AddSampleFiles();
     WalkFolders();
+    listedFiles.clear();
 
     finder.Total = static_cast<int32_t>(finder.Images.size());
     finder.Position = 0;
@@ -215,12 +218,13 @@ void TDFinderThread::AddCatalogFiles()
     for (const QString& path : finder.CatalogFiles()) {
         if (ScanState().Aborted)
             break;
-        const QFileInfo info(path);
-        if (!info.isFile())
+        const std::optional<TFileId> id = RegularFileId(path);
+        if (!id || ListedImage(*id))
             continue;
-        auto image = std::make_shared<TDImage>(path, resampleSize, info.size());
+        auto image = std::make_shared<TDImage>(path, resampleSize);
         if (UsesSizeIndex(settings.FindMode))
             AddToSizeIndex(*image);
+        listedFiles[*id] = image.get();
         finder.Images.push_back(std::move(image));
         finder.Total = static_cast<int32_t>(finder.Images.size());
     }
@@ -230,13 +234,19 @@ void TDFinderThread::AddSampleFiles()
 {
     for (qsizetype i = finder.SampleFiles.size() - 1; i >= 0; --i) {
         const QString path = finder.SampleFiles[i];
-        if (!QFileInfo(path).isFile()) {
+        const std::optional<TFileId> id = RegularFileId(path);
+        if (!id) {
             finder.SampleFiles.removeAt(i);
+            continue;
+        }
+        if (TDImage* listed = ListedImage(*id)) {
+            listed->IsSample = true;
             continue;
         }
         auto image = std::make_shared<TDImage>(path, resampleSize);
         image->IsSample = true;
         AddToSizeIndex(*image);
+        listedFiles[*id] = image.get();
         finder.Images.push_back(std::move(image));
     }
 }
@@ -247,16 +257,8 @@ QStringList TDFinderThread::WalkList() const
 {
     QStringList list;
     for (const TScanFolder& folder : finder.Folders)
-        list << folder.Path;
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
-        const QString resolved = ResolveLink(list[i]);
-        if (resolved.isEmpty() || PathsEqual(resolved, list[i]))
-            continue;
-        if (list.contains(resolved))
-            list.removeAt(i);
-        else
-            list[i] = resolved;
-    }
+        list << folder.WalkedPath;
+    list.removeDuplicates();
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
         for (qsizetype j = 0; j < list.size(); ++j) {
             if (j != i && PathStartsWith(list[i], list[j])) {
@@ -270,6 +272,7 @@ QStringList TDFinderThread::WalkList() const
 
 void TDFinderThread::WalkFolders()
 {
+    finder.ResolveFolders();
     QStringList existing;
     for (const QString& folder : WalkList()) {
         if (QFileInfo(folder).isDir())
@@ -286,25 +289,48 @@ void TDFinderThread::WalkFolders()
         abort = ScanState().Aborted;
     };
     fileFinder.OnNewFileEvent = [this](const QString& folder, const TDirEntry& entry) { OnNewFile(folder, entry); };
+    fileFinder.OnUnreadableName = [this](const QString& path, bool isFolder) {
+        OnUnreadableName(path, isFolder);
+    };
     if (!existing.isEmpty())
         fileFinder.Execute();
     fileFinder.OnNewPath = nullptr;
     fileFinder.OnNewFileEvent = nullptr;
+    fileFinder.OnUnreadableName = nullptr;
     fileFinder.Files.clear();
     LogLine(QStringLiteral("File list retreived."));
 }
 
 void TDFinderThread::OnNewFile(const QString& folder, const TDirEntry& entry)
 {
-    if (finder.UseCatalog && finder.HasCatalogFile(folder))
+    if (TDImage* listed = ListedImage(entry.Id)) {
+        if (listed->IsSample)
+            walkedSamples.insert(listed);
         return;
-    if (finder.SearchMode && finder.SampleFiles.contains(folder + entry.Name))
-        return;
+    }
     auto image = std::make_shared<TDImage>(folder, entry, resampleSize);
     if (UsesSizeIndex(settings.FindMode))
         AddToSizeIndex(*image);
+    listedFiles[entry.Id] = image.get();
     finder.Images.push_back(std::move(image));
     finder.Total = static_cast<int32_t>(finder.Images.size());
+}
+
+// Qt cannot open such a file or walk such a folder; the user learns which one and why.
+void TDFinderThread::OnUnreadableName(const QString& path, bool isFolder)
+{
+    const QString reason = isFolder
+                               ? QStringLiteral("folder name is not valid UTF-8, its files were not scanned")
+                               : QStringLiteral("file name is not valid UTF-8");
+    LogLine(QStringLiteral("*** ERROR Listing (") + reason + QStringLiteral(") *** \"") + path +
+            QLatin1Char('"'));
+    ScanState().AddAccessDenied(path + QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
+
+TDImage* TDFinderThread::ListedImage(const TFileId& id) const
+{
+    const auto found = listedFiles.find(id);
+    return found == listedFiles.end() ? nullptr : found->second;
 }
 
 void TDFinderThread::AddToSizeIndex(TDImage& image)
@@ -474,19 +500,22 @@ void TDFinderThread::CompareSamples()
         QueueComparers([](int, const TDImage& image) { return image.IsSample ? -1 : NotCompared; });
     }
     for (const auto& image : finder.Images) {
-        if (!image->IsSample || image->Group.load())
-            continue;
-        const bool inScannedFolder = std::any_of(finder.Folders.begin(), finder.Folders.end(),
-                                                 [&](const TScanFolder& folder) {
-                                                     return PathStartsWith(image->FullName(), folder.Path);
-                                                 });
-        if (!inScannedFolder)
+        if (!image->IsSample || image->Group.load() || !InScannedFolder(*image))
             continue;
         TDGroup* group = finder.NewGroup();
         image->Similarity = 1;
         image->Group = group;
         group->Append(image.get());
     }
+}
+
+// Under a scanned folder by its name, or met by the walk under another name.
+bool TDFinderThread::InScannedFolder(const TDImage& sample) const
+{
+    if (walkedSamples.count(&sample) != 0)
+        return true;
+    return std::any_of(finder.Folders.begin(), finder.Folders.end(),
+                       [&](const TScanFolder& folder) { return folder.Contains(sample.FullName()); });
 }
 
 void TDFinderThread::RemoveUngrouped()

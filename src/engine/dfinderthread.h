@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/fileid.h"
+
 #include <QString>
 #include <QThread>
 
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 class TByteArrayPool;
@@ -56,6 +60,10 @@ private:
     QStringList WalkList() const;
     void WalkFolders();
     void OnNewFile(const QString& folder, const TDirEntry& entry);
+    void OnUnreadableName(const QString& path, bool isFolder);
+    // The image already listed for a file, by whatever name; null when the file is new.
+    TDImage* ListedImage(const TFileId& id) const;
+    bool InScannedFolder(const TDImage& sample) const;
     void Preprocess();
     void PreprocessVisual();
     void PreprocessNonVisual();
@@ -81,6 +89,11 @@ private:
     std::unique_ptr<TThreadPool> Pool;
     // Chunk buffers of the identical-files method.
     std::unique_ptr<TByteArrayPool> BytePool;
+    // Every file listed by this scan, so that one file reached through several names (links, hard links,
+    // a catalog path and a folder) is one image.
+    std::map<TFileId, TDImage*> listedFiles;
+    // Samples that the walk met again under a scanned folder.
+    std::set<const TDImage*> walkedSamples;
 
     mutable std::mutex pauseLock;
     std::condition_variable pauseChanged;

@@ -7,6 +7,7 @@
 #include "engine/signature.h"
 
 #include <QDateTime>
+#include <QDir>
 
 namespace {
 
@@ -45,14 +46,19 @@ TDImage::TDImage(const QString& folder, const TDirEntry& entry, int resampleSize
 TDImage::TDImage(const QString& fullPath, int resampleSize, int64_t size, int64_t fileTime)
     : Signature(std::make_unique<TSignature>(resampleSize))
 {
-    SetFullName(fullPath);
+    // A relative path names a file of the working folder; the record must name the same file wherever it
+    // is read later (decoding, the cache key, results).
+    const QString path = QDir::isRelativePath(fullPath)
+                             ? QDir::cleanPath(QDir::current().absoluteFilePath(fullPath))
+                             : fullPath;
+    SetFullName(path);
     IsRaw = IsRawExtension(Ext);
     FileTime = fileTime;
     if (FileTime == 0) {
-        const std::optional<TFileTimes> times = FileTimesOf(fullPath);
+        const std::optional<TFileTimes> times = FileTimesOf(path);
         FileTime = times ? times->LastWrite : QDateTimeToFileTime(QDateTime::currentDateTimeUtc());
     }
-    FileSize = size > 0 ? size : FileSize64(fullPath);
+    FileSize = size > 0 ? size : FileSize64(path);
 }
 
 TDImage::~TDImage() = default;

@@ -33,7 +33,8 @@ public:
     // From a directory listing: folder (a trailing "/" is added when missing) and the entry.
     // resampleSize gives the grid of the main signature, created with the record.
     TDImage(const QString& folder, const TDirEntry& entry, int resampleSize);
-    // From a full path; a size or time of 0 is read from the file system (a missing file: 0 and now).
+    // From a full path (a relative one is taken from the working folder); a size or time of 0 is read from
+    // the file system (a missing file: 0 and now).
     TDImage(const QString& fullPath, int resampleSize, int64_t size = 0, int64_t fileTime = 0);
     ~TDImage();
     TDImage(const TDImage&) = delete;

@@ -112,3 +112,28 @@ TEST(PathUtils, IsValidFileName)
     for (const QChar c : QStringLiteral("\"*/:<>?\\|"))
         EXPECT_FALSE(IsValidFileName(QStringLiteral("a") + c + QStringLiteral("b"))) << c.toLatin1();
 }
+
+TEST(PathUtils, NamesThatAreNoTextAreShownEscaped)
+{
+    const struct
+    {
+        QByteArray name;
+        bool text;
+        QString shown;
+    } cases[] = {
+        {"photo.jpg", true, QStringLiteral("photo.jpg")},
+        {"caf\xC3\xA9.jpg", true, QStringLiteral("caf\u00E9.jpg")},
+        {"caf\xE9.jpg", false, QStringLiteral("caf\\xE9.jpg")},              // Latin-1
+        {"\xC3", false, QStringLiteral("\\xC3")},                            // cut short
+        {"\xC0\xAF", false, QStringLiteral("\\xC0\\xAF")},                   // overlong "/"
+        {"\xED\xA0\x80", false, QStringLiteral("\\xED\\xA0\\x80")},          // a surrogate
+        {"\xF4\x90\x80\x80", false, QStringLiteral("\\xF4\\x90\\x80\\x80")}, // past U+10FFFF
+        {"\xFF\xC3\xA9", false, QStringLiteral("\\xFF\u00E9")},
+        {"a\\x\xFF", false, QStringLiteral("a\\\\x\\xFF")}, // a backslash never reads as an escape
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        EXPECT_EQ(IsTextName(c.name), c.text);
+        EXPECT_EQ(EscapedName(c.name), c.shown);
+    }
+}

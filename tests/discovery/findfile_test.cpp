@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,9 @@ protected:
         root = sandbox.path() + u"/root/"_s;
         finder.SetFilters({u"*.*"_s});
     }
+
+    // QTemporaryDir cannot remove names that are no text; the standard library works on bytes.
+    void TearDown() override { std::filesystem::remove_all(QFile::encodeName(sandbox.path()).toStdString()); }
 
     // Creates the file (and its folders) below the sandbox with size bytes.
     QString MakeFile(const QString& relativePath, int size = 3)
@@ -332,4 +337,38 @@ TEST_F(FindFileTest, ALinkLoopEnds)
         names.append(QFileInfo(path).fileName());
     names.sort();
     EXPECT_EQ(names, QStringList({u"a.jpg"_s, u"b.jpg"_s}));
+}
+
+// Qt holds names as UTF-8 text; a name in another encoding is reported by its escaped bytes instead of
+// being found under a name that opens nothing, or walked under a name that lists nothing.
+TEST_F(FindFileTest, NamesThatAreNoTextAreReportedNotLost)
+{
+    const QByteArray folder = QFile::encodeName(MakeFolder(u"root"_s));
+    const auto makeFile = [&folder](const QByteArray& name) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "x", 1), 1);
+        ::close(fd);
+    };
+    makeFile("caf\xE9.jpg");
+    makeFile("caf\xE9.txt"); // not an image by its mask: not reported at all
+    makeFile("caf\xC3\xA9.jpg");
+    ASSERT_EQ(::mkdir((folder + "\xE9t\xE9").constData(), 0755), 0);
+    makeFile("\xE9t\xE9/inside.jpg");
+    finder.SetFilters({u"*.jpg"_s});
+    finder.Directory = root;
+    QStringList unreadable;
+    finder.OnUnreadableName = [&unreadable](const QString& path, bool isFolder) {
+        unreadable.append(path + (isFolder ? u" folder"_s : u" file"_s));
+    };
+
+    finder.Execute();
+    EXPECT_EQ(Found(), QStringList({u"caf\u00E9.jpg"_s}));
+    EXPECT_EQ(unreadable, QStringList({root + u"caf\\xE9.jpg file"_s}));
+
+    unreadable.clear();
+    finder.Recurse = true;
+    finder.Execute();
+    EXPECT_EQ(Found(), QStringList({u"caf\u00E9.jpg"_s}));
+    EXPECT_EQ(unreadable, QStringList({root + u"\\xE9t\\xE9/ folder"_s, root + u"caf\\xE9.jpg file"_s}));
 }

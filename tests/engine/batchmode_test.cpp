@@ -49,9 +49,10 @@ protected:
             file.write((Path("images/" + f) + "\r\n").toUtf8());
     }
 
-    int RunBatch(const QStringList& arguments)
+    int RunBatch(const QStringList& arguments, const QString& workingFolder = QString())
     {
         QProcess process;
+        process.setWorkingDirectory(workingFolder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", Path("config"));
         environment.insert("XDG_CACHE_HOME", Path("cache"));
@@ -221,4 +222,23 @@ TEST_F(BatchModeTest, SourcesAmongThemselvesWhenNoTargetExists)
     }
     // The same file listed twice is two images that pair with each other.
     EXPECT_EQ(families, (std::set<std::set<QString>>{{"src1.jpg", "src1_half.jpg"}, {"src2.jpg", "src2_q60.jpg"}}));
+}
+
+// Bare file names in a list are files of the working folder, read and reported in full.
+TEST_F(BatchModeTest, BareNamesAreFilesOfTheWorkingFolder)
+{
+    QFile list(Path("src.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("src1.jpg\r\nsrc1_half.jpg\r\n");
+    list.close();
+    EXPECT_EQ(
+        RunBatch({"-src_list", Path("src.txt"), "-log", Path("result.txt"), "-db", Path("db/photos.db")},
+                 Path("images")),
+        0);
+    QFile result(Path("result.txt"));
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(result.readAll());
+    const QString images = QFileInfo(Path("images")).canonicalFilePath() + '/';
+    EXPECT_TRUE(text.contains(images + "src1.jpg")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(images + "src1_half.jpg")) << qPrintable(text);
 }

@@ -167,7 +167,6 @@ TEST_F(DFinderTest, CatalogFilesStaySortedWithoutDuplicates)
     finder.AddCatalogFile("/a.jpg");
     finder.AddCatalogFile("/b.jpg");
     EXPECT_EQ(finder.CatalogFiles(), QStringList({"/a.jpg", "/b.jpg"}));
-    EXPECT_TRUE(finder.HasCatalogFile("/a.jpg"));
     finder.Clear();
     EXPECT_TRUE(finder.CatalogFiles().isEmpty());
 }

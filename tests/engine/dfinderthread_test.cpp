@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "discovery/findfile.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
@@ -6,11 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -241,4 +246,152 @@ TEST_F(NonVisualScanTest, ImageSearchWithIdenticalFiles)
     EXPECT_EQ(names.takeFirst(), finder.SampleFiles[0]);
     names.sort();
     EXPECT_EQ(names, (QStringList{Folder("exif") + "d1.jpg", Folder("exif") + "d1_copy.jpg"}));
+}
+
+namespace {
+
+// One small flat image, d1.jpg, reached under several names.
+class ScanNamesTest : public DFinderThreadTest
+{
+protected:
+    // QTemporaryDir cannot remove names that are no text; the standard library works on bytes.
+    void TearDown() override { std::filesystem::remove_all(QFile::encodeName(sandbox.path()).toStdString()); }
+
+    QString CopyImage(const QString& folder, const QString& name)
+    {
+        QDir().mkpath(Folder(folder));
+        const QString path = Folder(folder) + name;
+        EXPECT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg"), path));
+        return path;
+    }
+
+    void Link(const QString& target, const QString& name)
+    {
+        ASSERT_TRUE(QFile::link(sandbox.filePath(target), sandbox.filePath(name)));
+    }
+
+    std::vector<int> GroupSizes() const
+    {
+        std::vector<int> sizes;
+        for (const auto& group : finder.Groups)
+            sizes.push_back(group->Count());
+        return sizes;
+    }
+};
+
+} // namespace
+
+// One file on disk is one image of a scan, whatever names lead to it; it is never its own duplicate.
+TEST_F(ScanNamesTest, AFileReachedByTwoNamesIsOneImage)
+{
+    const QString lone = CopyImage("lone", "d1.jpg");
+    Link("lone", "alias");
+    Link("lone/d1.jpg", "d1_link.jpg");
+    QDir().mkpath(Folder("hard"));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(lone).constData(), QFile::encodeName(Folder("hard") + "d1.jpg").constData()),
+        0);
+    const struct
+    {
+        const char* name;
+        QStringList folders;
+        QStringList catalog;
+        QStringList samples;
+        std::vector<int> groupSizes;
+    } cases[] = {
+        {"catalog file inside the scanned folder", {"lone"}, {"lone/d1.jpg"}, {}, {}},
+        {"catalog file through a linked folder", {"lone"}, {"alias/d1.jpg"}, {}, {}},
+        {"catalog naming one file twice", {}, {"lone/d1.jpg", "d1_link.jpg"}, {}, {}},
+        {"hard link in another scanned folder", {"lone", "hard"}, {}, {}, {}},
+        // A sample inside a scanned folder that matches nothing is shown alone.
+        {"sample through a linked folder", {"lone"}, {}, {"alias/d1.jpg"}, {1}},
+        {"sample through a linked file", {"lone"}, {}, {"d1_link.jpg"}, {1}},
+        {"catalog file given as a sample too",
+         {},
+         {"lone/d1.jpg", "lone/../lone/d1.jpg"},
+         {"d1_link.jpg"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        finder.Clear();
+        for (const QString& folder : c.folders)
+            finder.Folders.push_back({Folder(folder), 0});
+        for (const QString& path : c.catalog)
+            finder.AddCatalogFile(sandbox.filePath(path));
+        finder.UseCatalog = !c.catalog.isEmpty();
+        for (const QString& path : c.samples)
+            finder.SampleFiles << sandbox.filePath(path);
+        finder.SearchMode = !c.samples.isEmpty();
+        Scan(QString());
+        EXPECT_EQ(GroupSizes(), c.groupSizes);
+    }
+}
+
+// A folder comparison whose source folder is listed through a symbolic link: its files keep the source's
+// flags, so they are not compared with each other and auto-check leaves them alone.
+TEST_F(ScanNamesTest, FolderFlagsFollowALinkedFolder)
+{
+    CopyImage("source", "d1.jpg");
+    CopyImage("source", "d1_copy.jpg");
+    Link("source", "source_link");
+    const QString target = CopyImage("target", "d1_target.jpg");
+    const QString source = QFileInfo(Folder("source")).canonicalFilePath() + '/';
+    constexpr uint32_t sourceFlags = (1u << ffExcludedFromAutoCheck) | (1u << ffSelfScanDisabled);
+    for (const int findMode : {0, 1}) {
+        SCOPED_TRACE(findMode);
+        settings->FindMode = findMode;
+        finder.Folders = {{Folder("source_link"), sourceFlags}};
+        Scan(QString());
+        EXPECT_TRUE(finder.Groups.empty());
+
+        finder.Folders.push_back({Folder("target"), 0});
+        Scan(QString());
+        ASSERT_EQ(GroupSizes(), std::vector<int>{3});
+        for (const TDImage* member : finder.Groups[0]->Members) {
+            const bool inSource = member->Path == source;
+            EXPECT_TRUE(inSource || member->FullName() == target) << qPrintable(member->FullName());
+            EXPECT_EQ(finder.FolderHasFlag(member->Path, ffExcludedFromAutoCheck), inSource ? 1 : 0);
+        }
+    }
+}
+
+// Such names are listed in the log and with the unreadable files, by their bytes and with the reason.
+TEST_F(ScanNamesTest, NamesThatAreNoTextAreReportedWithTheReason)
+{
+    QFile image(QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg"));
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    const QByteArray bytes = image.readAll();
+    const QByteArray folder = QFile::encodeName(Folder("names"));
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder + "\xE9t\xE9").constData(), 0755), 0);
+    for (const QByteArray& name :
+         {QByteArray("caf\xE9.jpg"), QByteArray("caf\xC3\xA9.jpg"), QByteArray("\xE9t\xE9/a.jpg")}) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    TLog log;
+    log.MessageMode = lmmSimple;
+    log.SetFileName(sandbox.filePath("log.txt"));
+    TLog::SetCurrent(&log);
+    finder.Folders = {{Folder("names"), 0}};
+    Scan(QString());
+    TLog::SetCurrent(nullptr);
+
+    const QString file = Folder("names") + "caf\\xE9.jpg";
+    const QString subfolder = Folder("names") + "\\xE9t\\xE9/";
+    EXPECT_EQ(ScanState().AccessDenied,
+              QStringList({subfolder + " (folder name is not valid UTF-8, its files were not scanned)",
+                           file + " (file name is not valid UTF-8)"}));
+    EXPECT_TRUE(ScanState().CorruptImages.isEmpty());
+    QFile written(log.FileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains("*** ERROR Listing (file name is not valid UTF-8) *** \"" + file + '"'))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(
+        "*** ERROR Listing (folder name is not valid UTF-8, its files were not scanned) *** \"" + subfolder +
+        '"'));
 }

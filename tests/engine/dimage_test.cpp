@@ -3,6 +3,8 @@
 #include "engine/signature.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,4 +75,32 @@ TEST(DImage, SetFullNameKeepsRawFlag)
     EXPECT_EQ(image.FileName, QStringLiteral("e.jpg"));
     EXPECT_EQ(image.Ext, QStringLiteral(".jpg"));
     EXPECT_TRUE(image.IsRaw);
+}
+
+// A batch list may name files relative to the working folder; the record names them in full.
+TEST(DImage, RelativePathsAreTakenFromTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    for (const char* name : {"a.png", "sub/b.png"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("123");
+    }
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString folder = QDir::currentPath() + QLatin1Char('/');
+    const struct
+    {
+        const char* path;
+        QString fullName;
+    } cases[] = {{"a.png", folder + "a.png"},
+                 {"sub/b.png", folder + "sub/b.png"},
+                 {"./sub/../a.png", folder + "a.png"}};
+    for (const auto& c : cases) {
+        const TDImage image(QString::fromLatin1(c.path), 64);
+        EXPECT_EQ(image.FullName(), c.fullName) << c.path;
+        EXPECT_EQ(image.FileSize, 3) << c.path;
+    }
+    QDir::setCurrent(working);
 }
