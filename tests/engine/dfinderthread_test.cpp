@@ -2,6 +2,7 @@
 #include "engine/enginetestdata.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
+#include "engine/resampler.h"
 #include "engine/scanstate.h"
 #include "store/settings.h"
 #include "store/storage.h"
@@ -216,6 +217,31 @@ TEST_F(DFinderThreadTest, ImagesWithoutSignatureNeverMatch)
         corrupt.sort();
         EXPECT_EQ(corrupt.size(), 2) << qPrintable(corrupt.join(", "));
     }
+}
+
+// A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the
+// scan left them.
+TEST_F(DFinderThreadTest, JobThatEndsAfterItsScanChangesNothing)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    const QString junk = Folder("photos") + "junk.jpg";
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4000, 'j'));
+    file.close();
+    auto late = std::make_shared<TDImage>(Folder("photos/more") + "src1_rot90.jpg", settings->ResampleSize());
+    auto lateCorrupt = std::make_shared<TDImage>(junk, settings->ResampleSize());
+    auto* job = new TResampler(finder, late, vmMain, {});
+    auto* corruptJob = new TResampler(finder, lateCorrupt, vmMain, {});
+
+    Scan();
+    const QStringList corrupt = ScanState().CorruptImages;
+    EXPECT_EQ(corrupt, QStringList{junk});
+    TResampler::Execute(job);
+    TResampler::Execute(corruptJob);
+    EXPECT_EQ(ScanState().CorruptImages, corrupt);
+    EXPECT_FALSE(late->IsComparable());
+    EXPECT_EQ(late->Width, 0);
 }
 
 TEST_F(DFinderThreadTest, StopWhilePausedStillFlushesTheCache)
