@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <semaphore>
 
 #include <pthread.h>
@@ -13,7 +14,8 @@
 // through a write). Each worker thread holds a shared pointer to its own state, and that state to the
 // signals shared with the pool. Giving a worker up detaches its thread and gives the pool's record a fresh
 // state for the replacement thread. When the given-up task finally returns, its thread finds its Busy marked
-// given up and ends without touching the pool; whatever it still touches is its own and stays alive.
+// given up and ends without touching the pool; whatever it still touches is its own and stays alive. On its
+// way out it lowers the shared count of running given-up threads and wakes a producer that waits for it.
 
 namespace {
 
@@ -27,13 +29,19 @@ enum class TBusy : int32_t {
 // Nice value per priority index; index 0 also runs under SCHED_IDLE.
 constexpr int NiceValues[] = {19, 10, 5, 0, -5, -10, -15};
 
-// Destruction retries the search for a worker to stop after this pause.
-constexpr std::chrono::milliseconds RetryPause{1};
-
 // Shown by ps, top and debuggers; at most 15 characters.
 constexpr char WorkerThreadName[] = "pelrx-worker";
 
 thread_local int32_t CurrentIndex = -1;
+
+// An error a task lets out is swallowed: the task's clean-up is its own business.
+void RunTask(TTaskProc proc, void* data)
+{
+    try {
+        proc(data);
+    } catch (...) {
+    }
+}
 
 int64_t NowTick()
 {
@@ -56,6 +64,8 @@ struct TThreadPool::TPoolSignals
     // Released once each time a worker finishes a task or stops.
     std::counting_semaphore<> FreeSignal{0};
     std::atomic<bool> ShuttingDown{false};
+    // Given-up threads whose task still runs.
+    std::atomic<int32_t> GivenUpRunning{0};
 };
 
 struct TThreadPool::TWorkerState
@@ -92,15 +102,16 @@ void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
             break;
         }
         state->StartTick = NowTick();
-        try {
-            state->Proc(state->Data);
-        } catch (...) {
-        }
+        RunTask(state->Proc, state->Data);
         // Cleared after a failed task too, so that a stale tick cannot mark the next task as stalled.
         state->StartTick = 0;
         TBusy running = TBusy::Running;
-        if (!state->Busy.compare_exchange_strong(running, TBusy::Idle))
-            break; // given up: the pool has forgotten this thread
+        if (!state->Busy.compare_exchange_strong(running, TBusy::Idle)) {
+            // Given up: the pool has forgotten this thread.
+            signals.GivenUpRunning.fetch_sub(1);
+            signals.FreeSignal.release();
+            break;
+        }
         signals.FreeSignal.release();
         if (signals.ShuttingDown && state->Busy == TBusy::Idle)
             break;
@@ -119,8 +130,10 @@ TThreadPool::~TThreadPool()
 {
     Signals->ShuttingDown = true;
     JoinBusyWorkers();
-    while (!Workers.empty())
-        StopWorker(WaitForWorker(RetryPause));
+    for (TWorker& worker : Workers) {
+        if (worker.Thread.joinable() && !GiveUp(worker))
+            StopAndJoin(worker);
+    }
 }
 
 int32_t TThreadPool::CurrentWorkerIndex()
@@ -133,31 +146,52 @@ void TThreadPool::AddTask(TTaskProc proc, void* data)
     int32_t index = -1;
     {
         std::lock_guard lock(Lock);
-        if (WorkerCount() < MaxThreads) {
-            index = WorkerCount();
-            StartWorker(Workers.emplace_back(), index);
-        }
+        if (WorkerCount() < MaxThreads)
+            index = StartNewWorker();
+    }
+    if (index < 0 && WorkerCount() == 0) {
+        // Not even one thread could be started: the task runs here rather than being dropped.
+        RunTask(proc, data);
+        return;
     }
     if (index < 0)
-        index = WaitForWorker(StallTimeout);
+        index = WaitForWorker();
     HandOver(Workers[index], proc, data);
 }
 
-// The new thread starts reserved (Busy -1) on a fresh state; a given-up thread keeps its old one.
-void TThreadPool::StartWorker(TWorker& worker, int32_t index)
+// The new thread starts reserved (Busy -1) on a fresh state; a given-up thread keeps its old one. False,
+// leaving no thread behind, when the system cannot start one.
+bool TThreadPool::StartWorker(TWorker& worker, int32_t index)
 {
-    worker.State = std::make_shared<TWorkerState>(Signals, index, Priority);
-    worker.Thread = std::thread(RunWorker, worker.State);
+    try {
+        worker.State = std::make_shared<TWorkerState>(Signals, index, Priority);
+        worker.Thread = std::thread(RunWorker, worker.State);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-// Waits for a free worker for at most `wait` at a time, falls back to the stall rule when none came, and
+// Appends a reserved worker; -1 when its thread cannot be started.
+int32_t TThreadPool::StartNewWorker()
+{
+    TWorker worker;
+    if (!StartWorker(worker, WorkerCount()))
+        return -1;
+    Workers.push_back(std::move(worker));
+    return WorkerCount() - 1;
+}
+
+// Waits for a free worker for at most the stall timeout at a time, falls back to the stall rule, and
 // repeats until one of the two gives a reserved worker.
-int32_t TThreadPool::WaitForWorker(std::chrono::milliseconds wait)
+int32_t TThreadPool::WaitForWorker()
 {
     for (;;) {
-        const bool signalled = Signals->FreeSignal.try_acquire_for(wait);
+        const bool signalled = Signals->FreeSignal.try_acquire_for(StallTimeout);
         std::lock_guard lock(Lock);
-        const int32_t index = signalled ? ReserveFirstIdleWorker() : ReplaceStalledWorker();
+        int32_t index = signalled ? ReserveFirstIdleWorker() : -1;
+        if (index < 0)
+            index = ReplaceStalledWorker();
         if (index >= 0)
             return index;
     }
@@ -173,10 +207,13 @@ int32_t TThreadPool::ReserveFirstIdleWorker()
     return -1;
 }
 
-// Gives up the first busy worker whose task has run longer than the stall timeout; the scan stops at the
-// first idle worker. The given-up task can no longer report its end, so FreeSignal is released for it.
+// Gives up the first busy worker whose task has run longer than the stall timeout, once its replacement
+// thread runs; the scan stops at the first idle worker. Nothing is given up while MaxThreads given-up
+// threads still run, so a set of files that each stall cannot multiply the running decodes.
 int32_t TThreadPool::ReplaceStalledWorker()
 {
+    if (Signals->GivenUpRunning.load() >= MaxThreads)
+        return -1;
     const int64_t now = NowTick();
     for (int32_t index = 0; index < WorkerCount(); ++index) {
         TWorker& worker = Workers[index];
@@ -185,15 +222,30 @@ int32_t TThreadPool::ReplaceStalledWorker()
         const int64_t started = worker.State->StartTick;
         if (started == 0 || now - started <= StallTimeout.count())
             continue;
-        TBusy running = TBusy::Running;
-        if (!worker.State->Busy.compare_exchange_strong(running, TBusy::GivenUp))
-            return -1; // its task has just ended: the worker is idle
-        worker.Thread.detach();
-        StartWorker(worker, index);
-        Signals->FreeSignal.release();
+        TWorker replacement;
+        if (!StartWorker(replacement, index))
+            return -1;
+        if (!GiveUp(worker)) {
+            StopAndJoin(replacement); // its task has just ended: the worker is idle
+            return -1;
+        }
+        worker = std::move(replacement);
         return index;
     }
     return -1;
+}
+
+// Lets a running worker's thread run on detached; false when its task has just ended.
+bool TThreadPool::GiveUp(TWorker& worker)
+{
+    Signals->GivenUpRunning.fetch_add(1);
+    TBusy running = TBusy::Running;
+    if (!worker.State->Busy.compare_exchange_strong(running, TBusy::GivenUp)) {
+        Signals->GivenUpRunning.fetch_sub(1);
+        return false;
+    }
+    worker.Thread.detach();
+    return true;
 }
 
 void TThreadPool::HandOver(TWorker& worker, TTaskProc proc, void* data)
@@ -217,19 +269,13 @@ void TThreadPool::JoinBusyWorkers()
     }
 }
 
-// Hands the reserved worker the stop request (no procedure) and removes its record; the last record takes
-// its slot. A thread that does not end within the stall timeout runs on detached.
-void TThreadPool::StopWorker(int32_t index)
+// Hands an idle (or reserved) worker the stop request. A thread that does not end within the stall
+// timeout runs on detached.
+void TThreadPool::StopAndJoin(TWorker& worker)
 {
-    TWorker& worker = Workers[index];
     HandOver(worker, nullptr, nullptr);
-    if (worker.Thread.joinable()) {
-        if (worker.State->Ended.try_acquire_for(StallTimeout))
-            worker.Thread.join();
-        else
-            worker.Thread.detach();
-    }
-    if (index != WorkerCount() - 1)
-        worker = std::move(Workers.back());
-    Workers.pop_back();
+    if (worker.State->Ended.try_acquire_for(StallTimeout))
+        worker.Thread.join();
+    else
+        worker.Thread.detach();
 }

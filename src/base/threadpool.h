@@ -18,10 +18,14 @@ void SetCurrentThreadPriority(uint8_t priority);
 // Runs tasks on at most MaxThreads worker threads, started one per task as tasks arrive. There is no queue:
 // AddTask waits until a worker is free, so the producer never runs ahead of the workers. A task still
 // running after the stall timeout while the producer waits, or when the pool is destroyed, is given up:
-// its thread runs on detached and a new thread takes its place.
+// its thread runs on detached and (while the producer waits) a new thread takes its place. At most
+// MaxThreads given-up threads of a pool run at once; beyond that the producer waits for a thread to end.
 //
 // A given-up task keeps running, so it must own (or share) everything it touches; the pool only promises
 // that its own thread never touches the pool again.
+//
+// A worker thread that cannot be started (no threads or memory left) is not counted: the task waits for
+// another worker, or, when the pool has none, runs on the producer's thread.
 //
 // AddTask, WorkerCount and destruction belong to one producer thread.
 class TThreadPool
@@ -55,13 +59,15 @@ class TThreadPool
     };
 
     static void RunWorker(std::shared_ptr<TWorkerState> state);
-    void StartWorker(TWorker& worker, int32_t index);
-    int32_t WaitForWorker(std::chrono::milliseconds wait);
+    bool StartWorker(TWorker& worker, int32_t index);
+    int32_t StartNewWorker();
+    int32_t WaitForWorker();
     int32_t ReserveFirstIdleWorker();
     int32_t ReplaceStalledWorker();
+    bool GiveUp(TWorker& worker);
     void HandOver(TWorker& worker, TTaskProc proc, void* data);
     void JoinBusyWorkers();
-    void StopWorker(int32_t index);
+    void StopAndJoin(TWorker& worker);
 
     const int32_t MaxThreads;
     const uint8_t Priority;

@@ -145,9 +145,13 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
         LoadList(sourceLines, sources);
     if (!targetLines.isEmpty())
         LoadList(targetLines, finder.Images);
+    // Signature jobs the pools gave up on write nothing from here on, and late comparers add no pair
+    // while the result is written.
+    ScanState().EndStage();
     cache.Close();
 
     Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
+    finder.EndCompareStage();
     if (!WriteBatchResult(finder, finder.ResultFile, message)) {
         LogLine(QStringLiteral("*** Error: Could not write the result file: ") + finder.ResultFile +
                 QStringLiteral(" (") + message + QLatin1Char(')'));
@@ -164,7 +168,7 @@ void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, b
     const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
     TThreadPool pool(PoolLimit(), static_cast<uint8_t>(settings.Priority));
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (sources[i]->Width == 0 || sources[i]->Height == 0)
+        if (!sources[i]->IsComparable())
             continue;
         const int start = hasTargets ? -1 : static_cast<int>(i);
         pool.AddTask(TComparer::Execute, new TComparer(finder, sources[i], list, start, hasTargets));
@@ -189,17 +193,14 @@ void TBatchMode::LoadList(QStringList& lines, std::vector<std::shared_ptr<TDImag
                 lines.removeAt(i);
                 continue;
             }
-            uint16_t mask = FullVariantMask(variants);
+            bool cached = false;
             {
                 const std::lock_guard<std::mutex> lock(state.CacheLock);
-                if (state.OpenCache) {
-                    mask = CachedSignatures::MissingVariants(*state.OpenCache, *image, size, variants);
-                    if (mask == 0 && !CachedSignatures::Load(*state.OpenCache, *image, size, variants))
-                        mask = FullVariantMask(variants);
-                }
+                cached = state.OpenCache && CachedSignatures::Load(*state.OpenCache, *image, size, variants);
             }
-            if (mask != 0)
-                pool.AddTask(TResampler::Execute, new TResampler(finder, image, mask, options));
+            // An image decoded anyway gets every switched-on variant, not just the missing ones.
+            if (!cached)
+                pool.AddTask(TResampler::Execute, new TResampler(finder, image, FullVariantMask(variants), options));
             const std::lock_guard<std::mutex> lock(state.ListLock);
             destination.push_back(std::move(image));
             ++i;

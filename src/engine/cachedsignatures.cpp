@@ -2,49 +2,47 @@
 
 #include "engine/dimage.h"
 #include "engine/signature.h"
-#include "engine/variants.h"
 #include "store/storage.h"
+
+#include <memory>
 
 namespace CachedSignatures {
 
 namespace {
 
-bool TakeQuickHash(const TStorage& cache, TDImage& image, int resampleSize, int variant)
+bool AllUsable(const TStorage& cache, const TDImage& image, int resampleSize, const std::vector<int>& variants)
 {
-    const THashImage* entry = cache.FindImage(image.FullName(), resampleSize, variant);
-    if (!TStorage::IsUsable(entry, image.FileSize, image.FileTime))
+    const auto usable = [&](int variant) {
+        return TStorage::IsUsable(cache.FindImage(image.FullName(), resampleSize, variant), image.FileSize,
+                                  image.FileTime);
+    };
+    if (!usable(vtMain))
         return false;
-    image.QuickHash[static_cast<size_t>(variant)] = entry->QuickHash;
+    for (const int variant : variants) {
+        if (!usable(variant))
+            return false;
+    }
     return true;
 }
 
 } // namespace
 
-uint16_t MissingVariants(const TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants)
-{
-    uint16_t mask = 0;
-    if (!TakeQuickHash(cache, image, resampleSize, vtMain))
-        mask |= VariantBit(vtMain);
-    for (const int variant : variants) {
-        if (!TakeQuickHash(cache, image, resampleSize, variant))
-            mask |= VariantBit(variant);
-    }
-    return mask;
-}
-
 bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants)
 {
-    const THashImage* main = cache.FindImage(image.FullName(), resampleSize, vtMain);
-    if (!main)
+    if (!AllUsable(cache, image, resampleSize, variants))
         return false;
+    std::vector<int> codes{vtMain};
+    codes.insert(codes.end(), variants.begin(), variants.end());
+    for (const int variant : codes) {
+        *image.SignatureSlot(variant) = std::make_unique<TSignature>(resampleSize);
+        if (!cache.LoadSignature(image, resampleSize, variant))
+            return false;
+        image.QuickHash[static_cast<size_t>(variant)] = cache.FindImage(image.FullName(), resampleSize, variant)->QuickHash;
+    }
+    const THashImage* main = cache.FindImage(image.FullName(), resampleSize, vtMain);
     image.Width = main->Width;
     image.Height = main->Height;
-    bool loaded = cache.LoadSignature(image, resampleSize, vtMain);
-    for (const int variant : variants) {
-        *image.SignatureSlot(variant) = std::make_unique<TSignature>(resampleSize);
-        loaded = cache.LoadSignature(image, resampleSize, variant) && loaded;
-    }
-    return loaded;
+    return true;
 }
 
 } // namespace CachedSignatures

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 class TDImage;
@@ -10,14 +9,10 @@ class TStorage;
 // cache lock around each call.
 namespace CachedSignatures {
 
-// Looks up the entries of the main signature and of every variant; a usable entry's quick hash goes
-// into the image's slot at once. Returns the mask bits of the entries that are missing or stale
-// (0 when the image need not be decoded).
-uint16_t MissingVariants(const TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants);
-
-// For an image whose entries are all usable: takes the dimensions from the main entry, creates the
-// variant signature objects and loads every signature. False when a stored signature is damaged;
-// the image must then be decoded after all.
+// When the entries of the main signature and of every switched-on variant are usable and every stored
+// signature loads: takes the dimensions from the main entry, each entry's quick hash and every signature,
+// and returns true. Otherwise returns false and leaves the image without dimensions: it must be decoded,
+// and a decode that fails leaves nothing from the cache behind that a compare could use.
 bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants);
 
 } // namespace CachedSignatures

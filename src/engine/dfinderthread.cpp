@@ -168,6 +168,7 @@ void TDFinderThread::run()
     Pool.reset();
     // A task the pool gave up on writes nothing from here on.
     finder.EndCompareStage();
+    ScanState().EndStage();
     CloseCache();
 
     DropUnusable();
@@ -359,20 +360,21 @@ void TDFinderThread::PreprocessVisual()
         WaitWhilePaused();
         const std::shared_ptr<TDImage>& image = finder.Images[i];
         try {
-            uint16_t mask = fullMask;
+            bool cached = false;
             if (cache) {
                 const std::lock_guard<std::mutex> lock(state.CacheLock);
-                mask = CachedSignatures::MissingVariants(*cache, *image, resampleSize, variants);
-                if (mask == 0 && !state.Aborted) {
-                    finder.Position.fetch_add(1);
-                    image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
-                    image->FolderIndex = finder.FolderIndexOf(image->FullName());
-                    if (!CachedSignatures::Load(*cache, *image, resampleSize, variants))
-                        mask = fullMask;
-                }
+                cached = CachedSignatures::Load(*cache, *image, resampleSize, variants);
             }
-            if (mask != 0 && !state.Aborted)
-                Pool->AddTask(TResampler::Execute, new TResampler(finder, image, mask, options));
+            if (state.Aborted)
+                break;
+            if (cached) {
+                finder.Position.fetch_add(1);
+                image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
+                image->FolderIndex = finder.FolderIndexOf(image->FullName());
+            } else {
+                // An image decoded anyway gets every switched-on variant, not just the missing ones.
+                Pool->AddTask(TResampler::Execute, new TResampler(finder, image, fullMask, options));
+            }
         } catch (...) {
             // One image that cannot be prepared never stops the scan; it ends without dimensions.
         }
@@ -430,7 +432,7 @@ void TDFinderThread::DropUnusable()
         return;
     std::erase_if(finder.Images, [findMode](const std::shared_ptr<TDImage>& image) {
         if (findMode == 0)
-            return image->Width == 0 || image->Height == 0;
+            return !image->IsComparable();
         return image->ExifValue.isEmpty();
     });
     finder.Total = static_cast<int32_t>(finder.Images.size());

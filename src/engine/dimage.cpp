@@ -97,7 +97,12 @@ std::unique_ptr<TSignature>* TDImage::SignatureSlot(int variant)
 const TSignature* TDImage::SignatureOf(int variant) const
 {
     auto* slot = const_cast<TDImage*>(this)->SignatureSlot(variant);
-    return slot ? slot->get() : nullptr;
+    return slot && *slot && (*slot)->IsBuilt() ? slot->get() : nullptr;
+}
+
+bool TDImage::IsComparable() const
+{
+    return Width != 0 && Height != 0 && SignatureOf(vtMain);
 }
 
 bool TDImage::IsRawExtension(const QString& ext)

@@ -46,7 +46,11 @@ public:
 
     // The signature slot of a variant code (main, rotations, flips, auto-crop); null for unused codes.
     std::unique_ptr<TSignature>* SignatureSlot(int variant);
+    // The signature of a variant code when it has been built or loaded, else null: a signature that
+    // holds no image takes part in no compare and is never stored.
     const TSignature* SignatureOf(int variant) const;
+    // Whether the image can take part in a visual compare: its dimensions and main signature are known.
+    bool IsComparable() const;
 
     // Whether an extension (lower case, with its dot) belongs to a camera-raw format.
     static bool IsRawExtension(const QString& ext);

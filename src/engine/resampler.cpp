@@ -1,5 +1,6 @@
 #include "engine/resampler.h"
 
+#include "base/direntry.h"
 #include "base/log.h"
 #include "engine/dfinder.h"
 #include "engine/scanstate.h"
@@ -36,27 +37,48 @@ TQuickHash QuickHashOf(const TBitmap& square)
     return ComputeQuickHash(quick.Data(), quick.Stride());
 }
 
+// Every signature slot, in the order the cache stores them.
+constexpr int SignatureCodes[] = {vtMain, vtRotate90, vtRotate180, vtRotate270, vtFlipH, vtFlipV, vtAutoCrop};
+
+// A record of the same file for the job to build into: names, size and times, nothing else.
+std::unique_ptr<TDImage> WorkRecordOf(const TDImage& image, int resampleSize)
+{
+    TDirEntry entry;
+    entry.Name = image.FileName;
+    entry.Size = image.FileSize;
+    entry.WriteTime = image.FileTime;
+    auto work = std::make_unique<TDImage>(image.Path, entry, resampleSize);
+    work->IsRaw = image.IsRaw;
+    return work;
+}
+
 } // namespace
 
 TResampler::TResampler(TDFinder& finder, std::shared_ptr<TDImage> image, uint16_t variants,
                        const TResampleOptions& options)
-    : finder(finder), Image(std::move(image)), Variants(variants), options(options)
+    : finder(finder), Image(std::move(image)), Work(WorkRecordOf(*Image, options.Size)), Variants(variants),
+      options(options), stage(ScanState().Stage())
 {
     {
         const std::lock_guard<std::mutex> lock(ScanState().CacheLock);
         cacheGeneration = ScanState().CacheGeneration;
     }
     if (!PreRead()) {
-        LogLine(QStringLiteral("*** ERROR Loading (Access denied) *** ") + Quoted(Image->FullName()));
-        ScanState().AddAccessDenied(Image->FullName());
+        LogLine(QStringLiteral("*** ERROR Loading (Access denied) *** ") + Quoted(Work->FullName()));
+        ScanState().AddAccessDenied(Work->FullName());
         Image.reset();
+        return;
     }
+    checkState = static_cast<uint8_t>(finder.FolderHasFlag(Work->Path, ffSelfScanDisabled));
+    folderIndex = finder.FolderIndexOf(Work->FullName());
 }
+
+TResampler::~TResampler() = default;
 
 // Reads the whole file once so that it sits in the system's cache when a worker decodes it.
 bool TResampler::PreRead()
 {
-    QFile file(Image->FullName());
+    QFile file(Work->FullName());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     std::vector<char> block(PreReadBlock);
@@ -79,9 +101,14 @@ void TResampler::Execute(void* job)
     }
 }
 
+void TResampler::Show(const std::function<void()>& action) const
+{
+    ScanState().RunInStage(stage, action);
+}
+
 bool TResampler::Load(TBitmap& bitmap)
 {
-    TDImage& image = *Image;
+    TDImage& image = *Work;
     TLoadOptions load;
     load.AutoOrient = true;
     if (!image.IsRaw || !options.QuickLoad) {
@@ -120,22 +147,36 @@ void TResampler::Run()
 {
     if (!Image)
         return;
-    TDImage& image = *Image;
-    finder.Position.fetch_add(1);
-    LogLine(QStringLiteral("Loading ") + Quoted(image.FullName()));
+    TDImage& work = *Work;
+    Show([&] {
+        finder.Position.fetch_add(1);
+        LogLine(QStringLiteral("Loading ") + Quoted(work.FullName()));
+    });
 
     TBitmap loaded;
     if (!Load(loaded)) {
-        LogLine(QStringLiteral("*** ERROR Loading (Corrupt image) *** ") + Quoted(image.FullName()));
-        ScanState().AddCorrupt(image.FullName());
+        ReportCorrupt();
         return;
     }
-    LogLine(QStringLiteral("Loaded ") + Quoted(image.FullName()));
+    Show([&] { LogLine(QStringLiteral("Loaded ") + Quoted(work.FullName())); });
 
     if (Variants & vmAutoCrop)
         BuildAutoCrop(loaded);
-
     TBitmap square;
+    if (!Reduce(loaded, square)) {
+        ReportCorrupt();
+        return;
+    }
+    work.Signature->BuildFromBitmap(square.Data(), square.Stride());
+    work.QuickHash[vtMain] = QuickHashOf(square);
+    BuildVariants(square);
+    SaveToCache();
+    Show([this] { Publish(); });
+}
+
+// The loaded picture reduced to the resample square; false when nothing is left of it.
+bool TResampler::Reduce(TBitmap& loaded, TBitmap& square)
+{
     if (options.AutoSkew) {
         const double angle = DetectSkewAngle(loaded, loaded.Width() / 4, SkewAngleRange, SkewPrecision, true);
         if (angle != 0)
@@ -145,25 +186,36 @@ void TResampler::Run()
         square = ResampleNearest(loaded, options.Size, options.Size);
     }
     loaded.Clear();
-    if (square.IsEmpty())
-        return;
+    return !square.IsEmpty();
+}
 
-    image.Signature->BuildFromBitmap(square.Data(), square.Stride());
-    if (!image.QuickHash[vtMain].IsKnown())
-        image.QuickHash[vtMain] = QuickHashOf(square);
-    BuildVariants(square);
-    SaveToCache();
+void TResampler::ReportCorrupt()
+{
+    Show([this] {
+        LogLine(QStringLiteral("*** ERROR Loading (Corrupt image) *** ") + Quoted(Work->FullName()));
+        ScanState().AddCorrupt(Work->FullName());
+    });
+}
 
+// Hands what the job built to the scan's record in one step.
+void TResampler::Publish()
+{
+    TDImage& image = *Image;
+    image.Width = Work->Width;
+    image.Height = Work->Height;
+    for (const int variant : SignatureCodes)
+        *image.SignatureSlot(variant) = std::move(*Work->SignatureSlot(variant));
+    image.QuickHash = Work->QuickHash;
     if (ScanState().Aborted.load())
         return;
-    image.CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image.Path, ffSelfScanDisabled));
-    image.FolderIndex = finder.FolderIndexOf(image.FullName());
+    image.CheckState = checkState;
+    image.FolderIndex = folderIndex;
 }
 
 // The picture with its solid border (the colour of its top-left pixel) cut away.
 void TResampler::BuildAutoCrop(const TBitmap& loaded)
 {
-    TDImage& image = *Image;
+    TDImage& image = *Work;
     TBitmap work = loaded;
     const uint8_t* corner = work.Pixel(0, 0);
     Crop(work, DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance));
@@ -178,13 +230,12 @@ void TResampler::BuildAutoCrop(const TBitmap& loaded)
 // Rotations turn one way step by step (90, then on to 180, then to 270); flips start from the square.
 void TResampler::BuildVariants(const TBitmap& square)
 {
-    TDImage& image = *Image;
+    TDImage& image = *Work;
     const auto build = [&](int variant, const TBitmap& bitmap) {
         auto& slot = *image.SignatureSlot(variant);
         slot = std::make_unique<TSignature>(options.Size);
         slot->BuildFromBitmap(bitmap.Data(), bitmap.Stride());
-        if (!image.QuickHash[static_cast<size_t>(variant)].IsKnown())
-            image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
+        image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
     };
 
     TBitmap turned = square;
@@ -219,8 +270,8 @@ void TResampler::SaveToCache()
     const std::lock_guard<std::mutex> lock(state.CacheLock);
     if (!state.OpenCache || state.CacheGeneration != cacheGeneration)
         return;
-    for (const int variant : {vtMain, vtRotate90, vtRotate180, vtRotate270, vtFlipH, vtFlipV, vtAutoCrop}) {
-        if (Image->SignatureOf(variant))
-            state.OpenCache->SaveSignature(*Image, options.Size, variant);
+    for (const int variant : SignatureCodes) {
+        if (Work->SignatureOf(variant))
+            state.OpenCache->SaveSignature(*Work, options.Size, variant);
     }
 }

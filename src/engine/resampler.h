@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TBitmap;
@@ -26,11 +27,17 @@ struct TResampleOptions
 // The signature job: turns one image file into its dimensions, main and variant signatures and quick
 // hashes, and stores them in the open signature cache. Created on the producing thread, which pre-reads
 // the file into the system's cache; run once on a pool worker.
+//
+// The job builds into a record of its own and shows its results (the image's fields, the progress, the
+// corrupt list, the log) only while the stage it was made in is open, so that a job the pool gave up
+// changes nothing that the scan, a later scan or the results can see. The image gets dimensions only
+// together with a built main signature.
 class TResampler
 {
 public:
-    // The image is shared so that it outlives a job the pool has given up.
+    // The image is shared so that it outlives a job the pool has given up; the job reads it here only.
     TResampler(TDFinder& finder, std::shared_ptr<TDImage> image, uint16_t variants, const TResampleOptions& options);
+    ~TResampler();
 
     void Run();
 
@@ -40,14 +47,24 @@ public:
 private:
     bool PreRead();
     bool Load(TBitmap& bitmap);
+    bool Reduce(TBitmap& loaded, TBitmap& square);
     void BuildAutoCrop(const TBitmap& loaded);
     void BuildVariants(const TBitmap& square);
     void SaveToCache();
+    void ReportCorrupt();
+    void Publish();
+    void Show(const std::function<void()>& action) const;
 
     TDFinder& finder;
+    // The scan's record, written only through Publish.
     std::shared_ptr<TDImage> Image;
+    // The job's own record, holding the names, size and time of the image and what the job builds.
+    std::unique_ptr<TDImage> Work;
     uint16_t Variants;
     TResampleOptions options;
+    uint8_t checkState = 0;
+    int32_t folderIndex = -1;
     // The cache open when the job was made: a late job never writes into a later scan's cache.
     uint64_t cacheGeneration;
+    uint64_t stage;
 };

@@ -26,6 +26,21 @@ void TScanState::SetOpenCache(TStorage* cache)
     ++CacheGeneration;
 }
 
+bool TScanState::RunInStage(uint64_t jobStage, const std::function<void()>& action)
+{
+    const std::lock_guard<std::mutex> lock(stageLock);
+    if (jobStage != stage.load())
+        return false;
+    action();
+    return true;
+}
+
+void TScanState::EndStage()
+{
+    const std::lock_guard<std::mutex> lock(stageLock);
+    stage.fetch_add(1);
+}
+
 TScanState& ScanState()
 {
     static TScanState state;

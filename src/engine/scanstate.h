@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 class TStorage;
@@ -29,9 +30,23 @@ public:
     // Makes a cache the open one (or none), under the cache lock.
     void SetOpenCache(TStorage* cache);
 
+    // The stage that signature jobs made now belong to. A stage is ended once its pool is gone; what a
+    // job the pool gave up still produces after that is dropped, so it never reaches records being
+    // compared, the error lists, the log or a later scan.
+    uint64_t Stage() const { return stage.load(); }
+    // Runs `action` when `stage` is still open, holding the stage lock so that the stage cannot end
+    // meanwhile; returns whether it ran.
+    bool RunInStage(uint64_t stage, const std::function<void()>& action);
+    // Waits for an action of the open stage to finish, then closes the stage.
+    void EndStage();
+
     void AddCorrupt(const QString& fullName);
     void AddAccessDenied(const QString& fullName);
     void ClearErrorLists();
+
+private:
+    std::mutex stageLock;
+    std::atomic<uint64_t> stage{1};
 };
 
 TScanState& ScanState();

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -32,7 +33,11 @@ uint16_t* AllocateValues(int count)
 {
     const std::size_t bytes = std::max<std::size_t>(std::size_t(count) * sizeof(uint16_t), 1);
     const std::size_t rounded = (bytes + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment;
-    return static_cast<uint16_t*>(std::aligned_alloc(ValuesAlignment, rounded));
+    auto* values = static_cast<uint16_t*>(std::aligned_alloc(ValuesAlignment, rounded));
+    if (!values)
+        throw std::bad_alloc();
+    std::fill_n(values, rounded / sizeof(uint16_t), uint16_t(0));
+    return values;
 }
 
 uint16_t BlockSum(const uint8_t* pixels, std::ptrdiff_t stride, int cellRow, int cellColumn)
@@ -81,6 +86,7 @@ void TSignature::UpdateSums()
     sum = static_cast<float>(total);
     sumOfSquares = static_cast<double>(totalOfSquares);
     squaredSumPerCount = SquaredSumPerCountOf(sum, count);
+    built = true;
 }
 
 bool TSignature::SaveToStream(QIODevice* device) const
@@ -116,6 +122,7 @@ bool TSignature::LoadFromStream(QIODevice* device)
     sum = std::bit_cast<float>(qFromLittleEndian<quint32>(in));
     sumOfSquares = std::bit_cast<double>(qFromLittleEndian<quint64>(in + 4));
     squaredSumPerCount = SquaredSumPerCountOf(sum, count);
+    built = true;
     return true;
 }
 

@@ -16,8 +16,13 @@ class TSignature
     static constexpr uint16_t MaxCellValue = 16 * 3 * 255;
 
     // `resampleSize` is the side of the reduced image (48, 64, 96 or 128 pixels); the grid side is a
-    // quarter of it. The values are undefined until built or loaded.
+    // quarter of it. The values start at 0, and the signature is not built until it is built from a
+    // bitmap, loaded, or its sums are updated.
     explicit TSignature(int resampleSize);
+
+    // False for a signature that holds no image: such a signature must never be compared (a grid of
+    // zeros would correlate as 1 with any other grid of zeros).
+    bool IsBuilt() const { return built; }
 
     int GridSize() const { return gridSize; }
     int Count() const { return count; }
@@ -58,4 +63,5 @@ class TSignature
     float sum = 0;
     double sumOfSquares = 0;
     double squaredSumPerCount = 0;
+    bool built = false;
 };

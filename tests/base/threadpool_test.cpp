@@ -258,3 +258,113 @@ TEST(ThreadPool, WorkerRunsAtThePriorityOfItsIndex)
         EXPECT_EQ(nice, test.Nice) << "priority " << int(test.Priority);
     }
 }
+
+TEST(ThreadPool, DestructionWaitsForEveryOrdinaryTask)
+{
+    constexpr int Tasks = 6;
+    std::array<std::atomic<bool>, Tasks> finished{};
+    {
+        TThreadPool pool(3, 3);
+        for (int i = 0; i < Tasks; ++i) {
+            AddCallable(pool, [&finished, i] {
+                std::this_thread::sleep_for(50ms);
+                finished[i] = true;
+            });
+        }
+    }
+    for (int i = 0; i < Tasks; ++i)
+        EXPECT_TRUE(finished[i]) << "task " << i;
+}
+
+// A given-up thread still runs its task, so it counts against a bound: with the limit reached the producer
+// waits for a thread to end instead of starting yet another one.
+TEST(ThreadPool, GivenUpThreadsCountAgainstTheLimit)
+{
+    const int before = WorkerThreadCount();
+    auto pool = std::make_unique<TThreadPool>(1, 3, ShortStall);
+    const auto first = StartGatedTasks(*pool, 1).front();
+    const auto second = std::make_shared<TRun>();
+    AddRecordingTask(*pool, second, true); // gives the first task up after the stall timeout
+    second->Started.acquire();
+    EXPECT_EQ(WorkerThreadCount(), before + 2);
+
+    const auto third = std::make_shared<TRun>();
+    std::atomic<bool> handedOver = false;
+    std::thread producer([&] {
+        AddRecordingTask(*pool, third, false);
+        handedOver = true;
+    });
+    std::this_thread::sleep_for(4 * ShortStall);
+    EXPECT_FALSE(handedOver) << "a second task was given up while a given-up thread still ran";
+    EXPECT_EQ(WorkerThreadCount(), before + 2);
+
+    Finish(*first);
+    producer.join();
+    third->Done.acquire();
+    EXPECT_NE(third->Tid, second->Tid);
+    pool.reset();
+    Finish(*second);
+    EXPECT_TRUE(ThreadGone(first->Tid));
+    EXPECT_TRUE(ThreadGone(second->Tid));
+}
+
+// Threads cannot be started while the default stack is larger than any address space.
+class TNoNewThreads
+{
+  public:
+    TNoNewThreads()
+    {
+        pthread_getattr_default_np(&saved);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, size_t(1) << 60);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~TNoNewThreads()
+    {
+        pthread_setattr_default_np(&saved);
+        pthread_attr_destroy(&saved);
+    }
+
+  private:
+    pthread_attr_t saved;
+};
+
+TEST(ThreadPool, WorkerThatCannotStartNeitherDropsTasksNorBlocksDestruction)
+{
+    constexpr std::chrono::seconds longStall{20};
+    auto pool = std::make_unique<TThreadPool>(2, 3, longStall);
+    {
+        // No worker at all: the task runs on the producer's thread.
+        const TNoNewThreads noThreads;
+        const auto run = std::make_shared<TRun>();
+        AddRecordingTask(*pool, run, false);
+        EXPECT_EQ(run->Tid, gettid());
+        EXPECT_EQ(run->Written, 42);
+        EXPECT_EQ(pool->WorkerCount(), 0);
+    }
+    const auto running = StartGatedTasks(*pool, 1).front();
+    const auto waiting = std::make_shared<TRun>();
+    std::binary_semaphore go{0};
+    // The producer thread itself starts before threads are refused.
+    std::thread producer([&] {
+        go.acquire();
+        AddRecordingTask(*pool, waiting, false);
+    });
+    {
+        // One busy worker and no second one: the task waits for the busy one.
+        const TNoNewThreads noThreads;
+        go.release();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(pool->WorkerCount(), 1);
+        Finish(*running);
+        producer.join();
+    }
+    waiting->Done.acquire();
+    EXPECT_EQ(waiting->Tid, running->Tid);
+
+    const auto start = Clock::now();
+    pool.reset();
+    EXPECT_LT(Clock::now() - start, longStall) << "destruction waited for a worker that never started";
+}

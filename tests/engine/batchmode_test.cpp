@@ -1,3 +1,7 @@
+#include "engine/batchmode.h"
+#include "engine/dfinder.h"
+#include "store/settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,4 +245,23 @@ TEST_F(BatchModeTest, BareNamesAreFilesOfTheWorkingFolder)
     const QString images = QFileInfo(Path("images")).canonicalFilePath() + '/';
     EXPECT_TRUE(text.contains(images + "src1.jpg")) << qPrintable(text);
     EXPECT_TRUE(text.contains(images + "src1_half.jpg")) << qPrintable(text);
+}
+
+// A comparer of the run that reports its pair after the run has compared (the pool gave it up) changes
+// no group: the result file has been written from the groups as they were.
+TEST_F(BatchModeTest, PairReportedAfterTheCompareStageIsIgnored)
+{
+    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
+    WriteList("src.txt", {"src1.jpg", "src1_half.jpg", "src2.jpg"});
+    const TSettings settings;
+    TDFinder finder;
+    finder.SrcListFile = Path("src.txt");
+    finder.ResultFile = Path("result.txt");
+    const uint64_t stage = finder.CompareStage();
+    TBatchMode(finder, settings).BatchCompare(Path("db/photos.db"));
+    ASSERT_EQ(finder.Groups.size(), 1u);
+
+    TDImage late(Path("images/src2.jpg"), 64);
+    finder.AddPair(1.0f, finder.Groups.front()->Members.front(), &late, false, stage);
+    EXPECT_EQ(finder.Groups.front()->Count(), 2);
 }

@@ -1,9 +1,12 @@
 #include "base/log.h"
 #include "discovery/findfile.h"
+#include "engine/enginetestdata.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
+#include "engine/resampler.h"
 #include "engine/scanstate.h"
 #include "store/settings.h"
+#include "store/storage.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -47,19 +51,56 @@ protected:
         ASSERT_TRUE(thread.wait(120000));
     }
 
-    // Overwrites every image with junk of the same size and time: only the cache can still answer.
     void SpoilImages()
     {
         for (const QString& folder : {Folder("photos"), Folder("photos/more")}) {
-            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-                QFile file(folder + name);
-                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-                const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-                file.write(QByteArray(file.size(), 'x'));
-                file.flush();
-                file.setFileTime(modified, QFileDevice::FileModificationTime);
-            }
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                SpoilFile(folder + name);
         }
+    }
+
+    // Overwrites a file with junk of the same size and time: only the cache can still answer for it.
+    static void SpoilFile(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        file.write(QByteArray(file.size(), 'x'));
+        file.flush();
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+
+    // The first `bytes` bytes of a file: a copy cut short.
+    static void WriteHead(const QString& source, const QString& target, qsizetype bytes)
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(target);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.read(bytes));
+    }
+
+    // Puts a cell value no bitmap can give into every signature of the "Test" cache; record headers stay.
+    void DamageCachedSignatures()
+    {
+        const int grid = settings->ResampleSize() / 4;
+        const qint64 recordSize = 56 + 2 * grid * grid;
+        QFile data(TStorage::NamedCacheFiles(settings->CacheFolder, "Test", settings->PrecisionLevel).Data);
+        ASSERT_TRUE(data.open(QIODevice::ReadWrite));
+        for (qint64 record = 4; record + recordSize <= data.size(); record += recordSize) {
+            data.seek(record + 40 + 4);
+            data.write("\xff\xff", 2);
+        }
+    }
+
+    std::set<QString> GroupedNames() const
+    {
+        std::set<QString> names;
+        for (const auto& group : finder.Groups) {
+            for (const TDImage* member : group->Members)
+                names.insert(member->FileName);
+        }
+        return names;
     }
 
     QTemporaryDir sandbox;
@@ -117,6 +158,95 @@ TEST_F(DFinderThreadTest, CachedScanDecodesNothingUntilAVariantIsSwitchedOn)
     const qsizetype files = QDir(Folder("photos")).entryList(QDir::Files).size() +
                             QDir(Folder("photos/more")).entryList(QDir::Files).size();
     EXPECT_EQ(ScanState().CorruptImages.size(), files);
+}
+
+// Once an image is decoded anyway every switched-on variant is built: switching one more on never loses
+// the matches of the others for the images already in the cache.
+TEST_F(DFinderThreadTest, SwitchingAVariantOnKeepsTheOtherVariantsMatches)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    settings->Rotate90 = settings->Rotate180 = settings->Rotate270 = true;
+    Scan();
+    const std::set<QString> before = GroupedNames();
+    ASSERT_TRUE(before.count("src1_rot90.jpg"));
+
+    settings->FlipHorizontal = true;
+    Scan();
+    const std::set<QString> after = GroupedNames();
+    for (const QString& name : before)
+        EXPECT_TRUE(after.count(name)) << qPrintable(name) << " lost its match";
+}
+
+// An image whose signature was neither built nor loaded takes part in no compare: it is dropped and
+// listed as corrupt, however it got its dimensions. Each case makes two such images, which would
+// otherwise match each other at 1.00, beside a valid black picture.
+TEST_F(DFinderThreadTest, ImagesWithoutSignatureNeverMatch)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(const QString&)> Prepare;
+    };
+    const TCase cases[] = {
+        {"cut-short raws read with QuickLoad",
+         [this](const QString& folder) {
+             settings->QuickLoad = true;
+             for (const char* name : {"a.dng", "b.dng"})
+                 WriteHead(PELORIX_TEST_DATA "/imaging/quad.dng", folder + name, 3000);
+         }},
+        {"damaged cache records of files that no longer decode",
+         [this](const QString& folder) {
+             settings->QuickLoad = false;
+             QFile::copy(PELORIX_TEST_DATA "/nearduplicates/src1.jpg", folder + "a.jpg");
+             QFile::copy(PELORIX_TEST_DATA "/nearduplicates/src2.jpg", folder + "b.jpg");
+             Scan();
+             SpoilFile(folder + "a.jpg");
+             SpoilFile(folder + "b.jpg");
+             DamageCachedSignatures();
+         }},
+    };
+    int round = 0;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString folder = Folder("case" + QString::number(++round));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteGreyPpm(folder + "black.ppm", 64, 64, [](int, int) { return 0; }));
+        finder.Folders = {{folder, 0}};
+        settings->Similarity = 85;
+        test.Prepare(folder);
+
+        Scan();
+        EXPECT_TRUE(finder.Groups.empty());
+        EXPECT_TRUE(finder.Images.empty());
+        QStringList corrupt = ScanState().CorruptImages;
+        corrupt.sort();
+        EXPECT_EQ(corrupt.size(), 2) << qPrintable(corrupt.join(", "));
+    }
+}
+
+// A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the
+// scan left them.
+TEST_F(DFinderThreadTest, JobThatEndsAfterItsScanChangesNothing)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    const QString junk = Folder("photos") + "junk.jpg";
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4000, 'j'));
+    file.close();
+    auto late = std::make_shared<TDImage>(Folder("photos/more") + "src1_rot90.jpg", settings->ResampleSize());
+    auto lateCorrupt = std::make_shared<TDImage>(junk, settings->ResampleSize());
+    auto* job = new TResampler(finder, late, vmMain, {});
+    auto* corruptJob = new TResampler(finder, lateCorrupt, vmMain, {});
+
+    Scan();
+    const QStringList corrupt = ScanState().CorruptImages;
+    EXPECT_EQ(corrupt, QStringList{junk});
+    TResampler::Execute(job);
+    TResampler::Execute(corruptJob);
+    EXPECT_EQ(ScanState().CorruptImages, corrupt);
+    EXPECT_FALSE(late->IsComparable());
+    EXPECT_EQ(late->Width, 0);
 }
 
 TEST_F(DFinderThreadTest, StopWhilePausedStillFlushesTheCache)

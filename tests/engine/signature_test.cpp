@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -87,6 +88,25 @@ TEST(Signature, GridFollowsTheResampleSize)
         EXPECT_EQ(signature.Count(), c.Count);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(signature.Values()) % 32, 0u);
     }
+}
+
+// A signature holds an image only once it is built, loaded or given values; before that its cells are 0.
+TEST(Signature, IsBuiltOnlyOnceFilledFromAnImageOrAStream)
+{
+    const TSignature fresh(64);
+    EXPECT_FALSE(fresh.IsBuilt());
+    EXPECT_TRUE(std::all_of(fresh.Values(), fresh.Values() + fresh.Count(), [](uint16_t v) { return v == 0; }));
+
+    TSignature built(48);
+    TBitmap bitmap = FlatBitmap(48, 1, 2, 3);
+    built.BuildFromBitmap(bitmap.Pixels.data(), bitmap.Stride);
+    EXPECT_TRUE(built.IsBuilt());
+
+    TSignature loaded(64);
+    EXPECT_FALSE(Load(loaded, QByteArray("\x00\x01\x00\x00", 4)));
+    EXPECT_FALSE(loaded.IsBuilt());
+    EXPECT_TRUE(Load(loaded, Stored(RandomSignature(64, 7))));
+    EXPECT_TRUE(loaded.IsBuilt());
 }
 
 TEST(Signature, CellsSumTheirBlocksRowByRow)
