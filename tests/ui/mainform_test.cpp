@@ -4,6 +4,7 @@
 #include "engine/startup.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/windowplacement.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/main/mainform.h"
@@ -16,9 +17,13 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -74,6 +79,19 @@ public:
             if (auto* input = qobject_cast<QInputDialog*>(modal)) {
                 input->setTextValue(text);
                 input->accept();
+            } else {
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    }
+    // Picks fileName in a file dialog and accepts it.
+    void File(const QString& fileName)
+    {
+        answers.push_back([fileName](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // Typed as a user would: the name box has the focus, so selectFile would leave it alone.
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+                static_cast<QDialog*>(dialog)->accept();
             } else {
                 static_cast<QDialog*>(modal)->reject();
             }
@@ -152,6 +170,15 @@ template <typename T> T* Child(QWidget& window, const char* name)
     if (child == nullptr)
         qFatal("no child %s", name);
     return child;
+}
+
+QAction* ActionNamed(QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("no action %s", qPrintable(text));
 }
 
 QString Base()
@@ -409,6 +436,136 @@ private Q_SLOTS:
             form.close();
         }
         SetSetting(QStringLiteral("LoadLastProject"), 0);
+    }
+
+    void savedProjectsJoinTheReopenList()
+    {
+        const QString fileName = Sandbox("saved.pelrx");
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        TModalAnswers answers;
+        answers.File(fileName);
+        // Saving a project that was never saved asks for its name.
+        ActionNamed(form, QStringLiteral("Save Project"))->trigger();
+        QTRY_VERIFY(answers.Done());
+        QVERIFY(QFileInfo(fileName).isFile());
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
+        auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
+        QVERIFY(reopen->isEnabled());
+        QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + fileName);
+
+        // An entry whose file has gone says so and leaves the list.
+        QVERIFY(QFile::remove(fileName));
+        answers.Button(QMessageBox::Ok);
+        reopen->actions().first()->trigger();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text, QStringLiteral("File ") + fileName + QStringLiteral(" doesn't exist!"));
+        for (const QAction* entry : reopen->actions())
+            QVERIFY(!entry->text().endsWith(fileName));
+    }
+
+    void afterScanSaveWritesTheAutoSaveProject()
+    {
+        SetSetting(QStringLiteral("AfterScan"), 1);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        TModalAnswers answers;
+        answers.Accept();
+        StartScan(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Scan Finished"));
+        const QString autoSave = QDir::homePath() + QStringLiteral("/Documents/AutoSave.pelrx");
+        QVERIFY(QFileInfo(autoSave).isFile());
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), autoSave, true));
+        auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
+        QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + autoSave);
+        form.close();
+        SetSetting(QStringLiteral("AfterScan"), 0);
+    }
+
+    void deletingTheLastCache()
+    {
+        TMainForm probe;
+        const QString folder = probe.Settings().CacheFolder;
+        const QString level = QString::number(probe.Settings().PrecisionLevel);
+        for (const QString& name : {QStringLiteral("Default_"), QStringLiteral("Trips_")}) {
+            for (const char* extension : {".idx", ".dat"}) {
+                QFile file(folder + name + level + QLatin1String(extension));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        TMainForm form;
+        auto* box = Child<QComboBox>(form, "DBComboBox");
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("Trips"));
+        box->setCurrentIndex(3);
+        QCOMPARE(form.Settings().CacheName, QStringLiteral("Trips"));
+
+        TModalAnswers answers;
+        answers.Button(QMessageBox::Yes);
+        Child<QToolButton>(form, "DeleteCacheButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to delete cache Trips?"));
+        QVERIFY(!QFile::exists(folder + "Trips_" + level + ".idx"));
+        QVERIFY(!QFile::exists(folder + "Trips_" + level + ".dat"));
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentText(), QStringLiteral("Default"));
+
+        answers.Button(QMessageBox::Yes);
+        Child<QToolButton>(form, "DeleteCacheButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentIndex(), 1);
+    }
+
+    void headerClickTogglesAFlagOnEveryFolder()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images), QUrl::fromLocalFile(manyImages)});
+        auto* grid = Child<QTableView>(form, "FoldersGrid");
+        QAbstractItemModel* model = grid->model();
+        QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        QCOMPARE(form.Finder().Folders[0].Flags, 1u);
+        QCOMPARE(form.Finder().Folders[1].Flags, 1u);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        QCOMPARE(form.Finder().Folders[0].Flags, 0u);
+        QCOMPARE(form.Finder().Folders[1].Flags, 0u);
+
+        grid->selectRow(1);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(form.Finder().Folders.size(), size_t(1));
+        QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 0);
+    }
+
+    void placementComesBack()
+    {
+        QRect placed;
+        {
+            TMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTest::qWait(50);
+            form.showNormal();
+            form.setGeometry(40, 50, 1100, 760);
+            QTRY_COMPARE(form.geometry(), QRect(40, 50, 1100, 760));
+            placed = form.geometry();
+            form.close();
+        }
+        QVERIFY(TWindowPlacement::Load(QStringLiteral("MainForm"), QStringLiteral("MainForm")).has_value());
+        TMainForm form;
+        form.show();
+        QTRY_COMPARE(form.geometry(), placed);
     }
 
     void unreadableProjectShowsTheError()

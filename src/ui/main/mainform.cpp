@@ -45,6 +45,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -110,7 +111,6 @@ TMainForm::TMainForm(QWidget* parent)
       taskbar(QStringLiteral("pelorix"))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setAccessibleName(QStringLiteral("Pelorix"));
     setMinimumSize(1085, 750);
     setAcceptDrops(true);
 
@@ -274,6 +274,9 @@ void TMainForm::CreateToolBar()
     toolBar->widgetForAction(actionPause)->setObjectName(QStringLiteral("PauseToolButton"));
     toolBar->widgetForAction(actionAddFolder)->setObjectName(QStringLiteral("AddFolderToolButton"));
     toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
+    // The button that shows the tools a narrow window has no room for.
+    if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
 }
 
 QWidget* TMainForm::CreateResultsPanel()
@@ -301,7 +304,7 @@ QWidget* TMainForm::CreateResultsPanel()
     dupGrid->verticalHeader()->setDefaultSectionSize(qRound(18 * logicalDpiY() / 96.0));
     dupGrid->horizontalHeader()->setHighlightSections(false);
     dupGrid->horizontalHeader()->setStretchLastSection(false);
-    const int widths[] = {40, 124, 124, 80, 80, 130, 60, 50};
+    const int widths[] = {40, 124, 124, 80, 80, 150, 60, 50};
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
         dupGrid->setColumnWidth(column, widths[column]);
     dupGrid->horizontalHeader()->setSectionResizeMode(TResultRows::colFileName, QHeaderView::ResizeToContents);
@@ -514,8 +517,12 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FirstShown()
 {
-    if (!RestorePlacement(this, PlacementKey, PlacementValue))
+    if (!RestorePlacement(this, PlacementKey, PlacementValue)) {
+        // Filling the work area first also serves desktops without a window manager to maximize.
+        if (screen() != nullptr)
+            setGeometry(screen()->availableGeometry());
         showMaximized();
+    }
     CompareMethodChange(compareMethod->currentIndex());
     if (!startProject.isEmpty()) {
         OpenProjectFile(startProject);
@@ -1109,7 +1116,9 @@ void TMainForm::ShowCatalogWarning()
 
 void TMainForm::AutoSaveProject()
 {
-    const QString fileName = SpecialFolder(SpecialFolderDocuments) + QStringLiteral("AutoSave.pelrx");
+    const QString folder = SpecialFolder(SpecialFolderDocuments);
+    QDir().mkpath(folder);
+    const QString fileName = folder + QStringLiteral("AutoSave.pelrx");
     QString error;
     if (project->SaveAs(fileName, finder, error, []() { QApplication::processEvents(); }))
         recentFiles.Add(fileName);
