@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -546,6 +547,74 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(form.Finder().Folders.size(), size_t(1));
         QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 0);
+    }
+
+    void compareMethodShapesTheScanPanel()
+    {
+        SetSetting(QStringLiteral("AutoCheckType"), 2);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* method = Child<QComboBox>(form, "CompareMethod");
+        auto* spin = Child<QDoubleSpinBox>(form, "SimilaritySpinEdit");
+        auto* cache = Child<QComboBox>(form, "DBComboBox");
+        auto* tags = Child<QComboBox>(form, "TagNames");
+        QAbstractItemModel* rows = Child<QTableView>(form, "DupGrid")->model();
+        QCOMPARE(method->count(), 5);
+        QCOMPARE(method->itemText(1), QStringLiteral("100% Identical Files (Fast)"));
+
+        method->setCurrentIndex(3);
+        QCOMPARE(form.Settings().FindMode, 3);
+        QCOMPARE(spin->maximum(), 60.0);
+        QCOMPARE(spin->decimals(), 0);
+        QCOMPARE(spin->value(), double(form.Settings().Duration));
+        QVERIFY(spin->isVisible());
+        QVERIFY(cache->isHidden());
+        QVERIFY(tags->isHidden());
+        QCOMPARE(rows->headerData(5, Qt::Horizontal).toString(), QStringLiteral("EXIF Date/Time"));
+        spin->setValue(7);
+        QCOMPARE(form.Settings().Duration, 7);
+        QCOMPARE(form.Settings().Similarity, 95.0);
+
+        method->setCurrentIndex(4);
+        QVERIFY(tags->isVisible());
+        tags->setCurrentIndex(tags->findText(QStringLiteral("Camera Model")));
+        QCOMPARE(tags->itemData(tags->currentIndex()).toInt(), form.Settings().EXIFTagIndex);
+        QCOMPARE(form.Settings().EXIFTagIndex, tags->currentData().toInt());
+
+        method->setCurrentIndex(1);
+        QVERIFY(spin->isHidden());
+        QCOMPARE(form.Settings().AutoCheckType, 6);
+
+        method->setCurrentIndex(0);
+        QVERIFY(cache->isVisible());
+        QCOMPARE(spin->value(), 95.0);
+        QCOMPARE(spin->minimum(), 50.0);
+        QCOMPARE(Child<QLabel>(form, "SimLabel")->text(), QStringLiteral("Similarity:"));
+        QCOMPARE(rows->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Date/Time"));
+        spin->setValue(97.3);
+        QCOMPARE(form.Settings().Similarity, 97.3);
+        QCOMPARE(form.Settings().Duration, 7);
+    }
+
+    void closingDuringAScanAsksFirst()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(manyImages)});
+        TModalAnswers answers;
+        StartScan(form);
+        Child<QToolButton>(form, "PauseToolButton")->click();
+        answers.Button(QMessageBox::No);
+        QVERIFY(!form.close());
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to stop the current operation?"));
+        QVERIFY(form.IsScanning());
+        answers.Button(QMessageBox::Yes);
+        QVERIFY(form.close());
+        QVERIFY(!form.IsScanning());
+        QCOMPARE(answers.seen.size(), 2);
     }
 
     void placementComesBack()

@@ -391,10 +391,12 @@ QWidget* TMainForm::CreateScanPanel()
     grid->addWidget(tagNames, 1, 1, 1, 3);
 
     simLabel = new QLabel(QStringLiteral("Similarity:"), panel);
+    simLabel->setObjectName(QStringLiteral("SimLabel"));
     similaritySpinEdit = new QDoubleSpinBox(panel);
     similaritySpinEdit->setObjectName(QStringLiteral("SimilaritySpinEdit"));
     simLabel->setBuddy(similaritySpinEdit);
     perLabel = new QLabel(QStringLiteral("% (or above)"), panel);
+    perLabel->setObjectName(QStringLiteral("PerLabel"));
     grid->addWidget(simLabel, 2, 0);
     grid->addWidget(similaritySpinEdit, 2, 1);
     grid->addWidget(perLabel, 2, 2, 1, 2);
