@@ -112,6 +112,7 @@ TMainForm::TMainForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setMinimumSize(1085, 750);
+    setWindowIcon(QIcon(QStringLiteral(":/images/logo128.png")));
     setAcceptDrops(true);
 
     progressTimer.setInterval(100);
@@ -525,6 +526,8 @@ void TMainForm::FirstShown()
             setGeometry(screen()->availableGeometry());
         showMaximized();
     }
+    // The folders and the scan panel start wide enough for ordinary paths; the results take the rest.
+    mainSplitter->setSizes({std::max(660, width() - 400), 400});
     CompareMethodChange(compareMethod->currentIndex());
     if (!startProject.isEmpty()) {
         OpenProjectFile(startProject);
@@ -571,6 +574,8 @@ void TMainForm::EnableScanControls(bool enabled)
 void TMainForm::BindScanCommands(bool scanning)
 {
     QAction* command = scanning ? actionStopScan : actionStartScan;
+    // One action at a time: a second one would give the button a menu.
+    startScanToolButton->removeAction(scanning ? actionStartScan : actionStopScan);
     startScanToolButton->setDefaultAction(command);
     scanButton->setText(command->text());
     scanButton->setIcon(command->icon());

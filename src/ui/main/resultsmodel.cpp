@@ -54,8 +54,12 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        if (column == TResultRows::colCheck)
-            return role == Qt::AccessibleTextRole ? QVariant(rows.Row(index.row()).Image->FileName) : QVariant();
+        if (column == TResultRows::colCheck) {
+            if (role == Qt::DisplayRole)
+                return {};
+            return rows.Row(index.row()).Image->CheckState != 0 ? QStringLiteral("Checked")
+                                                                : QStringLiteral("Not checked");
+        }
         return rows.Text(index.row(), column);
     case Qt::CheckStateRole:
         if (column != TResultRows::colCheck)
