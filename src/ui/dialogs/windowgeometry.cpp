@@ -25,7 +25,9 @@ bool RestorePlacement(QWidget* window, const QString& subKey, const QString& val
     const QRect restored = placement->RestoredGeometry(current, Desktop(window));
     // Moving a window that is not shown yet tells the platform not to centre it, so move only when the
     // stored position is used.
-    if (restored.topLeft() != current.topLeft())
+    const bool positioned =
+        restored.left() == placement->Left || (!placement->Maximized && restored.top() == placement->Top);
+    if (positioned)
         window->setGeometry(restored);
     else
         window->resize(restored.size());
