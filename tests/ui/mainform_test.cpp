@@ -425,6 +425,16 @@ private Q_SLOTS:
             QCOMPARE(folders->index(0, 2).data().toString(), images + "/");
             QCOMPARE(folders->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
             QCOMPARE(folders->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+            // A new project empties the lists and goes straight to the folder picker.
+            TModalAnswers answers;
+            answers.Button(QMessageBox::Cancel);
+            ActionNamed(form, QStringLiteral("New Project"))->trigger();
+            QTRY_VERIFY(answers.Done());
+            QCOMPARE(answers.seen[0].caption, QStringLiteral("Browse For Folders"));
+            QCOMPARE(RowNames(form).size(), 0);
+            QCOMPARE(folders->rowCount(), 0);
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
             form.close();
         }
         // The project opened last comes back at start-up when the setting asks for it.
