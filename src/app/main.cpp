@@ -2,10 +2,11 @@
 #include "base/instancelock.h"
 #include "engine/startup.h"
 #include "ui/dialogs/messageboxes.h"
-#include "ui/main/mainwindow.h"
+#include "ui/main/mainform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <memory>
@@ -20,14 +21,18 @@ QStringList ArgumentsOf(int argc, char** argv)
     return arguments;
 }
 
-int RunWindowRoad(int& argc, char** argv)
+// One argument names a project to open, as a file manager passes it.
+int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
 {
     QApplication app(argc, argv);
-    app.setApplicationDisplayName(Startup::ApplicationTitle());
+    // No display name: the platform would append it to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelorix"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
-    TMainWindow mainWindow;
-    mainWindow.show();
+    TMainForm mainForm;
+    if (arguments.size() == 2)
+        mainForm.SetStartProject(QFileInfo(arguments[1]).absoluteFilePath());
+    mainForm.show();
     app.exec();
     return 0;
 }
@@ -49,6 +54,6 @@ int main(int argc, char** argv)
         Startup::SetExitCode(Startup::RunBatchRoad(arguments));
     }
     if (!Startup::NoWindow())
-        return RunWindowRoad(argc, argv);
+        return RunWindowRoad(argc, argv, arguments);
     return Startup::ExitCode();
 }

@@ -1,0 +1,1296 @@
+#include "ui/main/mainform.h"
+
+#include "base/pathutils.h"
+#include "base/specialfolders.h"
+#include "discovery/filter.h"
+#include "engine/dfinderthread.h"
+#include "engine/exiftags.h"
+#include "engine/scanstate.h"
+#include "engine/startup.h"
+#include "store/project.h"
+#include "base/textutils.h"
+#include "ui/dialogs/aboutform.h"
+#include "ui/dialogs/browseforfoldersform.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/messagedlg.h"
+#include "ui/dialogs/resultform.h"
+#include "ui/dialogs/windowgeometry.h"
+#include "ui/main/cachelist.h"
+#include "ui/main/foldersmodel.h"
+#include "ui/main/progressdisplay.h"
+#include "ui/main/resultsmodel.h"
+#include "ui/main/scanreport.h"
+#include "ui/main/windowcaption.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int VisualMethod = 0;
+constexpr int IdenticalFilesMethod = 1;
+constexpr int ExifDateMethod = 3;
+constexpr int ExifTagMethod = 4;
+constexpr int LastMethod = 4;
+constexpr int OlderDatesRule = 6;
+constexpr int TrayBalloonMilliseconds = 5000;
+const QString PlacementKey = QStringLiteral("MainForm");
+const QString PlacementValue = QStringLiteral("MainForm");
+
+const char* const CompareMethods[] = {"Visual Compare", "100% Identical Files (Fast)",
+                                      "File Size (equal file sizes)", "EXIF Date Time Original",
+                                      "Compare EXIF Tag"};
+const char* const AfterScanActions[] = {"Display Results",
+                                        "Save project and display results",
+                                        "Save project and close application",
+                                        "Save project and Logoff Computer",
+                                        "Save project and Stand-by Computer",
+                                        "Save project and Hibernate Computer",
+                                        "Save project and Shutdown Computer"};
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
+}
+
+// The recent list's caption with the access key kept and every "&" of the path shown as itself.
+QString MenuText(const QString& caption)
+{
+    const qsizetype split = caption.indexOf(QStringLiteral("  "));
+    if (split < 0)
+        return caption;
+    return caption.left(split + 2) + caption.mid(split + 2).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString ProjectFilters(bool forSaving)
+{
+    return forSaving ? QStringLiteral("PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)")
+                     : QStringLiteral("PELRX Files (*.pelrx);;All Files (*)");
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), project(std::make_unique<TProject>()), baseTitle(Startup::ApplicationTitle()),
+      taskbar(QStringLiteral("pelorix"))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setMinimumSize(1085, 750);
+    setWindowIcon(QIcon(QStringLiteral(":/images/logo128.png")));
+    setAcceptDrops(true);
+
+    progressTimer.setInterval(100);
+    connect(&progressTimer, &QTimer::timeout, this, &TMainForm::UpdateProgress);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    mainSplitter = new QSplitter(Qt::Horizontal, this);
+    mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+    mainSplitter->setChildrenCollapsible(false);
+    mainSplitter->addWidget(CreateResultsPanel());
+    auto* rightPanel = new QWidget(mainSplitter);
+    auto* rightLayout = new QVBoxLayout(rightPanel);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(CreateFoldersPanel(), 1);
+    rightLayout->addWidget(CreateScanPanel());
+    mainSplitter->addWidget(rightPanel);
+    // The right side keeps at least 280 pixels and leaves the results at least 660.
+    rightPanel->setMinimumWidth(280);
+    leftPanel->setMinimumWidth(660);
+    mainSplitter->setStretchFactor(0, 1);
+    mainSplitter->setStretchFactor(1, 0);
+    setCentralWidget(mainSplitter);
+    CreateStatusBar();
+    CreateTray();
+
+    recentFiles.SetMaxFiles(5);
+    recentFiles.ShowFullPath = true;
+    recentFiles.RemoveMissingFiles = false;
+    recentFiles.OnChanged = [this]() { RebuildReopenMenu(); };
+    recentFiles.OnMenuClick = [this](const QString& fileName) { OpenProjectFile(fileName); };
+    recentFiles.OnFileNotExist = [this](const QString& fileName) {
+        ShowError(QStringLiteral("File ") + fileName + QStringLiteral(" doesn't exist!"), this);
+    };
+    recentFiles.SetRegPath(Startup::RegistryRoot);
+    RebuildReopenMenu();
+
+    LoadControlsFromSettings();
+    UpdateCaption(true);
+    BindScanCommands(false);
+    EnableScanControls(true);
+    resize(1085, 750);
+}
+
+TMainForm::~TMainForm()
+{
+    if (scanThread) {
+        disconnect(scanThread.get(), nullptr, this, nullptr);
+        scanThread.reset();
+        ScanState().Aborted = false;
+    }
+}
+
+void TMainForm::CreateActions()
+{
+    actionNewScan = new QAction(ThemeIcon("document-new", QStyle::SP_FileIcon), QStringLiteral("New Project"), this);
+    actionNewScan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(actionNewScan, &QAction::triggered, this, &TMainForm::NewProject);
+
+    actionOpenProject =
+        new QAction(ThemeIcon("document-open", QStyle::SP_DialogOpenButton), QStringLiteral("Open Project..."), this);
+    actionOpenProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(actionOpenProject, &QAction::triggered, this, &TMainForm::OpenProject);
+
+    actionSaveProject =
+        new QAction(ThemeIcon("document-save", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project"), this);
+    actionSaveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(actionSaveProject, &QAction::triggered, this, &TMainForm::SaveProject);
+
+    actionSaveAsProject = new QAction(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project As..."), this);
+    connect(actionSaveAsProject, &QAction::triggered, this, &TMainForm::SaveProjectAs);
+
+    actionExit = new QAction(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), this);
+    actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(actionExit, &QAction::triggered, this, &QWidget::close);
+
+    actionHelp = new QAction(ThemeIcon("help-contents", QStyle::SP_DialogHelpButton), QStringLiteral("Help"), this);
+    actionHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(actionHelp, &QAction::triggered, this, &TMainForm::ShowHelp);
+
+    actionStartScan =
+        new QAction(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay), QStringLiteral("Start Scan"), this);
+    connect(actionStartScan, &QAction::triggered, this, &TMainForm::StartScan);
+
+    actionStopScan =
+        new QAction(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop), QStringLiteral("Stop Scan"), this);
+    actionStopScan->setShortcut(QKeySequence(Qt::Key_Escape));
+    actionStopScan->setShortcutContext(Qt::WindowShortcut);
+    connect(actionStopScan, &QAction::triggered, this, &TMainForm::StopScan);
+    addAction(actionStopScan);
+
+    actionPause = new QAction(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause), QStringLiteral("Pause"), this);
+    connect(actionPause, &QAction::triggered, this, &TMainForm::PauseOrResume);
+
+    actionAddFolder =
+        new QAction(ThemeIcon("folder-new", QStyle::SP_FileDialogNewFolder), QStringLiteral("Add Folder"), this);
+    connect(actionAddFolder, &QAction::triggered, this, &TMainForm::AddFolderButtonClick);
+
+    actionRemoveFolder = new QAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon), QStringLiteral("Remove Folder"), this);
+    connect(actionRemoveFolder, &QAction::triggered, this, &TMainForm::RemoveFolderButtonClick);
+
+    actionFilter = new QAction(ThemeIcon("view-filter", QStyle::SP_FileDialogContentsView), QStringLiteral("Filter is OFF"), this);
+    actionFilter->setCheckable(true);
+    actionFilter->setToolTip(QStringLiteral("Set filtering options before running a scan."));
+    connect(actionFilter, &QAction::toggled, this, &TMainForm::FilterToggled);
+
+    actionRestore = new QAction(QStringLiteral("Restore"), this);
+    connect(actionRestore, &QAction::triggered, this, &TMainForm::RestoreFromTray);
+    actionTrayExit = new QAction(QStringLiteral("Exit"), this);
+    connect(actionTrayExit, &QAction::triggered, this, [this]() {
+        RestoreFromTray();
+        close();
+    });
+}
+
+void TMainForm::CreateMenus()
+{
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->addAction(actionNewScan);
+    fileMenu->addAction(actionOpenProject);
+    reopenMenu = fileMenu->addMenu(QStringLiteral("Reopen"));
+    reopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
+    fileMenu->addAction(actionSaveProject);
+    fileMenu->addAction(actionSaveAsProject);
+    fileMenu->addSeparator();
+    fileMenu->addAction(actionExit);
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(actionHelp);
+    helpMenu->addSeparator();
+    QAction* about = helpMenu->addAction(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, [this]() {
+        TAboutForm form(this);
+        form.exec();
+    });
+}
+
+void TMainForm::CreateToolBar()
+{
+    auto* toolBar = addToolBar(QStringLiteral("ToolBar"));
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->addAction(actionNewScan);
+    toolBar->addAction(actionOpenProject);
+    toolBar->addAction(actionSaveProject);
+    toolBar->addSeparator();
+    toolBar->addAction(actionAddFolder);
+    toolBar->addSeparator();
+    toolBar->addAction(actionFilter);
+    toolBar->addSeparator();
+    startScanToolButton = new QToolButton(toolBar);
+    startScanToolButton->setObjectName(QStringLiteral("StartScanToolButton"));
+    startScanToolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    startScanToolButton->setIconSize(QSize(32, 32));
+    toolBar->addWidget(startScanToolButton);
+    toolBar->addAction(actionPause);
+    toolBar->widgetForAction(actionPause)->setObjectName(QStringLiteral("PauseToolButton"));
+    toolBar->widgetForAction(actionAddFolder)->setObjectName(QStringLiteral("AddFolderToolButton"));
+    toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
+    // The button that shows the tools a narrow window has no room for.
+    if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
+}
+
+QWidget* TMainForm::CreateResultsPanel()
+{
+    leftPanel = new QWidget(this);
+    leftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    auto* layout = new QVBoxLayout(leftPanel);
+    layout->setContentsMargins(4, 4, 0, 0);
+    dupListPanel = new QLabel(QStringLiteral("Duplicates"), leftPanel);
+    dupListPanel->setObjectName(QStringLiteral("DupListPanel"));
+    QFont bold = dupListPanel->font();
+    bold.setBold(true);
+    dupListPanel->setFont(bold);
+    layout->addWidget(dupListPanel);
+
+    resultsModel = new TResultsModel(this);
+    dupGrid = new QTableView(leftPanel);
+    dupGrid->setObjectName(QStringLiteral("DupGrid"));
+    dupGrid->setAccessibleName(QStringLiteral("Duplicates"));
+    dupGrid->setModel(resultsModel);
+    dupGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dupGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dupGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dupGrid->verticalHeader()->hide();
+    dupGrid->verticalHeader()->setDefaultSectionSize(qRound(18 * logicalDpiY() / 96.0));
+    dupGrid->horizontalHeader()->setHighlightSections(false);
+    dupGrid->horizontalHeader()->setStretchLastSection(false);
+    const int widths[] = {40, 124, 124, 80, 80, 150, 60, 50};
+    for (int column = 0; column < TResultRows::ColumnCount; ++column)
+        dupGrid->setColumnWidth(column, widths[column]);
+    dupGrid->horizontalHeader()->setSectionResizeMode(TResultRows::colFileName, QHeaderView::ResizeToContents);
+    layout->addWidget(dupGrid, 1);
+    return leftPanel;
+}
+
+QWidget* TMainForm::CreateFoldersPanel()
+{
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("RightPageControl"));
+    foldersPanel = new QWidget(pages);
+    foldersPanel->setObjectName(QStringLiteral("FoldersTabSheet"));
+    auto* layout = new QVBoxLayout(foldersPanel);
+
+    foldersModel = new TFoldersModel(finder.Folders, this);
+    foldersModel->SetHeaderIcons(ThemeIcon("emblem-readonly", QStyle::SP_DialogNoButton),
+                                 ThemeIcon("view-refresh", QStyle::SP_BrowserReload));
+    foldersGrid = new QTableView(foldersPanel);
+    foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
+    foldersGrid->setAccessibleName(QStringLiteral("Folders to Scan"));
+    foldersGrid->setModel(foldersModel);
+    foldersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    foldersGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    foldersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foldersGrid->verticalHeader()->hide();
+    foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colExcluded, QHeaderView::Fixed);
+    foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colNoSelfScan, QHeaderView::Fixed);
+    foldersGrid->horizontalHeader()->setStretchLastSection(true);
+    foldersGrid->setColumnWidth(TFoldersModel::colExcluded, 32);
+    foldersGrid->setColumnWidth(TFoldersModel::colNoSelfScan, 32);
+    foldersGrid->horizontalHeader()->setSectionsClickable(true);
+    connect(foldersGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMainForm::FoldersHeaderClicked);
+    foldersGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(foldersGrid, &QWidget::customContextMenuRequested, this, &TMainForm::ShowFoldersPopup);
+    auto* removeKey = new QAction(foldersGrid);
+    removeKey->setShortcut(QKeySequence::Delete);
+    removeKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(removeKey, &QAction::triggered, this, &TMainForm::RemoveFolderButtonClick);
+    foldersGrid->addAction(removeKey);
+    layout->addWidget(foldersGrid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    addFolderButton = new QPushButton(actionAddFolder->icon(), QStringLiteral("Add Folder"), foldersPanel);
+    addFolderButton->setObjectName(QStringLiteral("AddFolderButton"));
+    connect(addFolderButton, &QPushButton::clicked, this, &TMainForm::AddFolderButtonClick);
+    removeFolderButton = new QPushButton(actionRemoveFolder->icon(), QStringLiteral("Remove Folder"), foldersPanel);
+    removeFolderButton->setObjectName(QStringLiteral("RemoveFolderButton"));
+    connect(removeFolderButton, &QPushButton::clicked, this, &TMainForm::RemoveFolderButtonClick);
+    scanSubFolders = new QCheckBox(QStringLiteral("Scan subfolders"), foldersPanel);
+    scanSubFolders->setObjectName(QStringLiteral("ScanSubFolders"));
+    connect(scanSubFolders, &QCheckBox::clicked, this, [this](bool on) { settings.Recurse = on; });
+    buttons->addWidget(addFolderButton);
+    buttons->addWidget(removeFolderButton);
+    buttons->addStretch(1);
+    buttons->addWidget(scanSubFolders);
+    layout->addLayout(buttons);
+    pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
+    return pages;
+}
+
+QWidget* TMainForm::CreateScanPanel()
+{
+    auto* panel = new QGroupBox(QStringLiteral("Scan"), this);
+    panel->setObjectName(QStringLiteral("ScanPanel"));
+    auto* grid = new QGridLayout(panel);
+
+    auto* methodLabel = new QLabel(QStringLiteral("Method:"), panel);
+    compareMethod = new QComboBox(panel);
+    compareMethod->setObjectName(QStringLiteral("CompareMethod"));
+    compareMethod->setAccessibleName(QStringLiteral("Method"));
+    for (const char* method : CompareMethods)
+        compareMethod->addItem(QLatin1String(method));
+    methodLabel->setBuddy(compareMethod);
+    grid->addWidget(methodLabel, 0, 0);
+    grid->addWidget(compareMethod, 0, 1, 1, 3);
+
+    tagNamesLabel = new QLabel(QStringLiteral("Tag Name:"), panel);
+    tagNames = new QComboBox(panel);
+    tagNames->setObjectName(QStringLiteral("TagNames"));
+    tagNames->setAccessibleName(QStringLiteral("Tag Name"));
+    tagNamesLabel->setBuddy(tagNames);
+    grid->addWidget(tagNamesLabel, 1, 0);
+    grid->addWidget(tagNames, 1, 1, 1, 3);
+
+    simLabel = new QLabel(QStringLiteral("Similarity:"), panel);
+    simLabel->setObjectName(QStringLiteral("SimLabel"));
+    similaritySpinEdit = new QDoubleSpinBox(panel);
+    similaritySpinEdit->setObjectName(QStringLiteral("SimilaritySpinEdit"));
+    simLabel->setBuddy(similaritySpinEdit);
+    perLabel = new QLabel(QStringLiteral("% (or above)"), panel);
+    perLabel->setObjectName(QStringLiteral("PerLabel"));
+    grid->addWidget(simLabel, 2, 0);
+    grid->addWidget(similaritySpinEdit, 2, 1);
+    grid->addWidget(perLabel, 2, 2, 1, 2);
+
+    cacheLabel = new QLabel(QStringLiteral("Cache:"), panel);
+    dbComboBox = new QComboBox(panel);
+    dbComboBox->setObjectName(QStringLiteral("DBComboBox"));
+    dbComboBox->setAccessibleName(QStringLiteral("Cache"));
+    cacheLabel->setBuddy(dbComboBox);
+    deleteCacheButton = new QToolButton(panel);
+    deleteCacheButton->setObjectName(QStringLiteral("DeleteCacheButton"));
+    deleteCacheButton->setIcon(ThemeIcon("edit-delete", QStyle::SP_TrashIcon));
+    deleteCacheButton->setToolTip(QStringLiteral("Delete cache file"));
+    deleteCacheButton->setAccessibleName(QStringLiteral("Delete cache file"));
+    connect(deleteCacheButton, &QToolButton::clicked, this, &TMainForm::DeleteCacheButtonClick);
+    grid->addWidget(cacheLabel, 3, 0);
+    grid->addWidget(dbComboBox, 3, 1, 1, 2);
+    grid->addWidget(deleteCacheButton, 3, 3);
+
+    auto* afterScanLabel = new QLabel(QStringLiteral("After scan:"), panel);
+    afterScan = new QComboBox(panel);
+    afterScan->setObjectName(QStringLiteral("AfterScan"));
+    afterScan->setAccessibleName(QStringLiteral("After scan"));
+    for (const char* action : AfterScanActions)
+        afterScan->addItem(QLatin1String(action));
+    afterScanLabel->setBuddy(afterScan);
+    grid->addWidget(afterScanLabel, 4, 0);
+    grid->addWidget(afterScan, 4, 1, 1, 3);
+
+    scanButton = new QPushButton(panel);
+    scanButton->setObjectName(QStringLiteral("ScanButton"));
+    scanButton->setMinimumHeight(40);
+    QFont bold = scanButton->font();
+    bold.setBold(true);
+    scanButton->setFont(bold);
+    scanButton->setIconSize(QSize(24, 24));
+    connect(scanButton, &QPushButton::clicked, this, &TMainForm::ScanButtonClick);
+    grid->addWidget(scanButton, 5, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    return panel;
+}
+
+void TMainForm::CreateStatusBar()
+{
+    statusText = new QLabel(statusBar());
+    statusText->setObjectName(QStringLiteral("StatusText"));
+    statusText->setAccessibleName(QStringLiteral("Status"));
+    statusBar()->addWidget(statusText, 1);
+    auto* progressPanel = new QWidget(statusBar());
+    progressPanel->setFixedWidth(380);
+    auto* layout = new QHBoxLayout(progressPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Progress:"), progressPanel));
+    progressBar = new QProgressBar(progressPanel);
+    progressBar->setObjectName(QStringLiteral("ProgressBar"));
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
+    progressBar->setTextVisible(false);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    layout->addWidget(progressBar, 1);
+    statusBar()->addPermanentWidget(progressPanel);
+}
+
+void TMainForm::CreateTray()
+{
+    tray = new QSystemTrayIcon(windowIcon(), this);
+    tray->setToolTip(baseTitle);
+    auto* menu = new QMenu(this);
+    menu->addAction(actionStartScan);
+    menu->addAction(actionStopScan);
+    menu->addAction(actionPause);
+    menu->addSeparator();
+    menu->addAction(actionRestore);
+    menu->addSeparator();
+    menu->addAction(actionTrayExit);
+    tray->setContextMenu(menu);
+    connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+            RestoreFromTray();
+    });
+}
+
+void TMainForm::LoadControlsFromSettings()
+{
+    scanSubFolders->setChecked(settings.Recurse);
+    afterScan->setCurrentIndex(std::clamp(settings.AfterScan, 0, afterScan->count() - 1));
+    connect(afterScan, &QComboBox::currentIndexChanged, this, [this](int index) { settings.AfterScan = index; });
+    actionFilter->setChecked(settings.Filter().Enabled);
+    actionFilter->setText(settings.Filter().Enabled ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
+    FillCacheList();
+    connect(dbComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::DBComboBoxChange);
+    FillTagNames();
+    connect(tagNames, &QComboBox::currentIndexChanged, this, &TMainForm::TagNameChanged);
+    connect(similaritySpinEdit, &QDoubleSpinBox::valueChanged, this, &TMainForm::SimilarityChanged);
+    compareMethod->setCurrentIndex(std::clamp(settings.FindMode, 0, LastMethod));
+    connect(compareMethod, &QComboBox::currentIndexChanged, this, &TMainForm::CompareMethodChange);
+    CompareMethodChange(compareMethod->currentIndex());
+}
+
+void TMainForm::FillTagNames()
+{
+    const QSignalBlocker blocker(tagNames);
+    for (int index = 0; index < ExifTagCount; ++index) {
+        const QString name = ExifTagName(index);
+        if (!name.isEmpty())
+            tagNames->addItem(name, index);
+    }
+    tagNames->model()->sort(0);
+    tagNames->setCurrentIndex(0);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    QTimer::singleShot(0, this, &TMainForm::FirstShown);
+}
+
+void TMainForm::FirstShown()
+{
+    if (!RestorePlacement(this, PlacementKey, PlacementValue)) {
+        // Filling the work area first also serves desktops without a window manager to maximize.
+        if (screen() != nullptr)
+            setGeometry(screen()->availableGeometry());
+        showMaximized();
+    }
+    // The folders and the scan panel start wide enough for ordinary paths; the results take the rest.
+    mainSplitter->setSizes({std::max(660, width() - 400), 400});
+    CompareMethodChange(compareMethod->currentIndex());
+    if (!startProject.isEmpty()) {
+        OpenProjectFile(startProject);
+        return;
+    }
+    if (settings.LoadLastProject && !recentFiles.FileList().isEmpty() &&
+        QFileInfo(recentFiles.FileList().first()).isFile())
+        OpenProjectFile(recentFiles.FileList().first());
+}
+
+bool TMainForm::IsScanning() const
+{
+    return !actionStartScan->isEnabled();
+}
+
+void TMainForm::UpdateCaption(bool modified)
+{
+    if (!project)
+        return;
+    setWindowTitle(TWindowCaption::Project(baseTitle, project->FileName, modified));
+    project->Modified = modified;
+}
+
+void TMainForm::EnableScanControls(bool enabled)
+{
+    actionStartScan->setEnabled(enabled);
+    for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
+                            actionAddFolder, actionRemoveFolder, actionFilter})
+        action->setEnabled(enabled);
+    fileMenu->menuAction()->setEnabled(enabled);
+    helpMenu->menuAction()->setEnabled(enabled);
+    leftPanel->setEnabled(enabled);
+    foldersPanel->setEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{compareMethod, tagNamesLabel, tagNames, simLabel,
+                                                            similaritySpinEdit, perLabel, cacheLabel, dbComboBox,
+                                                            deleteCacheButton})
+        control->setEnabled(enabled);
+    actionStopScan->setEnabled(!enabled);
+    actionPause->setEnabled(!enabled);
+    if (enabled)
+        CompareMethodChange(compareMethod->currentIndex());
+}
+
+void TMainForm::BindScanCommands(bool scanning)
+{
+    QAction* command = scanning ? actionStopScan : actionStartScan;
+    // One action at a time: a second one would give the button a menu.
+    startScanToolButton->removeAction(scanning ? actionStartScan : actionStopScan);
+    startScanToolButton->setDefaultAction(command);
+    scanButton->setText(command->text());
+    scanButton->setIcon(command->icon());
+    scanButton->setAccessibleName(command->text());
+    actionStartScan->setVisible(!scanning);
+    actionStopScan->setVisible(scanning);
+}
+
+void TMainForm::ScanButtonClick()
+{
+    if (IsScanning())
+        StopScan();
+    else
+        StartScan();
+}
+
+void TMainForm::CompareMethodChange(int index)
+{
+    if (index < 0 || index > LastMethod)
+        return;
+    settings.FindMode = index;
+    {
+        const QSignalBlocker blocker(similaritySpinEdit);
+        if (index == ExifDateMethod) {
+            similaritySpinEdit->setRange(0, 60);
+            similaritySpinEdit->setSingleStep(1);
+            similaritySpinEdit->setDecimals(0);
+            similaritySpinEdit->setValue(settings.Duration);
+            simLabel->setText(QStringLiteral("Difference:"));
+            similaritySpinEdit->setAccessibleName(QStringLiteral("Difference in seconds"));
+            perLabel->setText(QStringLiteral("second(s)"));
+        } else {
+            similaritySpinEdit->setDecimals(1);
+            similaritySpinEdit->setRange(0, 100);
+            similaritySpinEdit->setSingleStep(0.1);
+            similaritySpinEdit->setValue(settings.Similarity);
+            simLabel->setText(QStringLiteral("Similarity:"));
+            similaritySpinEdit->setAccessibleName(QStringLiteral("Similarity in percent"));
+            perLabel->setText(QStringLiteral("% (or above)"));
+            similaritySpinEdit->setMinimum(50);
+            // A stored threshold below the control's floor becomes the floor, so the scan uses what is shown.
+            if (index == VisualMethod)
+                settings.Similarity = similaritySpinEdit->value();
+        }
+    }
+    resultsModel->SetFindMode(index);
+    if (index == ExifTagMethod) {
+        const int item = tagNames->findData(settings.EXIFTagIndex);
+        if (item >= 0) {
+            const QSignalBlocker blocker(tagNames);
+            tagNames->setCurrentIndex(item);
+        }
+    }
+    const bool visual = index == VisualMethod;
+    const bool exifTag = index == ExifTagMethod;
+    const bool threshold = visual || index == ExifDateMethod || exifTag;
+    const bool idle = !IsScanning();
+    for (QWidget* control : std::initializer_list<QWidget*>{dbComboBox, cacheLabel, deleteCacheButton}) {
+        control->setVisible(visual);
+        control->setEnabled(visual && idle);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{tagNames, tagNamesLabel}) {
+        control->setVisible(exifTag);
+        control->setEnabled(exifTag && idle);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{similaritySpinEdit, simLabel, perLabel}) {
+        control->setVisible(threshold);
+        control->setEnabled(threshold && idle);
+    }
+    if (index == IdenticalFilesMethod) {
+        static const int identicalRules[] = {0, 6, 7, 8, 9};
+        if (std::find(std::begin(identicalRules), std::end(identicalRules), settings.AutoCheckType) ==
+            std::end(identicalRules))
+            settings.AutoCheckType = OlderDatesRule;
+    }
+}
+
+void TMainForm::SimilarityChanged(double value)
+{
+    if (settings.FindMode == VisualMethod)
+        settings.Similarity = std::round(value * 10) / 10;
+    else if (settings.FindMode == ExifDateMethod)
+        settings.Duration = int(value);
+}
+
+void TMainForm::TagNameChanged(int index)
+{
+    const int tag = tagNames->itemData(index).toInt();
+    if (index >= 0 && tag >= 0 && tag < ExifTagCount)
+        settings.EXIFTagIndex = tag;
+}
+
+void TMainForm::FilterToggled(bool on)
+{
+    settings.Filter().Enabled = on;
+    actionFilter->setText(on ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
+}
+
+// ---- Folder list ----
+
+void TMainForm::AddFolderButtonClick()
+{
+    QString start = finder.Folders.empty() ? QString() : finder.Folders.back().Path;
+    if (!settings.LastFolder.isEmpty() && QFileInfo(settings.LastFolder).isDir())
+        start = settings.LastFolder;
+    TBrowseForFoldersForm browser(this);
+    browser.SetStartFolder(start);
+    if (browser.exec() != QDialog::Accepted || browser.Folders().isEmpty())
+        return;
+    for (const QString& folder : browser.Folders())
+        foldersModel->AddFolder(folder);
+    settings.LastFolder = WithTrailingDelimiter(browser.Folders().last());
+}
+
+void TMainForm::AddDroppedFolders(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            foldersModel->AddFolder(QDir::cleanPath(path));
+    }
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !IsScanning())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls() || IsScanning())
+        return;
+    AddDroppedFolders(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+std::vector<int> TMainForm::SelectedFolderRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : foldersGrid->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    return rows;
+}
+
+void TMainForm::SelectFolderRow(int row)
+{
+    foldersGrid->clearSelection();
+    if (row >= 0)
+        foldersGrid->selectRow(row);
+}
+
+void TMainForm::RemoveFolderButtonClick()
+{
+    const std::vector<int> rows = SelectedFolderRows();
+    if (rows.empty())
+        return;
+    SelectFolderRow(foldersModel->RemoveFolders(rows));
+}
+
+void TMainForm::SetFolderFlag(int bit, bool on)
+{
+    foldersModel->SetFlag(SelectedFolderRows(), bit, on);
+}
+
+void TMainForm::FoldersHeaderClicked(int section)
+{
+    if (section != TFoldersModel::colExcluded && section != TFoldersModel::colNoSelfScan)
+        return;
+    foldersGrid->clearSelection();
+    foldersModel->ToggleFlagOnAll(section);
+}
+
+void TMainForm::ShowFoldersPopup(const QPoint& position)
+{
+    QMenu menu(this);
+    const bool selected = !SelectedFolderRows().empty();
+    const struct
+    {
+        const char* text;
+        int bit;
+        bool on;
+    } entries[] = {{"Include in Auto-check", ffExcludedFromAutoCheck, false},
+                   {"Exclude from Auto-check", ffExcludedFromAutoCheck, true},
+                   {"Enable Self-scan", ffSelfScanDisabled, false},
+                   {"Disable Self-scan", ffSelfScanDisabled, true}};
+    for (const auto& entry : entries) {
+        QAction* action = menu.addAction(QLatin1String(entry.text));
+        action->setEnabled(selected);
+        const int bit = entry.bit;
+        const bool on = entry.on;
+        connect(action, &QAction::triggered, this, [this, bit, on]() { SetFolderFlag(bit, on); });
+    }
+    menu.addSeparator();
+    QAction* remove = menu.addAction(QStringLiteral("Remove from List"));
+    remove->setEnabled(selected);
+    connect(remove, &QAction::triggered, this, &TMainForm::RemoveFolderButtonClick);
+    menu.exec(foldersGrid->viewport()->mapToGlobal(position));
+}
+
+// ---- Cache list ----
+
+void TMainForm::FillCacheList()
+{
+    const QSignalBlocker blocker(dbComboBox);
+    dbComboBox->clear();
+    const QStringList entries = TCacheList::Entries(TCacheList::FoundNames(settings.CacheFolder));
+    dbComboBox->addItems(entries);
+    QString projectCacheName = project->CacheName;
+    dbComboBox->setCurrentIndex(TCacheList::SelectionFor(entries, settings.CacheName, projectCacheName));
+    project->CacheName = projectCacheName;
+}
+
+void TMainForm::DBComboBoxChange(int index)
+{
+    const QString name = index >= TCacheList::FirstNameIndex ? dbComboBox->itemText(index) : QString();
+    project->CacheName = name;
+    settings.CacheName = name;
+}
+
+void TMainForm::DeleteCacheButtonClick()
+{
+    const int index = dbComboBox->currentIndex();
+    if (index < TCacheList::FirstNameIndex)
+        return;
+    const QString name = dbComboBox->itemText(index);
+    if (!Confirm(QStringLiteral("Do you want to delete cache ") + name + QStringLiteral("?"), this))
+        return;
+    TCacheList::DeleteFiles(settings.CacheFolder, name, settings.PrecisionLevel);
+    {
+        const QSignalBlocker blocker(dbComboBox);
+        dbComboBox->removeItem(index);
+    }
+    if (dbComboBox->count() < 3) {
+        const QSignalBlocker blocker(dbComboBox);
+        dbComboBox->setCurrentIndex(TCacheList::NewCacheIndex);
+        project->CacheName.clear();
+    } else {
+        const QSignalBlocker blocker(dbComboBox);
+        dbComboBox->setCurrentIndex(dbComboBox->count() - 1);
+        project->CacheName = dbComboBox->currentText();
+    }
+}
+
+void TMainForm::SelectCacheEntry(const QString& name)
+{
+    const QSignalBlocker blocker(dbComboBox);
+    if (dbComboBox->findText(name) < 0)
+        dbComboBox->addItem(name);
+    dbComboBox->setCurrentIndex(dbComboBox->findText(name));
+}
+
+// The new-cache step of a scan start: false when the scan must not start.
+bool TMainForm::PrepareNewCache()
+{
+    const QString folder = settings.CacheFolder;
+    const int level = settings.PrecisionLevel;
+    if (!project->CacheName.isEmpty()) {
+        const QString name = project->CacheName;
+        if (TCacheList::BothFilesExist(folder, name, level))
+            return true;
+        ShowError(QStringLiteral("Cache file ") + name + QStringLiteral(" doesn't exist!"), this);
+        const QSignalBlocker blocker(dbComboBox);
+        const int item = dbComboBox->findText(name);
+        if (item >= TCacheList::FirstNameIndex)
+            dbComboBox->removeItem(item);
+        dbComboBox->setCurrentIndex(TCacheList::NoCacheIndex);
+        project->CacheName.clear();
+        return false;
+    }
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Enter Cache Name"),
+                                               QStringLiteral("Cache Name"), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return false;
+    const QString error = TCacheList::NameError(name);
+    if (!error.isEmpty()) {
+        ShowError(error, this);
+        return false;
+    }
+    if (TCacheList::AnyFileExists(folder, name, level)) {
+        if (!Confirm(QStringLiteral("Cache file ") + name + QStringLiteral(" already exists!") +
+                         QStringLiteral("\r\n") + QStringLiteral("Do you want to overwrite it?"),
+                     this))
+            return false;
+        TCacheList::DeleteFiles(folder, name, level);
+    }
+    project->CacheName = name;
+    SelectCacheEntry(name);
+    return true;
+}
+
+// ---- Scan ----
+
+void TMainForm::StartScan()
+{
+    if (IsScanning())
+        return;
+    QApplication::processEvents();
+    finder.UseCatalog = false;
+    if (finder.Folders.empty()) {
+        ShowError(QStringLiteral("Please add at least one folder to scan."), this);
+        return;
+    }
+    if (resultsModel->rowCount() > 0 &&
+        !Confirm(QStringLiteral("Starting a new scan will clear the current results.\r\nDo you want to continue?"),
+                 this))
+        return;
+    const bool visual = settings.FindMode == VisualMethod;
+    const int cacheIndex = dbComboBox->currentIndex();
+    if (visual && cacheIndex >= TCacheList::NewCacheIndex) {
+        QString error;
+        if (!TCacheList::EnsureCacheFolder(settings.CacheFolder, error)) {
+            ShowError(error, this);
+            return;
+        }
+    }
+    if (visual && cacheIndex == TCacheList::NewCacheIndex && !PrepareNewCache())
+        return;
+    dupListPanel->setText(QStringLiteral("Duplicates"));
+    if (!settings.CheckAfterScanAction(false))
+        return;
+    settings.CacheName = project->CacheName;
+    if (!settings.CacheName.isEmpty() && visual) {
+        QString message;
+        if (!TDFinderThread::CheckCacheLocation(settings, settings.CacheName, message)) {
+            ShowError(message, this);
+            return;
+        }
+    }
+
+    centralWidget()->setCursor(Qt::BusyCursor);
+    EnableScanControls(false);
+    resultsModel->Clear();
+    ApplyProgressView(100, 0, false);
+    taskbar.Reset();
+    scanFailure.clear();
+    scanPaused = false;
+    QStringList masks;
+    settings.FillFileMasks(masks);
+    fileFinder.SetFilters(masks);
+    scanThread = std::make_unique<TDFinderThread>(finder, settings, fileFinder,
+                                                  visual ? settings.CacheName : QString());
+    connect(scanThread.get(), &TDFinderThread::Failed, this, &TMainForm::ScanThreadFailed, Qt::QueuedConnection);
+    connect(scanThread.get(), &QThread::finished, this, [this]() { ScanFinished(true); }, Qt::QueuedConnection);
+    scanThread->start();
+    progressTimer.start();
+    BindScanCommands(true);
+}
+
+void TMainForm::ScanThreadFailed(const QString& message)
+{
+    scanFailure = message;
+}
+
+void TMainForm::StopScan()
+{
+    if (!IsScanning() || ScanState().Aborted)
+        return;
+    if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this))
+        return;
+    if (!scanThread || scanThread->isFinished())
+        return;
+    actionStopScan->setEnabled(false);
+    actionPause->setEnabled(false);
+    scanThread->Stop();
+    statusText->setText(QStringLiteral("Aborted by user..."));
+}
+
+void TMainForm::PauseOrResume()
+{
+    if (!scanThread)
+        return;
+    actionPause->setEnabled(false);
+    if (!scanPaused) {
+        scanThread->Pause();
+        progressTimer.stop();
+        // The thread stops between two units of work; the window stays responsive meanwhile.
+        while (scanThread && !scanThread->IsHeld() && !scanThread->isFinished()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        if (!scanThread)
+            return;
+        scanPaused = true;
+        actionPause->setText(QStringLiteral("Resume"));
+        actionPause->setIcon(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay));
+        centralWidget()->unsetCursor();
+    } else {
+        scanThread->Resume();
+        progressTimer.start();
+        scanPaused = false;
+        actionPause->setText(QStringLiteral("Pause"));
+        actionPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
+        centralWidget()->setCursor(Qt::BusyCursor);
+    }
+    actionPause->setEnabled(actionStopScan->isEnabled());
+}
+
+void TMainForm::ApplyProgressView(int maximum, int position, bool marquee)
+{
+    if (marquee) {
+        progressBar->setRange(0, 0);
+        taskbar.SetMarquee();
+        return;
+    }
+    progressBar->setRange(0, std::max(0, maximum));
+    progressBar->setValue(std::clamp(position, 0, std::max(0, maximum)));
+    taskbar.SetProgress(position, maximum);
+}
+
+void TMainForm::UpdateProgress()
+{
+    const std::optional<TProgressView> view = TProgressDisplay::Compute(
+        finder.Phase.load(), finder.Total.load(), finder.Position.load(), ScanState().Aborted.load(), baseTitle);
+    if (view) {
+        if (view->Status)
+            statusText->setText(*view->Status);
+        if (view->Caption)
+            setWindowTitle(*view->Caption);
+        if (view->TrayHint)
+            tray->setToolTip(*view->TrayHint);
+        ApplyProgressView(view->Maximum, view->Position, view->Marquee);
+    }
+    QApplication::processEvents();
+    statusBar()->repaint();
+}
+
+void TMainForm::ScanFinished(bool fromScan)
+{
+    progressTimer.stop();
+    if (fromScan && scanThread)
+        scanThread->wait();
+    const bool aborted = ScanState().Aborted.load();
+    const bool failed = !scanFailure.isEmpty();
+    actionFilter->setChecked(settings.Filter().Enabled);
+    actionPause->setText(QStringLiteral("Pause"));
+    actionPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
+    actionPause->setEnabled(false);
+    ApplyProgressView(100, 0, false);
+    taskbar.Reset();
+    if (!aborted && !failed) {
+        UpdateProgress();
+        finder.Phase = 4;
+        UpdateProgress();
+    }
+    if (isHidden()) {
+        RestoreFromTray();
+    }
+    if (fromScan) {
+        QApplication::alert(this);
+        setEnabled(true);
+    }
+    if (failed && fromScan) {
+        statusText->clear();
+        ShowError(scanFailure, this);
+    } else if (!aborted) {
+        DoAutoSelect2();
+        if (resultsModel->rowCount() > 0) {
+            dupGrid->selectRow(0);
+            if (finder.UseCatalog && !settings.HideLightroomWarningMsg)
+                ShowCatalogWarning();
+        }
+        if (fromScan) {
+            statusText->setText(QStringLiteral("Scan finished."));
+            if (settings.AfterScan != 0)
+                AutoSaveProject();
+            ShowScanReport();
+        }
+    } else if (fromScan) {
+        statusText->setText(QStringLiteral("Aborted by user."));
+    }
+    if (!fromScan)
+        foldersModel->Reload();
+
+    centralWidget()->unsetCursor();
+    UpdateCaption(true);
+    tray->setToolTip(QStringLiteral("Pelorix"));
+    finder.SearchMode = false;
+    fileFinder.Abort = false;
+    scanFailure.clear();
+    scanPaused = false;
+    scanThread.reset();
+    EnableScanControls(true);
+    setEnabled(true);
+    if (isVisible()) {
+        dupGrid->setFocus();
+        if (resultsModel->rowCount() > 0)
+            dupGrid->selectRow(0);
+    }
+    BindScanCommands(false);
+    ScanState().Aborted = false;
+}
+
+void TMainForm::DoAutoSelect2()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    resultsModel->Rebuild(finder, settings.FindMode, settings.RemoveSingleFileGroups);
+    UpdateCaption(true);
+    UpdateCheckStatus();
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::UpdateCheckStatus()
+{
+    const TCheckedStats stats = finder.GetCheckedStats();
+    dupListPanel->setText(QStringLiteral("Check the files to be moved/deleted: %1 files checked (%2) / Duplicated "
+                                         "files: %3 (%4)")
+                              .arg(stats.CheckedCount)
+                              .arg(FormatByteSize(stats.CheckedBytes))
+                              .arg(stats.TotalFiles)
+                              .arg(FormatByteSize(stats.TotalBytes)));
+}
+
+void TMainForm::ShowScanReport()
+{
+    QStringList corrupt;
+    QStringList denied;
+    {
+        TScanState& state = ScanState();
+        const std::lock_guard<std::mutex> lock(state.ListLock);
+        corrupt = state.CorruptImages;
+        denied = state.AccessDenied;
+    }
+    const QStringList lines =
+        TScanReport::Lines(int64_t(finder.Groups.size()), finder.GroupedFileCount(), corrupt, denied);
+    QApplication::processEvents();
+    TResultForm form(this);
+    for (const QString& line : lines)
+        form.AddLine(line);
+    form.exec();
+}
+
+void TMainForm::ShowCatalogWarning()
+{
+    TMessageDlg dialog;
+    dialog.SetShowCheckBox(true);
+    dialog.Execute(this,
+                   QStringLiteral("After completing your move/delete operations, perform the following actions in "
+                                  "order to refresh the missing entries:\r\n\r\n- Start Adobe Lightroom\r\n- Select "
+                                  "all catalog folders\r\n- Select \"Synchronize Folder...\" from the popup menu"),
+                   QMessageBox::Warning, QMessageBox::Ok);
+    settings.HideLightroomWarningMsg = dialog.Checked();
+}
+
+void TMainForm::AutoSaveProject()
+{
+    const QString folder = SpecialFolder(SpecialFolderDocuments);
+    QDir().mkpath(folder);
+    const QString fileName = folder + QStringLiteral("AutoSave.pelrx");
+    QString error;
+    if (project->SaveAs(fileName, finder, error, []() { QApplication::processEvents(); }))
+        recentFiles.Add(fileName);
+    else
+        ShowError(error, this);
+}
+
+// ---- Projects ----
+
+void TMainForm::NewProject()
+{
+    if (IsScanning())
+        return;
+    resultsModel->Clear();
+    finder.Clear();
+    foldersModel->Reload();
+    project = std::make_unique<TProject>();
+    project->CacheName = settings.CacheName;
+    UpdateCaption(true);
+    DBComboBoxChange(dbComboBox->currentIndex());
+    AddFolderButtonClick();
+}
+
+void TMainForm::OpenProject()
+{
+    QFileDialog dialog(this, QStringLiteral("Open Project"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("pelrx"));
+    dialog.setNameFilter(ProjectFilters(false));
+    if (project->FileName != QLatin1String(TProject::UntitledName))
+        dialog.setDirectory(QFileInfo(project->FileName).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenProjectFile(dialog.selectedFiles().first());
+}
+
+bool TMainForm::OpenProjectFile(const QString& fileName)
+{
+    if (IsScanning())
+        return false;
+    auto opened = std::make_unique<TProject>();
+    QString error;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool loaded = opened->Load(fileName, finder, settings.ResampleSize(), error);
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        ShowError(error, this);
+        return false;
+    }
+    resultsModel->Clear();
+    project = std::move(opened);
+    recentFiles.Add(project->FileName);
+    ScanFinished(false);
+    return true;
+}
+
+void TMainForm::SaveProject()
+{
+    if (project->FileName == QLatin1String(TProject::UntitledName)) {
+        SaveProjectAs();
+        return;
+    }
+    QString error;
+    if (project->Save(finder, error, []() { QApplication::processEvents(); }))
+        UpdateCaption(false);
+    else
+        ShowError(error, this);
+}
+
+void TMainForm::SaveProjectAs()
+{
+    QFileDialog dialog(this, QStringLiteral("Save Project As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pelrx"));
+    dialog.setNameFilter(ProjectFilters(true));
+    dialog.selectFile(project->FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString error;
+    if (project->SaveAs(dialog.selectedFiles().first(), finder, error, []() { QApplication::processEvents(); })) {
+        recentFiles.Add(project->FileName);
+        UpdateCaption(false);
+    } else {
+        ShowError(error, this);
+    }
+}
+
+void TMainForm::RebuildReopenMenu()
+{
+    reopenMenu->clear();
+    const QStringList captions = recentFiles.Captions();
+    for (int i = 0; i < captions.size(); ++i) {
+        QAction* entry = reopenMenu->addAction(MenuText(captions[i]));
+        entry->setData(TMostRecentFiles::MenuTag);
+        const int position = i + 1;
+        connect(entry, &QAction::triggered, this, [this, position]() { recentFiles.ChooseEntry(position); });
+    }
+    reopenMenu->setEnabled(!captions.isEmpty());
+}
+
+void TMainForm::ShowHelp()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(qApp->property("helpLocation").toString()));
+}
+
+// ---- Tray and closing ----
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !settings.MinimizeToTray ||
+        !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray->show();
+    QTimer::singleShot(0, this, &QWidget::hide);
+    tray->showMessage(QStringLiteral("Pelorix"),
+                      QStringLiteral("Pelorix") + QStringLiteral(" is still running") + QStringLiteral("\n") +
+                          QStringLiteral("Click on its icon in the system tray to restore."),
+                      QSystemTrayIcon::Information, TrayBalloonMilliseconds);
+}
+
+void TMainForm::RestoreFromTray()
+{
+    showNormal();
+    tray->hide();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::StopScanForClose()
+{
+    disconnect(scanThread.get(), nullptr, this, nullptr);
+    scanThread->Stop();
+    scanThread->wait();
+    scanThread.reset();
+    statusText->setText(QStringLiteral("Aborted by user..."));
+    ApplyProgressView(100, 0, false);
+    taskbar.Reset();
+    EnableScanControls(true);
+    BindScanCommands(false);
+    ScanState().Aborted = false;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (IsScanning()) {
+        if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this)) {
+            event->ignore();
+            return;
+        }
+        if (scanThread)
+            StopScanForClose();
+    }
+    SaveOnClose();
+    tray->hide();
+    event->accept();
+}
+
+void TMainForm::SaveOnClose()
+{
+    if (closed)
+        return;
+    closed = true;
+    progressTimer.stop();
+    SavePlacement(this, PlacementKey, PlacementValue);
+    settings.Save();
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "discovery/findfile.h"
+#include "engine/dfinder.h"
+#include "store/mostrecentfiles.h"
+#include "store/settings.h"
+#include "ui/main/taskbarprogress.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QSystemTrayIcon;
+class QTableView;
+class QToolButton;
+class QWidget;
+class TDFinderThread;
+class TFoldersModel;
+class TProject;
+class TResultsModel;
+
+// The program's main window: the folders to scan, the scan settings used most, the scan with its progress,
+// the results as rows, and the projects that keep them.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // A project to open once the window is shown, instead of the last one.
+    void SetStartProject(const QString& fileName) { startProject = fileName; }
+
+    // Sets the caption from the project's file name with or without the unsaved mark, and keeps the mark
+    // as the project's modified flag.
+    void UpdateCaption(bool modified);
+    // Switches the window between idle (true) and scanning (false).
+    void EnableScanControls(bool enabled);
+    void UpdateCheckStatus();
+    // Rebuilds the result rows from the finder's groups.
+    void DoAutoSelect2();
+    // Takes over the finder's results when the scan thread ended (fromScan) or a project was read.
+    void ScanFinished(bool fromScan);
+    void UpdateProgress();
+    // Reads a project and shows it; false (after the error box) when it cannot be read.
+    bool OpenProjectFile(const QString& fileName);
+
+    const TDFinder& Finder() const { return finder; }
+    const TSettings& Settings() const { return settings; }
+    bool IsScanning() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QWidget* CreateResultsPanel();
+    QWidget* CreateFoldersPanel();
+    QWidget* CreateScanPanel();
+    void CreateStatusBar();
+    void CreateTray();
+    void LoadControlsFromSettings();
+    void FillTagNames();
+    void FirstShown();
+
+    // Commands.
+    void StartScan();
+    void StopScan();
+    void PauseOrResume();
+    void ScanButtonClick();
+    void NewProject();
+    void OpenProject();
+    void SaveProject();
+    void SaveProjectAs();
+    void ShowHelp();
+    void FilterToggled(bool on);
+    void RestoreFromTray();
+
+    // Folder list.
+    void AddFolderButtonClick();
+    void RemoveFolderButtonClick();
+    void AddDroppedFolders(const QList<QUrl>& urls);
+    void FoldersHeaderClicked(int section);
+    void SetFolderFlag(int bit, bool on);
+    void ShowFoldersPopup(const QPoint& position);
+    std::vector<int> SelectedFolderRows() const;
+    void SelectFolderRow(int row);
+
+    // Cache list.
+    void FillCacheList();
+    void DBComboBoxChange(int index);
+    void DeleteCacheButtonClick();
+    void SelectCacheEntry(const QString& name);
+    bool PrepareNewCache();
+
+    // Scan settings.
+    void CompareMethodChange(int index);
+    void SimilarityChanged(double value);
+    void TagNameChanged(int index);
+
+    // Scan life.
+    void BindScanCommands(bool scanning);
+    void ScanThreadFailed(const QString& message);
+    void ShowScanReport();
+    void AutoSaveProject();
+    void ShowCatalogWarning();
+    void StopScanForClose();
+    void SaveOnClose();
+    void RebuildReopenMenu();
+    void ApplyProgressView(int maximum, int position, bool marquee);
+
+    TSettings settings;
+    TDFinder finder;
+    TFindFile fileFinder;
+    std::unique_ptr<TProject> project;
+    TMostRecentFiles recentFiles;
+    std::unique_ptr<TDFinderThread> scanThread;
+    QString scanFailure;
+    bool scanPaused = false;
+    bool closed = false;
+    bool shownOnce = false;
+    QString baseTitle;
+    QString startProject;
+    QTimer progressTimer;
+    TTaskbarProgress taskbar;
+
+    TResultsModel* resultsModel = nullptr;
+    TFoldersModel* foldersModel = nullptr;
+
+    QAction* actionNewScan = nullptr;
+    QAction* actionOpenProject = nullptr;
+    QAction* actionSaveProject = nullptr;
+    QAction* actionSaveAsProject = nullptr;
+    QAction* actionExit = nullptr;
+    QAction* actionHelp = nullptr;
+    QAction* actionStartScan = nullptr;
+    QAction* actionStopScan = nullptr;
+    QAction* actionPause = nullptr;
+    QAction* actionAddFolder = nullptr;
+    QAction* actionRemoveFolder = nullptr;
+    QAction* actionFilter = nullptr;
+    QAction* actionRestore = nullptr;
+    QAction* actionTrayExit = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* reopenMenu = nullptr;
+    QToolButton* startScanToolButton = nullptr;
+
+    QSplitter* mainSplitter = nullptr;
+    QWidget* leftPanel = nullptr;
+    QWidget* foldersPanel = nullptr;
+    QLabel* dupListPanel = nullptr;
+    QTableView* dupGrid = nullptr;
+    QTableView* foldersGrid = nullptr;
+    QPushButton* addFolderButton = nullptr;
+    QPushButton* removeFolderButton = nullptr;
+    QCheckBox* scanSubFolders = nullptr;
+    QComboBox* compareMethod = nullptr;
+    QLabel* tagNamesLabel = nullptr;
+    QComboBox* tagNames = nullptr;
+    QLabel* simLabel = nullptr;
+    QDoubleSpinBox* similaritySpinEdit = nullptr;
+    QLabel* perLabel = nullptr;
+    QLabel* cacheLabel = nullptr;
+    QComboBox* dbComboBox = nullptr;
+    QToolButton* deleteCacheButton = nullptr;
+    QComboBox* afterScan = nullptr;
+    QPushButton* scanButton = nullptr;
+    QLabel* statusText = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QSystemTrayIcon* tray = nullptr;
+};

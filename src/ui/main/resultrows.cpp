@@ -1,0 +1,123 @@
+#include "ui/main/resultrows.h"
+
+#include "base/filetime.h"
+#include "base/textutils.h"
+#include "engine/dfinder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int ExifDateMethod = 3;
+constexpr int VisualMethod = 0;
+constexpr int64_t TicksPerSecond = 10000000;
+
+} // namespace
+
+void TResultRows::Build(const TDFinder& finder, int findMode)
+{
+    this->findMode = findMode;
+    rows.clear();
+    rows.reserve(size_t(std::max<int64_t>(0, finder.GroupedFileCount())));
+    int groupIndex = 0;
+    for (const auto& group : finder.Groups) {
+        if (group->Members.empty())
+            continue;
+        for (TDImage* image : group->Members)
+            rows.push_back({image, group.get(), groupIndex});
+        ++groupIndex;
+    }
+}
+
+int TResultRows::DropSingleFileGroups(TDFinder& finder)
+{
+    int dropped = 0;
+    for (size_t i = rows.size(); i-- > 0;) {
+        TDGroup* group = rows[i].Group;
+        if (group->Count() != 1 || group->First() != rows[i].Image)
+            continue;
+        group->Remove(rows[i].Image);
+        rows[i].Image->Group = nullptr;
+        rows.erase(rows.begin() + std::ptrdiff_t(i));
+        const auto it = std::find_if(finder.Groups.begin(), finder.Groups.end(),
+                                     [group](const auto& item) { return item.get() == group; });
+        if (it != finder.Groups.end())
+            finder.Groups.erase(it);
+        ++dropped;
+    }
+    if (dropped > 0)
+        RenumberGroups();
+    return dropped;
+}
+
+void TResultRows::RenumberGroups()
+{
+    int groupIndex = -1;
+    const TDGroup* previous = nullptr;
+    for (TRow& row : rows) {
+        if (row.Group != previous) {
+            ++groupIndex;
+            previous = row.Group;
+        }
+        row.GroupIndex = groupIndex;
+    }
+}
+
+QString TResultRows::Text(int index, int column) const
+{
+    const TRow& row = Row(index);
+    const TDImage& image = *row.Image;
+    switch (column) {
+    case colFileName: return image.FileName;
+    case colFolder: return image.Path;
+    case colDimensions: return QStringLiteral("%1x%2").arg(image.Width).arg(image.Height);
+    case colFileSize: return FormatByteSize(image.FileSize);
+    case colDateTime: return DateText(row);
+    case colSimilarity: return SimilarityText(image);
+    case colGroup: return QString::number(row.Group->GroupNumber);
+    default: return QString();
+    }
+}
+
+QString TResultRows::DateText(const TRow& row) const
+{
+    const TDImage& image = *row.Image;
+    if (findMode != ExifDateMethod)
+        return FileTimeToLocalText(image.FileTime);
+    // The EXIF date is a clock reading held as if it were UTC: shown as it is, with no zone change.
+    if (image.FileTime == 0)
+        return QString();
+    const TDImage* first = row.Group->First();
+    if (first == &image || first == nullptr)
+        return LocaleDateTimeText(FileTimeToQDateTime(image.FileTime));
+    const int64_t seconds = std::llabs(image.FileTime - first->FileTime) / TicksPerSecond;
+    return seconds > 0 ? QStringLiteral("+%1 secs").arg(seconds) : QStringLiteral("%1 secs").arg(seconds);
+}
+
+QString TResultRows::SimilarityText(const TDImage& image) const
+{
+    if (findMode != VisualMethod || image.Similarity == 0)
+        return QStringLiteral("100");
+    return QString::number(static_cast<int>(double(image.Similarity) * 100.0));
+}
+
+QColor TResultRows::Background(int index) const
+{
+    return Row(index).GroupIndex % 2 == 0 ? QColor(224, 224, 224) : QColor(204, 204, 221);
+}
+
+QString TResultRows::Header(int column, int findMode)
+{
+    switch (column) {
+    case colFileName: return QStringLiteral("File name");
+    case colFolder: return QStringLiteral("Folder");
+    case colDimensions: return QStringLiteral("Dimensions");
+    case colFileSize: return QStringLiteral("File size");
+    case colDateTime:
+        return findMode == ExifDateMethod ? QStringLiteral("EXIF Date/Time") : QStringLiteral("Date/Time");
+    case colSimilarity: return QStringLiteral("Similarity");
+    case colGroup: return QStringLiteral("Group");
+    default: return QString();
+    }
+}

@@ -1,0 +1,671 @@
+#include "base/errorbox.h"
+#include "base/registry.h"
+#include "engine/dfinder.h"
+#include "engine/startup.h"
+#include "store/project.h"
+#include "store/settings.h"
+#include "store/windowplacement.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/resultform.h"
+#include "ui/main/mainform.h"
+#include "ui/main/scanreport.h"
+#include "ui/main/windowcaption.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// What a modal window showed when it was answered.
+struct TSeen
+{
+    QString kind;
+    QString caption;
+    QString text;
+};
+
+// Answers the modal windows that open, in order, and records each. A window nobody expected is rejected
+// and recorded as "unexpected".
+class TModalAnswers : public QObject
+{
+public:
+    using TAnswer = std::function<void(QWidget*)>;
+
+    TModalAnswers()
+    {
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, &TModalAnswers::Check);
+        poll.start();
+    }
+
+    void Button(QMessageBox::StandardButton button)
+    {
+        answers.push_back([button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box != nullptr && box->button(button) != nullptr)
+                box->button(button)->click();
+            else
+                static_cast<QDialog*>(modal)->reject();
+        });
+    }
+    void Text(const QString& text)
+    {
+        answers.push_back([text](QWidget* modal) {
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->setTextValue(text);
+                input->accept();
+            } else {
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    }
+    // Picks fileName in a file dialog and accepts it.
+    void File(const QString& fileName)
+    {
+        answers.push_back([fileName](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // Typed as a user would: the name box has the focus, so selectFile would leave it alone.
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    }
+    void Accept()
+    {
+        answers.push_back([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    }
+    bool Done() const { return answers.empty(); }
+
+    QList<TSeen> seen;
+
+private:
+    void Check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == handled.data())
+            return;
+        handled = modal;
+        TSeen record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), QString()};
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            record.text = box->text();
+        else if (auto* input = qobject_cast<QInputDialog*>(modal))
+            record.text = input->labelText();
+        else if (auto* result = qobject_cast<TResultForm*>(modal))
+            record.text = result->Text();
+        if (answers.empty()) {
+            record.kind = QStringLiteral("unexpected ") + record.kind;
+            seen << record;
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        seen << record;
+        const TAnswer answer = answers.front();
+        answers.pop_front();
+        // Answer from the event loop the modal window runs, not from inside this timer's emission.
+        QTimer::singleShot(0, modal, [answer, modal]() { answer(modal); });
+    }
+
+    QTimer poll;
+    std::deque<TAnswer> answers;
+    QPointer<QWidget> handled;
+};
+
+void WriteImage(const QString& path, quint32 seed, int size = 64)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    // Coarse random blocks: every seed gives a picture unlike the others.
+    const int block = size / 8;
+    QPainter painter(&image);
+    for (int y = 0; y < size; y += block) {
+        for (int x = 0; x < size; x += block)
+            painter.fillRect(x, y, block, block, QColor::fromRgb(random.generate() | 0xFF000000u));
+    }
+    painter.end();
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// Drags the urls from outside onto the middle of the window and drops them there.
+void DropUrls(QWidget& window, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPointF middle(window.width() / 2.0, window.height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &drop);
+}
+
+template <typename T> T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (child == nullptr)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QAction* ActionNamed(QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("no action %s", qPrintable(text));
+}
+
+QString Base()
+{
+    return Startup::ApplicationTitle();
+}
+
+} // namespace
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir sandbox;
+    QString images;   // two copies, one other picture and a broken file
+    QString manyImages;
+
+    QString Sandbox(const QString& name) const { return sandbox.path() + QLatin1Char('/') + name; }
+
+    static void SetSetting(const QString& name, int value)
+    {
+        TRegistry registry;
+        registry.WriteInteger(TSettings::SettingsKey(), name, value);
+        QVERIFY(registry.Save());
+    }
+
+    static QStringList RowNames(QWidget& form)
+    {
+        QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 1).data().toString();
+        return names;
+    }
+
+    static void StartScan(QWidget& form) { Child<QPushButton>(form, "ScanButton")->click(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(sandbox.isValid());
+        qputenv("XDG_CONFIG_HOME", Sandbox("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", Sandbox("cache").toUtf8());
+        qputenv("HOME", sandbox.path().toUtf8());
+        ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
+        SetSetting(QStringLiteral("LoadLastProject"), 0);
+
+        images = Sandbox("images");
+        QVERIFY(QDir().mkpath(images));
+        WriteImage(images + "/first.png", 1);
+        QVERIFY(QFile::copy(images + "/first.png", images + "/second.png"));
+        WriteImage(images + "/other.png", 2);
+        QFile broken(images + "/broken.png");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n this is not a picture");
+        broken.close();
+
+        manyImages = Sandbox("many");
+        for (int folder = 0; folder < 30; ++folder) {
+            const QString path = manyImages + QStringLiteral("/f%1").arg(folder);
+            QVERIFY(QDir().mkpath(path));
+            for (int i = 0; i < 6; ++i)
+                WriteImage(path + QStringLiteral("/i%1.png").arg(i), quint32(100 + folder * 10 + i), 96);
+        }
+    }
+
+    void scanWithoutFoldersIsRefused()
+    {
+        TMainForm form;
+        form.show();
+        TModalAnswers answers;
+        answers.Button(QMessageBox::Ok);
+        StartScan(form);
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Error"));
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Please add at least one folder to scan."));
+        QVERIFY(!form.IsScanning());
+    }
+
+    void scanFindsTheCopies()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
+
+        DropUrls(form, {QUrl::fromLocalFile(images), QUrl::fromLocalFile(images + "/first.png")});
+        DropUrls(form, {QUrl::fromLocalFile(images + "/")});
+        QCOMPARE(form.Finder().Folders.size(), size_t(1));
+        QCOMPARE(form.Finder().Folders[0].Path, images + "/");
+
+        TModalAnswers answers;
+        answers.Accept();
+        StartScan(form);
+        QVERIFY(form.IsScanning());
+        QCOMPARE(Child<QPushButton>(form, "ScanButton")->text(), QStringLiteral("Stop Scan"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Scan Finished"));
+        const QStringList expected =
+            TScanReport::Lines(1, 2, {images + "/broken.png"}, {});
+        QCOMPARE(answers.seen[0].text, expected.join(QLatin1Char('\n')));
+
+        QStringList names = RowNames(form);
+        names.sort();
+        QCOMPARE(names, QStringList({"first.png", "second.png"}));
+        QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
+        QCOMPARE(model->index(0, 2).data().toString(), images + "/");
+        QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("64x64"));
+        QCOMPARE(model->index(1, 6).data().toString(), QStringLiteral("100"));
+        QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("1"));
+        QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
+        QCOMPARE(Child<QLabel>(form, "StatusText")->text(), QStringLiteral("Scan finished."));
+        QCOMPARE(Child<QPushButton>(form, "ScanButton")->text(), QStringLiteral("Start Scan"));
+        QVERIFY(Child<QLabel>(form, "DupListPanel")->text().contains(QStringLiteral("Duplicated files: 2")));
+
+        // A second scan asks before it clears these results; No keeps them.
+        answers.Button(QMessageBox::No);
+        StartScan(form);
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text,
+                 QStringLiteral("Starting a new scan will clear the current results.\r\nDo you want to continue?"));
+        QVERIFY(!form.IsScanning());
+        QCOMPARE(RowNames(form).size(), 2);
+    }
+
+    void pauseAndStopMidScan()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        DropUrls(form, {QUrl::fromLocalFile(manyImages)});
+        TModalAnswers answers;
+        auto* pause = Child<QToolButton>(form, "PauseToolButton");
+        QVERIFY(!pause->isEnabled());
+
+        StartScan(form);
+        QVERIFY(pause->isEnabled());
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+        QVERIFY(form.IsScanning());
+        const int position = form.Finder().Position.load();
+        const int total = form.Finder().Total.load();
+        QTest::qWait(300);
+        QCOMPARE(form.Finder().Position.load(), position);
+        QCOMPARE(form.Finder().Total.load(), total);
+
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+
+        // Esc stops, also while paused; the scan ends without results or report.
+        answers.Button(QMessageBox::Yes);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Confirm"));
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to stop the current operation?"));
+        QCOMPARE(Child<QLabel>(form, "StatusText")->text(), QStringLiteral("Aborted by user."));
+        QCOMPARE(RowNames(form).size(), 0);
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        QVERIFY(!pause->isEnabled());
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
+
+        // Esc while idle does nothing.
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::qWait(50);
+        QCOMPARE(answers.seen.size(), 1);
+    }
+
+    void newCacheNamesAreChecked()
+    {
+        const QString characters =
+            QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        Child<QComboBox>(form, "DBComboBox")->setCurrentIndex(1);
+        const QString cacheFolder = form.Settings().CacheFolder;
+        QVERIFY(QDir().mkpath(cacheFolder));
+        QFile existing(cacheFolder + "Old_" + QString::number(form.Settings().PrecisionLevel) + ".idx");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+
+        const struct
+        {
+            QString name;
+            QString message;
+        } refused[] = {{QStringLiteral("a:b"), characters},
+                       {QStringLiteral("   "), QStringLiteral("Cache name cannot be empty string.")},
+                       {QStringLiteral("Old"), QStringLiteral("Cache file Old already exists!\r\nDo you want to "
+                                                              "overwrite it?")}};
+        for (const auto& c : refused) {
+            TModalAnswers answers;
+            answers.Text(c.name);
+            answers.Button(c.name == QLatin1String("Old") ? QMessageBox::No : QMessageBox::Ok);
+            StartScan(form);
+            QTRY_VERIFY(answers.Done());
+            QCOMPARE(answers.seen.size(), 2);
+            QCOMPARE(answers.seen[0].caption, QStringLiteral("Enter Cache Name"));
+            QCOMPARE(answers.seen[0].text, QStringLiteral("Cache Name"));
+            QCOMPARE(answers.seen[1].text, c.message);
+            QVERIFY(!form.IsScanning());
+            QCOMPARE(Child<QComboBox>(form, "DBComboBox")->currentIndex(), 1);
+        }
+        QVERIFY(existing.exists());
+    }
+
+    void projectGivenAtStartOpens()
+    {
+        const QString fileName = Sandbox("given.pelrx");
+        {
+            TDFinder finder;
+            finder.Folders.push_back({images + "/", 2});
+            auto a = std::make_shared<TDImage>(images + "/first.png", 64);
+            auto b = std::make_shared<TDImage>(images + "/second.png", 64);
+            finder.Images = {a, b};
+            TDGroup* group = finder.NewGroup();
+            group->Append(a.get());
+            group->Append(b.get());
+            a->Similarity = 1;
+            b->Similarity = 0.97f;
+            TProject project;
+            QString error;
+            QVERIFY2(project.SaveAs(fileName, finder, error), qPrintable(error));
+        }
+        {
+            TMainForm form;
+            form.SetStartProject(fileName);
+            form.show();
+            QTRY_COMPARE(RowNames(form), QStringList({"first.png", "second.png"}));
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            QCOMPARE(Child<QTableView>(form, "DupGrid")->model()->index(1, 6).data().toString(),
+                     QStringLiteral("97"));
+            QAbstractItemModel* folders = Child<QTableView>(form, "FoldersGrid")->model();
+            QCOMPARE(folders->rowCount(), 1);
+            QCOMPARE(folders->index(0, 2).data().toString(), images + "/");
+            QCOMPARE(folders->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+            QCOMPARE(folders->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+            // A new project empties the lists and goes straight to the folder picker.
+            TModalAnswers answers;
+            answers.Button(QMessageBox::Cancel);
+            ActionNamed(form, QStringLiteral("New Project"))->trigger();
+            QTRY_VERIFY(answers.Done());
+            QCOMPARE(answers.seen[0].caption, QStringLiteral("Browse For Folders"));
+            QCOMPARE(RowNames(form).size(), 0);
+            QCOMPARE(folders->rowCount(), 0);
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
+            form.close();
+        }
+        // The project opened last comes back at start-up when the setting asks for it.
+        SetSetting(QStringLiteral("LoadLastProject"), 1);
+        {
+            TMainForm form;
+            form.show();
+            QTRY_COMPARE(RowNames(form).size(), 2);
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            form.close();
+        }
+        SetSetting(QStringLiteral("LoadLastProject"), 0);
+    }
+
+    void savedProjectsJoinTheReopenList()
+    {
+        const QString fileName = Sandbox("saved.pelrx");
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        TModalAnswers answers;
+        answers.File(fileName);
+        // Saving a project that was never saved asks for its name.
+        ActionNamed(form, QStringLiteral("Save Project"))->trigger();
+        QTRY_VERIFY(answers.Done());
+        QVERIFY(QFileInfo(fileName).isFile());
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
+        auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
+        QVERIFY(reopen->isEnabled());
+        QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + fileName);
+
+        // An entry whose file has gone says so and leaves the list.
+        QVERIFY(QFile::remove(fileName));
+        answers.Button(QMessageBox::Ok);
+        reopen->actions().first()->trigger();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text, QStringLiteral("File ") + fileName + QStringLiteral(" doesn't exist!"));
+        for (const QAction* entry : reopen->actions())
+            QVERIFY(!entry->text().endsWith(fileName));
+    }
+
+    void afterScanSaveWritesTheAutoSaveProject()
+    {
+        SetSetting(QStringLiteral("AfterScan"), 1);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        TModalAnswers answers;
+        answers.Accept();
+        StartScan(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Scan Finished"));
+        const QString autoSave = QDir::homePath() + QStringLiteral("/Documents/AutoSave.pelrx");
+        QVERIFY(QFileInfo(autoSave).isFile());
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), autoSave, true));
+        auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
+        QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + autoSave);
+        form.close();
+        SetSetting(QStringLiteral("AfterScan"), 0);
+    }
+
+    void deletingTheLastCache()
+    {
+        TMainForm probe;
+        const QString folder = probe.Settings().CacheFolder;
+        const QString level = QString::number(probe.Settings().PrecisionLevel);
+        for (const QString& name : {QStringLiteral("Default_"), QStringLiteral("Trips_")}) {
+            for (const char* extension : {".idx", ".dat"}) {
+                QFile file(folder + name + level + QLatin1String(extension));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        TMainForm form;
+        auto* box = Child<QComboBox>(form, "DBComboBox");
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("Trips"));
+        box->setCurrentIndex(3);
+        QCOMPARE(form.Settings().CacheName, QStringLiteral("Trips"));
+
+        TModalAnswers answers;
+        answers.Button(QMessageBox::Yes);
+        Child<QToolButton>(form, "DeleteCacheButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to delete cache Trips?"));
+        QVERIFY(!QFile::exists(folder + "Trips_" + level + ".idx"));
+        QVERIFY(!QFile::exists(folder + "Trips_" + level + ".dat"));
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentText(), QStringLiteral("Default"));
+
+        answers.Button(QMessageBox::Yes);
+        Child<QToolButton>(form, "DeleteCacheButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentIndex(), 1);
+    }
+
+    void headerClickTogglesAFlagOnEveryFolder()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images), QUrl::fromLocalFile(manyImages)});
+        auto* grid = Child<QTableView>(form, "FoldersGrid");
+        QAbstractItemModel* model = grid->model();
+        QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        QCOMPARE(form.Finder().Folders[0].Flags, 1u);
+        QCOMPARE(form.Finder().Folders[1].Flags, 1u);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        QCOMPARE(form.Finder().Folders[0].Flags, 0u);
+        QCOMPARE(form.Finder().Folders[1].Flags, 0u);
+
+        grid->selectRow(1);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(form.Finder().Folders.size(), size_t(1));
+        QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 0);
+    }
+
+    void compareMethodShapesTheScanPanel()
+    {
+        SetSetting(QStringLiteral("AutoCheckType"), 2);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* method = Child<QComboBox>(form, "CompareMethod");
+        auto* spin = Child<QDoubleSpinBox>(form, "SimilaritySpinEdit");
+        auto* cache = Child<QComboBox>(form, "DBComboBox");
+        auto* tags = Child<QComboBox>(form, "TagNames");
+        QAbstractItemModel* rows = Child<QTableView>(form, "DupGrid")->model();
+        QCOMPARE(method->count(), 5);
+        QCOMPARE(method->itemText(1), QStringLiteral("100% Identical Files (Fast)"));
+
+        method->setCurrentIndex(3);
+        QCOMPARE(form.Settings().FindMode, 3);
+        QCOMPARE(spin->maximum(), 60.0);
+        QCOMPARE(spin->decimals(), 0);
+        QCOMPARE(spin->value(), double(form.Settings().Duration));
+        QVERIFY(spin->isVisible());
+        QVERIFY(cache->isHidden());
+        QVERIFY(tags->isHidden());
+        QCOMPARE(rows->headerData(5, Qt::Horizontal).toString(), QStringLiteral("EXIF Date/Time"));
+        spin->setValue(7);
+        QCOMPARE(form.Settings().Duration, 7);
+        QCOMPARE(form.Settings().Similarity, 95.0);
+
+        method->setCurrentIndex(4);
+        QVERIFY(tags->isVisible());
+        tags->setCurrentIndex(tags->findText(QStringLiteral("Camera Model")));
+        QCOMPARE(tags->itemData(tags->currentIndex()).toInt(), form.Settings().EXIFTagIndex);
+        QCOMPARE(form.Settings().EXIFTagIndex, tags->currentData().toInt());
+
+        method->setCurrentIndex(1);
+        QVERIFY(spin->isHidden());
+        QCOMPARE(form.Settings().AutoCheckType, 6);
+
+        method->setCurrentIndex(0);
+        QVERIFY(cache->isVisible());
+        QCOMPARE(spin->value(), 95.0);
+        QCOMPARE(spin->minimum(), 50.0);
+        QCOMPARE(Child<QLabel>(form, "SimLabel")->text(), QStringLiteral("Similarity:"));
+        QCOMPARE(rows->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Date/Time"));
+        spin->setValue(97.3);
+        QCOMPARE(form.Settings().Similarity, 97.3);
+        QCOMPARE(form.Settings().Duration, 7);
+    }
+
+    void closingDuringAScanAsksFirst()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(manyImages)});
+        TModalAnswers answers;
+        StartScan(form);
+        Child<QToolButton>(form, "PauseToolButton")->click();
+        answers.Button(QMessageBox::No);
+        QVERIFY(!form.close());
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to stop the current operation?"));
+        QVERIFY(form.IsScanning());
+        answers.Button(QMessageBox::Yes);
+        QVERIFY(form.close());
+        QVERIFY(!form.IsScanning());
+        QCOMPARE(answers.seen.size(), 2);
+    }
+
+    void placementComesBack()
+    {
+        QRect placed;
+        {
+            TMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTest::qWait(50);
+            form.showNormal();
+            form.setGeometry(40, 50, 1100, 760);
+            QTRY_COMPARE(form.geometry(), QRect(40, 50, 1100, 760));
+            placed = form.geometry();
+            form.close();
+        }
+        QVERIFY(TWindowPlacement::Load(QStringLiteral("MainForm"), QStringLiteral("MainForm")).has_value());
+        TMainForm form;
+        form.show();
+        QTRY_COMPARE(form.geometry(), placed);
+    }
+
+    void unreadableProjectShowsTheError()
+    {
+        const QString fileName = Sandbox("broken.pelrx");
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a project");
+        file.close();
+        TModalAnswers answers;
+        answers.Button(QMessageBox::Ok);
+        TMainForm form;
+        form.SetStartProject(fileName);
+        form.show();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Error"));
+        QVERIFY(!answers.seen[0].text.isEmpty());
+        QCOMPARE(RowNames(form).size(), 0);
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "mainform_test.moc"
