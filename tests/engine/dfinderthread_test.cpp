@@ -35,6 +35,10 @@ protected:
         }
     }
 
+    // A stopped scan leaves the process-wide abort flag set until the next scan starts; other tests in
+    // this process must not inherit it.
+    void TearDown() override { ScanState().Aborted = false; }
+
     QString Folder(const QString& relative) const { return sandbox.filePath(relative) + (relative.endsWith('/') ? "" : "/"); }
 
     void Scan(const QString& cacheName = QStringLiteral("Test"))
