@@ -15,8 +15,9 @@ constexpr int CandidateBlock = 1024;
 
 } // namespace
 
-TComparer::TComparer(TDFinder& finder, std::shared_ptr<TDImage> image, std::shared_ptr<const TCompareList> list,
-                     int startIndex, std::shared_ptr<TPairSequencer> sequencer)
+TComparer::TComparer(TDFinder& finder, std::shared_ptr<TDImage> image,
+                     std::shared_ptr<const TCompareList> list, int startIndex,
+                     std::shared_ptr<TPairSequencer> sequencer)
     : finder(finder), Image(std::move(image)), list(std::move(list)), StartIndex(startIndex),
       sequencer(std::move(sequencer)), turn(*this->sequencer, *Image)
 {
@@ -50,8 +51,8 @@ void TComparer::Run()
 // there at this pair's place in the order as well.
 bool TComparer::SkipPair(const TDImage& a, const TDImage& b) const
 {
-    return ((turn.Matched() || a.Group.load()) && b.Group.load()) || b.Width == 0 || b.Height == 0 || &a == &b ||
-           (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
+    return ((turn.Matched() || a.Group.load()) && b.Group.load()) || b.Width == 0 || b.Height == 0 ||
+           &a == &b || (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
 }
 
 void TComparer::CompareWith(TDImage& a, TDImage& b)

@@ -448,7 +448,8 @@ void TDFinderThread::CompareImages()
 void TDFinderThread::QueueComparers(const std::function<int(int, const TDImage&)>& startOf)
 {
     const int total = static_cast<int>(finder.Images.size());
-    TCompareStage stage(finder, std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings)),
+    TCompareStage stage(finder,
+                        std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings)),
                         false, PoolLimit(), static_cast<uint8_t>(settings.Priority));
     for (int i = 0; i < total - 1; ++i) {
         WaitWhilePaused();

@@ -6,8 +6,8 @@
 #include <utility>
 
 TPairSequencer::TPairSequencer(TDFinder& finder, bool shared, int window, size_t bufferLimit)
-    : finder(finder), shared(shared), stage(finder.CompareStage()), bufferLimit(std::max<size_t>(1, bufferLimit)),
-      slots(static_cast<size_t>(std::max(1, window)))
+    : finder(finder), shared(shared), stage(finder.CompareStage()),
+      bufferLimit(std::max<size_t>(1, bufferLimit)), slots(static_cast<size_t>(std::max(1, window)))
 {
 }
 

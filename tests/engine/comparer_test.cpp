@@ -82,7 +82,8 @@ TEST_F(ComparerTest, SameSignatureMatchesAtOneAndOnlyOnce)
 TEST_F(ComparerTest, ImageIsNotComparedWithItself)
 {
     TDImage* a = Image("a.jpg");
-    TCompareStage(finder, std::make_shared<const TCompareList>(finder.Images, TCompareOptions{}), false, Threads, 3)
+    TCompareStage(finder, std::make_shared<const TCompareList>(finder.Images, TCompareOptions{}), false,
+                  Threads, 3)
         .Queue(finder.Images[0], -1);
     EXPECT_TRUE(finder.Groups.empty());
     EXPECT_EQ(a->Group.load(), nullptr);
@@ -145,7 +146,8 @@ TEST_F(ComparerTest, AbortedScanComparesNothing)
 // however alike its signatures; below 90 every pair is correlated.
 TEST_F(ComparerTest, QuickPrefilterDecidesAtHighThresholds)
 {
-    const struct {
+    const struct
+    {
         float percent;
         int differingBits;
         bool matches;
@@ -201,8 +203,10 @@ public:
         const double angle = degrees * std::numbers::pi / 180;
         auto signature = std::make_unique<TSignature>(Resample);
         for (int i = 0; i < signature->Count(); ++i) {
-            const double v = std::cos(angle) * x[static_cast<size_t>(i)] + std::sin(angle) * y[static_cast<size_t>(i)];
-            signature->Values()[i] = static_cast<uint16_t>(std::lround(TSignature::MaxCellValue / 2 + spread * v));
+            const double v =
+                std::cos(angle) * x[static_cast<size_t>(i)] + std::sin(angle) * y[static_cast<size_t>(i)];
+            signature->Values()[i] =
+                static_cast<uint16_t>(std::lround(TSignature::MaxCellValue / 2 + spread * v));
         }
         signature->UpdateSums();
         return signature;

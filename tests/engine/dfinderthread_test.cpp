@@ -139,7 +139,8 @@ TEST_F(DFinderThreadTest, StopWhilePausedStillFlushesTheCache)
 {
     finder.Folders = {{Folder("photos"), 0}};
     TDFinderThread thread(finder, *settings, fileFinder, QStringLiteral("Paused"));
-    const QString indexFile = TStorage::NamedCacheFiles(settings->CacheFolder, "Paused", settings->PrecisionLevel).Index;
+    const QString indexFile =
+        TStorage::NamedCacheFiles(settings->CacheFolder, "Paused", settings->PrecisionLevel).Index;
     thread.start();
     // Pause once a signature job has saved its entries (the index file grows past its 8-byte header).
     for (int i = 0; i < 12000 && QFileInfo(indexFile).size() <= 8; ++i)
