@@ -1,8 +1,7 @@
 // Compare phase: one comparer task per image on a pool of 2 x logical processors, random signatures at
 // precision 1 with the default variants (90, 180, 270, auto-crop) and threshold 95, so no pair matches.
-#include "base/threadpool.h"
 #include "engine/comparelist.h"
-#include "engine/comparer.h"
+#include "engine/comparestage.h"
 #include "engine/dfinder.h"
 #include "engine/signature.h"
 #include "engine/similarity.h"
@@ -68,9 +67,9 @@ void BM_ComparePhase(benchmark::State& state)
     for (auto _ : state) {
         auto list = std::make_shared<const TCompareList>(finder.Images, options);
         {
-            TThreadPool pool(threads, 3);
+            TCompareStage stage(finder, list, false, threads, 3);
             for (int i = 0; i + 1 < count; ++i)
-                pool.AddTask(TComparer::Execute, new TComparer(finder, finder.Images[static_cast<size_t>(i)], list, i, false));
+                stage.Queue(finder.Images[static_cast<size_t>(i)], i);
         }
         benchmark::DoNotOptimize(finder.Groups.size());
     }

@@ -7,7 +7,7 @@
 #include "engine/batchresult.h"
 #include "engine/cachedsignatures.h"
 #include "engine/comparelist.h"
-#include "engine/comparer.h"
+#include "engine/comparestage.h"
 #include "engine/dfinder.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
@@ -151,7 +151,6 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
     cache.Close();
 
     Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
-    finder.EndCompareStage();
     if (!WriteBatchResult(finder, finder.ResultFile, message)) {
         LogLine(QStringLiteral("*** Error: Could not write the result file: ") + finder.ResultFile +
                 QStringLiteral(" (") + message + QLatin1Char(')'));
@@ -166,12 +165,11 @@ void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, b
 {
     const TCompareOptions options = CompareOptionsOf(settings);
     const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
-    TThreadPool pool(PoolLimit(), static_cast<uint8_t>(settings.Priority));
+    TCompareStage stage(finder, list, hasTargets, PoolLimit(), static_cast<uint8_t>(settings.Priority));
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!sources[i]->IsComparable())
             continue;
-        const int start = hasTargets ? -1 : static_cast<int>(i);
-        pool.AddTask(TComparer::Execute, new TComparer(finder, sources[i], list, start, hasTargets));
+        stage.Queue(sources[i], hasTargets ? -1 : static_cast<int>(i));
     }
 }
 

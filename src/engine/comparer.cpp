@@ -15,10 +15,11 @@ constexpr int CandidateBlock = 1024;
 
 } // namespace
 
-TComparer::TComparer(TDFinder& finder, std::shared_ptr<TDImage> image, std::shared_ptr<const TCompareList> list,
-                     int startIndex, bool shared)
-    : finder(finder), Image(std::move(image)), list(std::move(list)), StartIndex(startIndex), Shared(shared),
-      stage(finder.CompareStage())
+TComparer::TComparer(TDFinder& finder, std::shared_ptr<TDImage> image,
+                     std::shared_ptr<const TCompareList> list, int startIndex,
+                     std::shared_ptr<TPairSequencer> sequencer)
+    : finder(finder), Image(std::move(image)), list(std::move(list)), StartIndex(startIndex),
+      sequencer(std::move(sequencer)), turn(*this->sequencer, *Image)
 {
 }
 
@@ -45,13 +46,16 @@ void TComparer::Run()
         finder.Position.fetch_add(1);
 }
 
+// A's own pairs reach the finder in its turn, so A's group may not be set yet; once A matched anything it is
+// in a group by the time this pair is applied. A group already set was set by an earlier turn, so it is
+// there at this pair's place in the order as well.
 bool TComparer::SkipPair(const TDImage& a, const TDImage& b) const
 {
-    return (a.Group.load() && b.Group.load()) || b.Width == 0 || b.Height == 0 || &a == &b ||
-           (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
+    return ((turn.Matched() || a.Group.load()) && b.Group.load()) || b.Width == 0 || b.Height == 0 ||
+           &a == &b || (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
 }
 
-void TComparer::CompareWith(TDImage& a, TDImage& b) const
+void TComparer::CompareWith(TDImage& a, TDImage& b)
 {
     if (SkipPair(a, b))
         return;
@@ -65,7 +69,7 @@ void TComparer::CompareWith(TDImage& a, TDImage& b) const
         d = GuardedCorrelation(t, *x, *y, a.QuickHash[static_cast<size_t>(attempt.SlotA)],
                                b.QuickHash[static_cast<size_t>(attempt.SlotB)], d);
         if (ReachesThreshold(t, d)) {
-            finder.AddPair(d, &a, &b, Shared, stage);
+            turn.Add(b, d);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/pairsequencer.h"
+
 #include <memory>
 
 class TCompareList;
@@ -8,14 +9,15 @@ class TDFinder;
 class TDImage;
 
 // Compares one image (A) with the images of a list after a start index and reports every pair that
-// reaches the threshold to the finder, at most once per pair.
+// reaches the threshold, at most once per pair, to its turn of the stage's pair sequencer.
 class TComparer
 {
 public:
-    // startIndex -1 compares with the whole list. The image and the list are shared so that they outlive
-    // a task the pool has given up; the finder ignores the pairs of a compare stage that has ended.
+    // startIndex -1 compares with the whole list. Creating the comparer takes its turn (and may wait for
+    // one). The image, the list and the sequencer are shared so that they outlive a task the pool has
+    // given up; the finder ignores the pairs of a compare stage that has ended.
     TComparer(TDFinder& finder, std::shared_ptr<TDImage> image, std::shared_ptr<const TCompareList> list,
-              int startIndex, bool shared);
+              int startIndex, std::shared_ptr<TPairSequencer> sequencer);
 
     void Run();
 
@@ -23,13 +25,13 @@ public:
     static void Execute(void* comparer);
 
 private:
-    void CompareWith(TDImage& a, TDImage& b) const;
+    void CompareWith(TDImage& a, TDImage& b);
     bool SkipPair(const TDImage& a, const TDImage& b) const;
 
     TDFinder& finder;
     std::shared_ptr<TDImage> Image;
     std::shared_ptr<const TCompareList> list;
     int StartIndex;
-    bool Shared;
-    uint64_t stage;
+    std::shared_ptr<TPairSequencer> sequencer;
+    TPairSequencer::TTurn turn;
 };

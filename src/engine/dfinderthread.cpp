@@ -11,7 +11,7 @@
 #include "engine/cachedsignatures.h"
 #include "engine/chunkhash.h"
 #include "engine/comparelist.h"
-#include "engine/comparer.h"
+#include "engine/comparestage.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
 #include "engine/nonvisualcompare.h"
@@ -32,6 +32,11 @@ namespace {
 int LogicalProcessors()
 {
     return std::max(1, QThread::idealThreadCount());
+}
+
+int PoolLimit()
+{
+    return 2 * LogicalProcessors();
 }
 
 // The identical-files and equal-size methods index the files by size as they are listed.
@@ -116,7 +121,7 @@ void TDFinderThread::WaitWhilePaused()
 
 std::unique_ptr<TThreadPool> TDFinderThread::NewPool() const
 {
-    return std::make_unique<TThreadPool>(2 * LogicalProcessors(), static_cast<uint8_t>(settings.Priority));
+    return std::make_unique<TThreadPool>(PoolLimit(), static_cast<uint8_t>(settings.Priority));
 }
 
 void TDFinderThread::run()
@@ -471,8 +476,9 @@ void TDFinderThread::CompareImages()
 void TDFinderThread::QueueComparers(const std::function<int(int, const TDImage&)>& startOf)
 {
     const int total = static_cast<int>(finder.Images.size());
-    const auto list = std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings));
-    Pool = NewPool();
+    TCompareStage stage(finder,
+                        std::make_shared<const TCompareList>(finder.Images, CompareOptionsOf(settings)),
+                        false, PoolLimit(), static_cast<uint8_t>(settings.Priority));
     for (int i = 0; i < total - 1; ++i) {
         WaitWhilePaused();
         if (ScanState().Aborted)
@@ -480,10 +486,8 @@ void TDFinderThread::QueueComparers(const std::function<int(int, const TDImage&)
         const std::shared_ptr<TDImage>& image = finder.Images[static_cast<size_t>(i)];
         const int start = startOf(i, *image);
         if (start >= -1 && image->Width != 0 && image->Height != 0)
-            Pool->AddTask(TComparer::Execute, new TComparer(finder, image, list, start, false));
+            stage.Queue(image, start);
     }
-    Pool.reset();
-    finder.EndCompareStage();
 }
 
 // Image search: every sample against all images. A sample inside a scanned folder that matched nothing

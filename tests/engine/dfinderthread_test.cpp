@@ -42,6 +42,10 @@ protected:
         }
     }
 
+    // A stopped scan leaves the process-wide abort flag set until the next scan starts; other tests in
+    // this process must not inherit it.
+    void TearDown() override { ScanState().Aborted = false; }
+
     QString Folder(const QString& relative) const { return sandbox.filePath(relative) + (relative.endsWith('/') ? "" : "/"); }
 
     void Scan(const QString& cacheName = QStringLiteral("Test"))
@@ -103,6 +107,18 @@ protected:
         return names;
     }
 
+    // The members of each group by full name, groups in creation order.
+    std::vector<QStringList> GroupsByFullName() const
+    {
+        std::vector<QStringList> names;
+        for (const auto& group : finder.Groups) {
+            names.emplace_back();
+            for (const TDImage* member : group->Members)
+                names.back() << member->FullName();
+        }
+        return names;
+    }
+
     QTemporaryDir sandbox;
     std::unique_ptr<TSettings> settings;
     TFindFile fileFinder;
@@ -144,13 +160,14 @@ TEST_F(DFinderThreadTest, CachedScanDecodesNothingUntilAVariantIsSwitchedOn)
     finder.Folders = {{Folder("photos"), 0}};
     settings->Rotate90 = false;
     Scan();
-    const size_t groups = finder.Groups.size();
-    ASSERT_GT(groups, 0u);
+    const std::vector<QStringList> groups = GroupsByFullName();
+    ASSERT_FALSE(groups.empty());
     SpoilImages();
 
+    // Same files, same settings: the same groups, member for member.
     Scan();
     EXPECT_TRUE(ScanState().CorruptImages.isEmpty());
-    EXPECT_EQ(finder.Groups.size(), groups);
+    EXPECT_EQ(GroupsByFullName(), groups);
 
     // The 90-degree signatures are not in the cache: every image goes through a signature job again.
     settings->Rotate90 = true;
@@ -249,21 +266,32 @@ TEST_F(DFinderThreadTest, JobThatEndsAfterItsScanChangesNothing)
     EXPECT_EQ(late->Width, 0);
 }
 
+// The index header that counts the cache's entries is written when the scan ends, however it ends: without
+// it the entries saved before the stop could not be read again.
 TEST_F(DFinderThreadTest, StopWhilePausedStillFlushesTheCache)
 {
     finder.Folders = {{Folder("photos"), 0}};
     TDFinderThread thread(finder, *settings, fileFinder, QStringLiteral("Paused"));
-    thread.Pause();
+    const QString indexFile =
+        TStorage::NamedCacheFiles(settings->CacheFolder, "Paused", settings->PrecisionLevel).Index;
     thread.start();
+    // Pause once a signature job has saved its entries (the index file grows past its 8-byte header).
+    for (int i = 0; i < 12000 && QFileInfo(indexFile).size() <= 8; ++i)
+        QThread::msleep(5);
+    thread.Pause();
     for (int i = 0; i < 1000 && !thread.IsHeld(); ++i)
         QThread::msleep(5);
     EXPECT_TRUE(thread.IsHeld());
     thread.Stop();
     ASSERT_TRUE(thread.wait(60000));
     EXPECT_EQ(finder.Phase.load(), 3);
-    QFile index(settings->CacheFolder + "Paused_1.idx");
-    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
-    EXPECT_EQ(index.read(4), QByteArray("\x04\x00\x00\x00", 4));
+
+    TStorage cache;
+    ASSERT_TRUE(cache.Create(settings->CacheFolder, "Paused", settings->PrecisionLevel));
+    int cached = 0;
+    for (const QString& name : QDir(Folder("photos")).entryList(QDir::Files))
+        cached += cache.FindImage(Folder("photos") + name, settings->ResampleSize(), vtMain) != nullptr;
+    EXPECT_GE(cached, 1);
 }
 
 TEST_F(DFinderThreadTest, CacheLocationThatCannotBeCreated)

@@ -1,0 +1,43 @@
+#include "engine/comparestage.h"
+
+#include "base/threadpool.h"
+#include "engine/comparelist.h"
+#include "engine/comparer.h"
+#include "engine/dfinder.h"
+#include "engine/pairsequencer.h"
+
+namespace {
+
+// How many queued images may wait for the ones before them, per worker: room enough that one slow image
+// seldom holds the producer back.
+constexpr int WindowPerWorker = 16;
+
+} // namespace
+
+TCompareStage::TCompareStage(TDFinder& finder, std::shared_ptr<const TCompareList> list, bool shared,
+                             int maxThreads, uint8_t priority)
+    : finder(finder), list(std::move(list)),
+      sequencer(std::make_shared<TPairSequencer>(finder, shared, WindowPerWorker * maxThreads)),
+      pool(std::make_unique<TThreadPool>(maxThreads, priority))
+{
+}
+
+TCompareStage::~TCompareStage()
+{
+    Finish();
+}
+
+void TCompareStage::Queue(std::shared_ptr<TDImage> image, int startIndex)
+{
+    auto comparer = std::make_unique<TComparer>(finder, std::move(image), list, startIndex, sequencer);
+    pool->AddTask(TComparer::Execute, comparer.get());
+    comparer.release();
+}
+
+void TCompareStage::Finish()
+{
+    if (!pool)
+        return;
+    pool.reset();
+    finder.EndCompareStage();
+}
