@@ -68,6 +68,19 @@ bool IconPictureComplete(const QByteArray& data)
     return int64_t(ReadLe(data, FirstEntry + 12, 4)) + ReadLe(data, FirstEntry + 8, 4) <= data.size();
 }
 
+bool DataComplete(const TDecodeRequest& request)
+{
+    switch (request.Format) {
+    case TImageFormat::Bmp:
+        return BmpRowsComplete(request.Data);
+    case TImageFormat::Ico:
+    case TImageFormat::Cur:
+        return IconPictureComplete(request.Data);
+    default:
+        return true; // Qt's reader of the portable formats fails on a file cut short
+    }
+}
+
 // Our own pixel limit decides; Qt's lower default would refuse pictures the other roads take.
 void RaiseQtAllocationLimit()
 {
@@ -84,10 +97,7 @@ bool QtDecodes(const TDecodeRequest& request)
 
 TDecodeOutcome DecodeWithQt(const TDecodeRequest& request, TBitmap& bitmap)
 {
-    const bool complete = request.Format == TImageFormat::Bmp   ? BmpRowsComplete(request.Data)
-                          : request.Format == TImageFormat::Pnm ? true
-                                                                : IconPictureComplete(request.Data);
-    if (!complete)
+    if (!DataComplete(request))
         return TDecodeOutcome::Failure(FormatName(request.Format) + QStringLiteral(": the image data is cut short"));
     RaiseQtAllocationLimit();
     QBuffer buffer;
@@ -108,10 +118,15 @@ TDecodeOutcome DecodeWithQt(const TDecodeRequest& request, TBitmap& bitmap)
     outcome.FullWidth = image.width();
     outcome.FullHeight = image.height();
     const int bands = alpha ? 4 : 3;
-    std::vector<uint8_t> pixels(size_t(image.width()) * image.height() * bands);
     const size_t row = size_t(image.width()) * bands;
-    for (int y = 0; y < image.height(); ++y)
-        memcpy(pixels.data() + y * row, image.constScanLine(y), row);
-    return FinishPixelsWithVips(pixels.data(), image.width(), image.height(), bands, outcome, request.RequestedWidth,
+    const uint8_t* pixels = image.constBits();
+    std::vector<uint8_t> packed; // rows of three bytes a pixel are padded to whole words
+    if (size_t(image.bytesPerLine()) != row) {
+        packed.resize(row * image.height());
+        for (int y = 0; y < image.height(); ++y)
+            memcpy(packed.data() + y * row, image.constScanLine(y), row);
+        pixels = packed.data();
+    }
+    return FinishPixelsWithVips(pixels, image.width(), image.height(), bands, outcome, request.RequestedWidth,
                                 request.RequestedHeight, bitmap);
 }

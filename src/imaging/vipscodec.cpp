@@ -2,6 +2,7 @@
 
 #include "imaging/imagelimits.h"
 #include "imaging/psdcheck.h"
+#include "imaging/wmfcheck.h"
 
 #include <vips/vips8>
 
@@ -195,6 +196,8 @@ TDecodeOutcome DecodeWithVips(const TDecodeRequest& request, TBitmap& bitmap)
     StartVips();
     if (request.Format == TImageFormat::Psd && !PsdImageDataComplete(request.Data))
         return TDecodeOutcome::Failure(QStringLiteral("PSD: the image data is cut short"));
+    if (request.Format == TImageFormat::Wmf && !WmfRecordsComplete(request.Data))
+        return TDecodeOutcome::Failure(QStringLiteral("WMF: the records are cut short"));
     try {
         QTemporaryFile scratch;
         const bool named = !MagickFormatName(request.Format).isEmpty();

@@ -228,8 +228,8 @@ TEST(ScanCommand, ProblemListsInJsonAndSummary)
     EXPECT_TRUE(ScanProblemSummary({}, {}).isEmpty());
 }
 
-// Run where libvips' loader modules are missing (so HEIC cannot decode), on a folder with a HEIC file,
-// a cut-short camera-raw file and a "PNG" of zeros.
+// A folder with a HEIC file, cut-short files and a "PNG" of zeros, scanned where libvips' loader modules
+// are missing (so HEIC cannot decode) and where they are there.
 TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
 {
     QTemporaryDir sandbox;
@@ -238,23 +238,26 @@ TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
     const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/imaging/");
     ASSERT_TRUE(QFile::copy(fixtures + "quad.png", images + "/good.png"));
     ASSERT_TRUE(QFile::copy(fixtures + "quad.heic", images + "/photo.heic"));
-    QFile raw(fixtures + "quad.dng");
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray rawBytes = raw.readAll();
-    QFile cut(images + "/cut.dng");
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(rawBytes.left(rawBytes.size() * 2 / 3));
-    cut.close();
+    // Cut-short files whose libraries would complain on the terminal (libraw, ImageMagick's WMF player).
+    for (const char* name : {"dng", "wmf"}) {
+        QFile whole(fixtures + "quad." + name);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(images + "/cut." + name);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() * 2 / 3));
+    }
     QFile zeros(images + "/zeros.png");
     ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(1000));
     zeros.close();
 
-    const auto run = [&](const QStringList& arguments, QByteArray& errors) {
+    const auto run = [&](const QStringList& arguments, bool withoutModules, QByteArray& errors) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", sandbox.filePath("config"));
         environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
-        environment.insert("VIPSHOME", sandbox.filePath("no-vips"));
+        if (withoutModules)
+            environment.insert("VIPSHOME", sandbox.filePath("no-vips"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PELORIX_CLI_BINARY), arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
@@ -262,18 +265,19 @@ TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
         errors = process.readAllStandardError();
         return process.readAllStandardOutput();
     };
-    const QStringList failed{images + "/cut.dng", images + "/zeros.png"};
+    const QStringList failed{images + "/cut.dng", images + "/cut.wmf", images + "/zeros.png"};
     QByteArray errors;
-    const QJsonObject json = QJsonDocument::fromJson(run({"--json", "--no-cache", images}, errors)).object();
+    const QJsonObject json = QJsonDocument::fromJson(run({"--json", "--no-cache", images}, true, errors)).object();
     QStringList corrupt = json["corrupt"].toVariant().toStringList();
     corrupt.sort();
     EXPECT_EQ(corrupt, failed);
     EXPECT_TRUE(json["unreadable"].toArray().isEmpty());
 
-    run({"--no-cache", images}, errors);
+    run({"--no-cache", images}, false, errors);
     EXPECT_TRUE(errors.contains(ScanProblemSummary(failed, {}).section('\n', 0, 0).toUtf8())) << errors.constData();
     for (const QString& path : failed)
         EXPECT_TRUE(errors.contains(path.toUtf8())) << qPrintable(path);
     EXPECT_FALSE(errors.contains("end of file")) << errors.constData();
+    EXPECT_FALSE(errors.contains("Unexpected EOF")) << errors.constData();
     EXPECT_FALSE(errors.contains("unknown file")) << errors.constData();
 }
