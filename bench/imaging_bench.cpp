@@ -105,13 +105,13 @@ struct TGroupFile
 };
 
 const TGroupFile GroupFiles[] = {
-    {"JPEG", "four.jpg", "jpeg"},  {"GIF", "four.gif", "gif"},    {"PNG", "four.png", "png"},
-    {"TIFF", "four.tif", nullptr}, {"JPEG2000", "four.jp2", nullptr}, {"Targa", "four.tga", nullptr},
-    {"PCX", "four.pcx", nullptr},  {"BMP", "four.bmp", "bmp"},    {"WMF", "four.wmf", nullptr},
-    {"EMF", "four.emf", nullptr},  {"ICO", "four.ico", "ico"},    {"CUR", "four.cur", "cur"},
-    {"WBMP", "four.wbmp", nullptr}, {"PNM", "four.ppm", "ppm"},   {"PSD", "four.psd", nullptr},
-    {"RAW", "four.dng", nullptr},  {"DICOM", "four.dcm", nullptr}, {"JPEGXR", "four.jxr", nullptr},
-    {"WebP", "four.webp", nullptr}, {"HEIC", "four.heic", nullptr}, {"AVIF", "four.avif", nullptr},
+    {"JPEG", "four.jpg", "jpeg"},   {"GIF", "four.gif", "gif"},        {"PNG", "four.png", "png"},
+    {"TIFF", "four.tif", nullptr},  {"JPEG2000", "four.jp2", nullptr}, {"Targa", "four.tga", nullptr},
+    {"PCX", "four.pcx", nullptr},   {"BMP", "four.bmp", "bmp"},        {"WMF", "four.wmf", nullptr},
+    {"EMF", "four.emf", nullptr},   {"ICO", "four.ico", "ico"},        {"CUR", "four.cur", "cur"},
+    {"WBMP", "four.wbmp", nullptr}, {"PNM", "four.ppm", "ppm"},        {"PSD", "four.psd", nullptr},
+    {"RAW", "four.dng", nullptr},   {"DICOM", "four.dcm", nullptr},    {"JPEGXR", "four.jxr", nullptr},
+    {"WebP", "four.webp", nullptr}, {"HEIC", "four.heic", nullptr},    {"AVIF", "four.avif", nullptr},
 };
 
 void Ours(benchmark::State& state, const TGroupFile& group)
@@ -180,7 +180,8 @@ const bool Registered = [] {
     vips_concurrency_set(1);
     vips_cache_set_max(0);
     for (const TGroupFile& group : GroupFiles) {
-        for (const auto& [road, run] : {std::pair{"Ours", &Ours}, std::pair{"Qt", &Qt}, std::pair{"Vips", &Vips}}) {
+        for (const auto& [road, run] :
+             {std::pair{"Ours", &Ours}, std::pair{"Qt", &Qt}, std::pair{"Vips", &Vips}}) {
             const std::string name = std::string("ToWorkBitmap/") + group.Group + "/" + road;
             benchmark::RegisterBenchmark(name.c_str(), run, group)->Unit(benchmark::kMillisecond);
         }

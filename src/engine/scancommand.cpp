@@ -247,11 +247,13 @@ QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unread
             return;
         text += QStringLiteral("%1 %2 %3:\n")
                     .arg(paths.size())
-                    .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), QLatin1String(what));
+                    .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
+                         QLatin1String(what));
         for (const QString& path : paths.first(qMin(ShownPaths, paths.size())))
             text += QStringLiteral("  ") + path + QLatin1Char('\n');
         if (paths.size() > ShownPaths)
-            text += QStringLiteral("  ... and %1 more (--json lists them all)\n").arg(paths.size() - ShownPaths);
+            text +=
+                QStringLiteral("  ... and %1 more (--json lists them all)\n").arg(paths.size() - ShownPaths);
     };
     list(corrupt, "could not be decoded");
     list(unreadable, "could not be read");

@@ -98,7 +98,8 @@ bool QtDecodes(const TDecodeRequest& request)
 TDecodeOutcome DecodeWithQt(const TDecodeRequest& request, TBitmap& bitmap)
 {
     if (!DataComplete(request))
-        return TDecodeOutcome::Failure(FormatName(request.Format) + QStringLiteral(": the image data is cut short"));
+        return TDecodeOutcome::Failure(FormatName(request.Format) +
+                                       QStringLiteral(": the image data is cut short"));
     RaiseQtAllocationLimit();
     QBuffer buffer;
     buffer.setData(request.Data);
@@ -107,11 +108,13 @@ TDecodeOutcome DecodeWithQt(const TDecodeRequest& request, TBitmap& bitmap)
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (size.isValid() && !PixelCountAllowed(size.width(), size.height()))
-        return TDecodeOutcome::Failure(
-            QStringLiteral("%1 x %2 pixels is more than one image may have").arg(size.width()).arg(size.height()));
+        return TDecodeOutcome::Failure(QStringLiteral("%1 x %2 pixels is more than one image may have")
+                                           .arg(size.width())
+                                           .arg(size.height()));
     QImage image = reader.read();
     if (image.isNull())
-        return TDecodeOutcome::Failure(FormatName(request.Format) + QStringLiteral(": ") + reader.errorString());
+        return TDecodeOutcome::Failure(FormatName(request.Format) + QStringLiteral(": ") +
+                                       reader.errorString());
     const bool alpha = image.hasAlphaChannel();
     image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     TDecodeOutcome outcome;

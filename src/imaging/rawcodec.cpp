@@ -33,8 +33,9 @@ int OrientationFromFlip(int flip)
 // the decode's failure instead.
 void KeepDataError(void* failure, const char*, const int offset)
 {
-    *static_cast<QString*>(failure) = offset < 0 ? QStringLiteral("RAW: unexpected end of file")
-                                                 : QStringLiteral("RAW: data corrupted at offset %1").arg(offset);
+    *static_cast<QString*>(failure) = offset < 0
+                                          ? QStringLiteral("RAW: unexpected end of file")
+                                          : QStringLiteral("RAW: data corrupted at offset %1").arg(offset);
 }
 
 void KeepMemoryError(void* failure, const char*, const char*)

@@ -275,13 +275,14 @@ bool RotateBicubicWithVips(const TBitmap& source, TBitmap& target, double angle,
     }
 }
 
-TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height, int bands, TDecodeOutcome outcome,
-                                    int requestedWidth, int requestedHeight, TBitmap& bitmap)
+TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height, int bands,
+                                    TDecodeOutcome outcome, int requestedWidth, int requestedHeight,
+                                    TBitmap& bitmap)
 {
     StartVips();
     try {
-        VImage image = VImage::new_from_memory(const_cast<uint8_t*>(pixels), size_t(width) * height * bands, width,
-                                               height, bands, VIPS_FORMAT_UCHAR);
+        VImage image = VImage::new_from_memory(const_cast<uint8_t*>(pixels), size_t(width) * height * bands,
+                                               width, height, bands, VIPS_FORMAT_UCHAR);
         if (bands == 4)
             image = image.flatten(VImage::option()->set("background", std::vector<double>{255, 255, 255}));
         image = ShrinkTowards(image, requestedWidth, requestedHeight);

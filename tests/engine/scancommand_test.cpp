@@ -216,8 +216,10 @@ TEST(ScanCommand, NonVisualMethods)
 TEST(ScanCommand, ProblemListsInJsonAndSummary)
 {
     TDFinder finder;
-    const QStringList corrupt{"/p/a.png", "/p/b.dng", "/p/c.gif", "/p/d.gif", "/p/e.gif", "/p/f.gif", "/p/g.gif"};
-    const QJsonObject json = QJsonDocument::fromJson(ScanResultJson(finder, corrupt, {"/p/locked.jpg"})).object();
+    const QStringList corrupt{"/p/a.png", "/p/b.dng", "/p/c.gif", "/p/d.gif",
+                              "/p/e.gif", "/p/f.gif", "/p/g.gif"};
+    const QJsonObject json =
+        QJsonDocument::fromJson(ScanResultJson(finder, corrupt, {"/p/locked.jpg"})).object();
     EXPECT_EQ(json["corrupt"].toVariant().toStringList(), corrupt);
     EXPECT_EQ(json["unreadable"].toVariant().toStringList(), QStringList{"/p/locked.jpg"});
     EXPECT_TRUE(json["groups"].toArray().isEmpty());
@@ -267,14 +269,16 @@ TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
     };
     const QStringList failed{images + "/cut.dng", images + "/cut.wmf", images + "/zeros.png"};
     QByteArray errors;
-    const QJsonObject json = QJsonDocument::fromJson(run({"--json", "--no-cache", images}, true, errors)).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(run({"--json", "--no-cache", images}, true, errors)).object();
     QStringList corrupt = json["corrupt"].toVariant().toStringList();
     corrupt.sort();
     EXPECT_EQ(corrupt, failed);
     EXPECT_TRUE(json["unreadable"].toArray().isEmpty());
 
     run({"--no-cache", images}, false, errors);
-    EXPECT_TRUE(errors.contains(ScanProblemSummary(failed, {}).section('\n', 0, 0).toUtf8())) << errors.constData();
+    EXPECT_TRUE(errors.contains(ScanProblemSummary(failed, {}).section('\n', 0, 0).toUtf8()))
+        << errors.constData();
     for (const QString& path : failed)
         EXPECT_TRUE(errors.contains(path.toUtf8())) << qPrintable(path);
     EXPECT_FALSE(errors.contains("end of file")) << errors.constData();

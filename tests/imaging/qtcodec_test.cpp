@@ -1,5 +1,5 @@
-#include "imaging/qtcodec.h"
 #include "imaging/imagereader.h"
+#include "imaging/qtcodec.h"
 #include "imaging/vipscodec.h"
 
 #include "imagingtestdata.h"
@@ -16,8 +16,9 @@ namespace {
 TEST(QtCodec, DecodesTheSimpleFormatsAsTheImageMagickRoadDid)
 {
     const char* const files[] = {"quad.bmp", "quad.dib",       "quad_alpha.bmp", "quad_grey.bmp",
-                                 "quad.ico", "quad_alpha.ico", "quad256.ico",    "quad.cur",      "quad.ppm",
-                                 "quad16.ppm", "quad_ascii.ppm", "quad.pgm", "quad.pbm", "quad_ascii.pbm"};
+                                 "quad.ico", "quad_alpha.ico", "quad256.ico",    "quad.cur",
+                                 "quad.ppm", "quad16.ppm",     "quad_ascii.ppm", "quad.pgm",
+                                 "quad.pbm", "quad_ascii.pbm"};
     for (const char* name : files) {
         QFile file(ImagingFixture(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -30,7 +31,9 @@ TEST(QtCodec, DecodesTheSimpleFormatsAsTheImageMagickRoadDid)
             const TDecodeOutcome old = DecodeWithVips(request, before);
             ASSERT_TRUE(old.Ok) << name << ": " << old.Message.toStdString();
             TBitmap after;
-            const TLoadResult result = LoadImageData(data, QString::fromLatin1(name), TLoadOptions{request.RequestedWidth, request.RequestedHeight}, after);
+            const TLoadResult result =
+                LoadImageData(data, QString::fromLatin1(name),
+                              TLoadOptions{request.RequestedWidth, request.RequestedHeight}, after);
             ASSERT_TRUE(result.Ok()) << name << ": " << result.Message.toStdString();
             EXPECT_EQ(result.FullWidth, old.FullWidth) << name;
             EXPECT_EQ(result.FullHeight, old.FullHeight) << name;
@@ -64,7 +67,8 @@ TEST(QtCodec, RefusesDamagedAndOversizedFiles)
     huge[19] = huge[23] = char(0x86);
     huge[20] = huge[24] = char(0x01);
     TBitmap bitmap;
-    EXPECT_EQ(LoadImageData(huge, QStringLiteral("huge.bmp"), TLoadOptions{}, bitmap).Status, TLoadStatus::Corrupt);
+    EXPECT_EQ(LoadImageData(huge, QStringLiteral("huge.bmp"), TLoadOptions{}, bitmap).Status,
+              TLoadStatus::Corrupt);
     EXPECT_TRUE(bitmap.IsEmpty());
 }
 
