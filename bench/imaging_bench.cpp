@@ -3,7 +3,8 @@
 //  - JpegToWorkBitmap: our road from the same bytes to the 64 x 64 work bitmap of the signature job
 //    (reader at a requested 64 x 64 with EXIF orientation, then the exact nearest-neighbour step).
 //  - QuickLoad: the same with the EXIF thumbnail allowed.
-//  - DecodeFormat/<group>: full-size decode of a 4-MP picture per format group.
+//  - ToWorkBitmap/<group>/<road>: a 4-MP picture per format group to the work bitmap, our road beside
+//    the libraries' own (see below).
 #include "imaging/imageprocessor.h"
 #include "imaging/imagereader.h"
 
@@ -11,7 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vips/vips8>
+
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <filesystem>
 #include <vector>
@@ -87,33 +92,103 @@ void QuickLoad(benchmark::State& state)
 }
 BENCHMARK(QuickLoad)->Unit(benchmark::kMillisecond);
 
-void DecodeFormat(benchmark::State& state, const char* name)
+// One format group's file to the 64 x 64 work bitmap of the signature job, by three roads:
+//  - Ours: the reader at a requested 64 x 64 with EXIF orientation, then the exact nearest-neighbour step.
+//  - Qt: QtGui's QImageReader, full decode to 24-bit, then the same nearest-neighbour step.
+//  - Vips: libvips' thumbnail_buffer (shrink-on-load where the loader has it) to 64 x 64.
+// A road that cannot read the file reports an error instead of a time.
+struct TGroupFile
 {
-    const QByteArray data = ReadData(name, state);
+    const char* Group;
+    const char* File;
+    const char* QtFormat; // nullptr: QtGui here reads no such format
+};
+
+const TGroupFile GroupFiles[] = {
+    {"JPEG", "four.jpg", "jpeg"},   {"GIF", "four.gif", "gif"},        {"PNG", "four.png", "png"},
+    {"TIFF", "four.tif", nullptr},  {"JPEG2000", "four.jp2", nullptr}, {"Targa", "four.tga", nullptr},
+    {"PCX", "four.pcx", nullptr},   {"BMP", "four.bmp", "bmp"},        {"WMF", "four.wmf", nullptr},
+    {"EMF", "four.emf", nullptr},   {"ICO", "four.ico", "ico"},        {"CUR", "four.cur", "cur"},
+    {"WBMP", "four.wbmp", nullptr}, {"PNM", "four.ppm", "ppm"},        {"PSD", "four.psd", nullptr},
+    {"RAW", "four.dng", nullptr},   {"DICOM", "four.dcm", nullptr},    {"JPEGXR", "four.jxr", nullptr},
+    {"WebP", "four.webp", nullptr}, {"HEIC", "four.heic", nullptr},    {"AVIF", "four.avif", nullptr},
+};
+
+void Ours(benchmark::State& state, const TGroupFile& group)
+{
+    const QByteArray data = ReadData(group.File, state);
+    TLoadOptions options;
+    options.RequestedWidth = 64;
+    options.RequestedHeight = 64;
+    options.AutoOrient = true;
     for (auto _ : state) {
-        TBitmap bitmap;
-        if (!LoadImageData(data, QString::fromLatin1(name), TLoadOptions{}, bitmap).Ok())
+        TBitmap loaded;
+        if (!LoadImageData(data, QString::fromLatin1(group.File), options, loaded).Ok()) {
             state.SkipWithError("decode failed");
-        benchmark::DoNotOptimize(bitmap.Data());
+            break;
+        }
+        const TBitmap work = ResampleNearest(loaded, 64, 64);
+        benchmark::DoNotOptimize(work.Data());
     }
 }
 
-} // namespace
+void Qt(benchmark::State& state, const TGroupFile& group)
+{
+    QByteArray data = ReadData(group.File, state);
+    if (!group.QtFormat) {
+        state.SkipWithError("QtGui reads no such format here");
+        return;
+    }
+    for (auto _ : state) {
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer, group.QtFormat);
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
+        if (image.isNull()) {
+            state.SkipWithError("decode failed");
+            break;
+        }
+        TBitmap loaded(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y)
+            memcpy(loaded.Scanline(y), image.constScanLine(y), size_t(loaded.Stride()));
+        const TBitmap work = ResampleNearest(loaded, 64, 64);
+        benchmark::DoNotOptimize(work.Data());
+    }
+}
 
-BENCHMARK_CAPTURE(DecodeFormat, JPEG, "four.jpg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, PNG, "four.png")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, GIF, "four.gif")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, TIFF, "four.tif")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, JPEG2000, "four.jp2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, Targa, "four.tga")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, PCX, "four.pcx")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, BMP, "four.bmp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, PNM, "four.ppm")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, PSD, "four.psd")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, WebP, "four.webp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, HEIC, "four.heic")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, AVIF, "four.avif")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, JPEGXR, "four.jxr")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFormat, DICOM, "four.dcm")->Unit(benchmark::kMillisecond);
+void Vips(benchmark::State& state, const TGroupFile& group)
+{
+    const QByteArray data = ReadData(group.File, state);
+    VipsBlob* blob = vips_blob_new(nullptr, data.constData(), size_t(data.size()));
+    for (auto _ : state) {
+        try {
+            vips::VImage image = vips::VImage::thumbnail_buffer(
+                blob, 64, vips::VImage::option()->set("height", 64)->set("size", VIPS_SIZE_FORCE));
+            size_t size = 0;
+            void* pixels = image.write_to_memory(&size);
+            benchmark::DoNotOptimize(pixels);
+            g_free(pixels);
+        } catch (const vips::VError& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+    vips_area_unref(VIPS_AREA(blob));
+}
+
+const bool Registered = [] {
+    VIPS_INIT("imaging_bench");
+    vips_concurrency_set(1);
+    vips_cache_set_max(0);
+    for (const TGroupFile& group : GroupFiles) {
+        for (const auto& [road, run] :
+             {std::pair{"Ours", &Ours}, std::pair{"Qt", &Qt}, std::pair{"Vips", &Vips}}) {
+            const std::string name = std::string("ToWorkBitmap/") + group.Group + "/" + road;
+            benchmark::RegisterBenchmark(name.c_str(), run, group)->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+} // namespace
 
 BENCHMARK_MAIN();

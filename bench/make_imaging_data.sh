@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Generates the inputs of imaging_bench into bench/data (git-ignored): a 12-megapixel camera-like JPEG
-# with an EXIF thumbnail, and one 4-megapixel picture per format group.
+# with an EXIF thumbnail, and one 4-megapixel picture per raster format group.
 set -euo pipefail
 cd "$(dirname "$0")"
 mkdir -p data
@@ -31,3 +31,16 @@ heif-enc -A -q 80 -o four.avif four.png >/dev/null
 $IM four.png -type TrueColor BMP3:"$tmp/four.bmp"
 JxrEncApp -i "$tmp/four.bmp" -o four.jxr -q 0.9 >/dev/null
 gdcmimg -i "$tmp/four.ppm" -o four.dcm >/dev/null
+# Icons and cursors hold at most 256 x 256 pixels; a cursor is an icon with type 2 and a hot spot.
+$IM four.png -resize 256x256\! -define icon:auto-resize=256 four.ico
+python3 - <<'PYEOF'
+import struct
+data = bytearray(open("four.ico", "rb").read())
+data[2:4] = struct.pack("<H", 2)
+open("four.cur", "wb").write(bytes(data))
+PYEOF
+$IM four.png -monochrome WBMP:four.wbmp
+# The vector formats and camera raw come from the test fixtures (small: these rows show the fixed costs).
+cp ../../tests/data/imaging/quad.wmf four.wmf
+cp ../../tests/data/imaging/quad.emf four.emf
+cp ../../tests/data/imaging/quad.dng four.dng

@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/scancommand.h"
 #include "engine/scanstate.h"
+#include "engine/startup.h"
 #include "store/project.h"
 #include "store/settings.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
         return ExitDone;
     }
 
+    // Before the settings load: they switch off the formats this system cannot decode.
+    Startup::InstallCodecTests();
     TSettings settings;
     command.ApplyTo(settings);
     TDFinder finder;
@@ -140,8 +143,18 @@ int main(int argc, char** argv)
             exitCode = ExitNotSaved;
         }
     }
-    const QByteArray output = command.Json ? ScanResultJson(finder) : BatchResultText(finder);
+    QStringList corrupt;
+    QStringList unreadable;
+    {
+        const std::lock_guard<std::mutex> lock(ScanState().ListLock);
+        corrupt = ScanState().CorruptImages;
+        unreadable = ScanState().AccessDenied;
+    }
+    const QByteArray output =
+        command.Json ? ScanResultJson(finder, corrupt, unreadable) : BatchResultText(finder);
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
+    if (!command.Json)
+        std::fputs(qPrintable(ScanProblemSummary(corrupt, unreadable)), stderr);
     if (ScanState().Aborted.load())
         PrintError(QStringLiteral("stopped"));
     return exitCode;

@@ -6,6 +6,7 @@
 #include "engine/scanstate.h"
 #include "engine/signature.h"
 #include "imaging/bitmap.h"
+#include "imaging/imagefile.h"
 #include "imaging/imageprocessor.h"
 #include "imaging/imagereader.h"
 #include "imaging/skewdetector.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr qint64 PreReadBlock = 131072;
 constexpr int BorderTolerance = 35;
 // Letterbox bars of a raw preview are cut when both lie at least this many rows inside the picture.
 constexpr int LetterboxMargin = 5;
@@ -75,20 +75,15 @@ TResampler::TResampler(TDFinder& finder, std::shared_ptr<TDImage> image, uint16_
 
 TResampler::~TResampler() = default;
 
-// Reads the whole file once so that it sits in the system's cache when a worker decodes it.
+// Reads the whole file once so that it sits in the system's cache when a worker decodes it. A file
+// that is plainly no image stops after its first block; the decode then refuses it as corrupt.
 bool TResampler::PreRead()
 {
     QFile file(Work->FullName());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    std::vector<char> block(PreReadBlock);
-    for (;;) {
-        const qint64 read = file.read(block.data(), PreReadBlock);
-        if (read < 0)
-            return false;
-        if (read < PreReadBlock)
-            return true;
-    }
+    QString message;
+    return ReadImageFile(file, Work->FullName(), nullptr, message) != TImageFileRead::Unreadable;
 }
 
 void TResampler::Execute(void* job)

@@ -74,7 +74,8 @@ QString TScanCommand::Usage()
         "Usage: pelorix-cli [options] FOLDER...\n"
         "       pelorix-cli [options] --catalog FILE [FOLDER...]\n"
         "Scans the folders for duplicate and similar images with your Pelorix settings and prints the groups.\n"
-        "Options override the settings for this run only.\n"
+        "Options override the settings for this run only. Files that could not be read or decoded are\n"
+        "summed up on standard error.\n"
         "\n"
         "  --method METHOD        compare method: visual, identical (byte-identical files), size (equal\n"
         "                         file sizes), exif-date (EXIF original dates within --duration seconds),\n"
@@ -92,7 +93,7 @@ QString TScanCommand::Usage()
         "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
         "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
         "  --save-project FILE    save the results as a project the program can open\n"
-        "  --json                 print the groups as JSON\n"
+        "  --json                 print the groups and the files that failed as JSON\n"
         "  --help                 show this text\n"
         "\n"
         "Exit codes: 0 done, 1 done but the project could not be saved, 2 bad usage,\n"
@@ -222,7 +223,7 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.AutoCrop = AutoCrop.value_or(settings.AutoCrop);
 }
 
-QByteArray ScanResultJson(const TDFinder& finder)
+QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable)
 {
     QJsonArray groups;
     for (const auto& group : finder.Groups) {
@@ -238,5 +239,30 @@ QByteArray ScanResultJson(const TDFinder& finder)
         groups.append(QJsonObject{{QStringLiteral("number"), group->GroupNumber},
                                   {QStringLiteral("members"), members}});
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("groups"), groups}}).toJson(QJsonDocument::Indented);
+    return QJsonDocument(QJsonObject{{QStringLiteral("groups"), groups},
+                                     {QStringLiteral("corrupt"), QJsonArray::fromStringList(corrupt)},
+                                     {QStringLiteral("unreadable"), QJsonArray::fromStringList(unreadable)}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable)
+{
+    static constexpr qsizetype ShownPaths = 5;
+    QString text;
+    const auto list = [&text](const QStringList& paths, const char* what) {
+        if (paths.isEmpty())
+            return;
+        text += QStringLiteral("%1 %2 %3:\n")
+                    .arg(paths.size())
+                    .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
+                         QLatin1String(what));
+        for (const QString& path : paths.first(qMin(ShownPaths, paths.size())))
+            text += QStringLiteral("  ") + path + QLatin1Char('\n');
+        if (paths.size() > ShownPaths)
+            text +=
+                QStringLiteral("  ... and %1 more (--json lists them all)\n").arg(paths.size() - ShownPaths);
+    };
+    list(corrupt, "could not be decoded");
+    list(unreadable, "could not be read");
+    return text;
 }

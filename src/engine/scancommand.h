@@ -41,5 +41,11 @@ struct TScanCommand
     void ApplyTo(TSettings& settings) const;
 };
 
-// The groups as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,similarity,checkState}]}]}.
-QByteArray ScanResultJson(const TDFinder& finder);
+// The groups and the files that failed as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,
+// similarity,checkState}]}],"corrupt":[paths that did not decode],"unreadable":[paths that could not be
+// read]}.
+QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable);
+
+// A few lines for the terminal on the files that failed, empty when none did: each list's count and its
+// first paths.
+QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <cstring>
@@ -138,6 +139,18 @@ TImageFormat DetectImageFormat(const QByteArray& head, const QString& fileName)
     if (byExtension == TImageFormat::Targa && (byContent == TImageFormat::Cur || byContent == TImageFormat::Ico))
         return TImageFormat::Targa;
     return byContent != TImageFormat::Unknown ? byContent : byExtension;
+}
+
+bool ContentRulesOutImage(const QByteArray& head, const QString& fileName)
+{
+    // Extensions of formats without a signature (Targa, WBMP, WMF, camera raw, old DICOM, headerless
+    // fax and DIB data) can hold anything, so only these decide.
+    static const QSet<QString> signedExtensions = {
+        "jpg", "jpeg", "jpe", "jif", "jfif", "gif",  "png",  "tif", "tiff", "jp2", "j2k",
+        "jpc", "j2c",  "bmp", "pcx", "emf",  "ico",  "cur",  "ppm", "pgm",  "pbm", "pnm",
+        "psd", "hdp",  "wdp", "jxr", "webp", "heic", "heif", "hif", "avif"};
+    return signedExtensions.contains(QFileInfo(fileName).suffix().toLower()) &&
+           FormatFromContent(head) == TImageFormat::Unknown;
 }
 
 QString FormatName(TImageFormat format)

@@ -39,4 +39,8 @@ TImageFormat FormatFromContent(const QByteArray& head);
 // A TIFF-shaped file with a camera-raw extension is camera raw (most raw formats are TIFF inside).
 TImageFormat DetectImageFormat(const QByteArray& head, const QString& fileName);
 
+// True when the first bytes of a file show that it is none of the images its name allows: its extension
+// names a format whose files always begin with their signature, and the bytes carry no signature we know.
+bool ContentRulesOutImage(const QByteArray& head, const QString& fileName);
+
 QString FormatName(TImageFormat format);

@@ -3,10 +3,12 @@
 #include "imaging/decodestep.h"
 #include "imaging/dicomcodec.h"
 #include "imaging/emfcodec.h"
+#include "imaging/imagefile.h"
 #include "imaging/imagelimits.h"
 #include "imaging/imageprocessor.h"
 #include "imaging/jpegexif.h"
 #include "imaging/jxrcodec.h"
+#include "imaging/qtcodec.h"
 #include "imaging/rawcodec.h"
 #include "imaging/turbojpegcodec.h"
 #include "imaging/vipscodec.h"
@@ -17,23 +19,27 @@ namespace {
 
 constexpr int SniffBytes = 256;
 
-bool ReadWholeFile(const QString& path, QByteArray& data, QString& message)
+TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& message)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         message = file.errorString();
-        return false;
+        return TLoadStatus::AccessDenied;
     }
     if (file.size() > MaxImageFileBytes) {
         message = QStringLiteral("file too large");
-        return false;
+        return TLoadStatus::AccessDenied;
     }
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        message = file.errorString();
-        return false;
+    data.reserve(file.size());
+    switch (ReadImageFile(file, path, &data, message)) {
+    case TImageFileRead::Ok:
+        return TLoadStatus::Ok;
+    case TImageFileRead::NotAnImage:
+        return TLoadStatus::Corrupt;
+    case TImageFileRead::Unreadable:
+        break;
     }
-    return true;
+    return TLoadStatus::AccessDenied;
 }
 
 TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
@@ -78,7 +84,7 @@ TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options
     case TImageFormat::Unknown:
         return TDecodeOutcome::Failure(QStringLiteral("unknown image format"));
     default:
-        return DecodeWithVips(request, bitmap);
+        return QtDecodes(request) ? DecodeWithQt(request, bitmap) : DecodeWithVips(request, bitmap);
     }
 }
 
@@ -134,9 +140,9 @@ TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBit
     bitmap.Clear();
     QByteArray data;
     QString message;
-    if (!ReadWholeFile(path, data, message)) {
+    if (const TLoadStatus read = ReadWholeFile(path, data, message); read != TLoadStatus::Ok) {
         TLoadResult result;
-        result.Status = TLoadStatus::AccessDenied;
+        result.Status = read;
         result.Message = message;
         return result;
     }
@@ -147,8 +153,8 @@ TRawInfo IdentifyRawFile(const QString& path)
 {
     TRawInfo info;
     QByteArray data;
-    if (!ReadWholeFile(path, data, info.Message)) {
-        info.Status = TLoadStatus::AccessDenied;
+    if (const TLoadStatus read = ReadWholeFile(path, data, info.Message); read != TLoadStatus::Ok) {
+        info.Status = read;
         return info;
     }
     const TRawIdentity identity = IdentifyRawData(data);

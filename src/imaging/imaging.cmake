@@ -13,6 +13,8 @@ find_library(GDCM_COMMON_LIBRARY gdcmCommon REQUIRED)
 target_include_directories(pelorix_core SYSTEM PRIVATE ${JXRLIB_INCLUDE_DIR} ${EMF2SVG_INCLUDE_DIR} ${GDCM_INCLUDE_DIR})
 # jxrlib's headers need to be told they are built for a non-Windows ANSI system.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/imaging/jxrcodec.cpp PROPERTIES COMPILE_DEFINITIONS "__ANSI__;DISABLE_PERF_MEASUREMENT")
+# QtGui for its image readers only (qtcodec.cpp); widgets stay out of the core.
+target_link_libraries(pelorix_core PRIVATE Qt6::Gui)
 target_link_libraries(pelorix_core PRIVATE PkgConfig::IMAGING_LIBS ${JXRGLUE_LIBRARY} ${JPEGXR_LIBRARY}
   ${CMAKE_DL_LIBS} ${GDCM_MSFF_LIBRARY} ${GDCM_DSED_LIBRARY} ${GDCM_COMMON_LIBRARY})
 

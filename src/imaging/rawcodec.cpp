@@ -29,10 +29,27 @@ int OrientationFromFlip(int flip)
     }
 }
 
-// Opens the data and checks the picture's size; the processor holds no pointer beyond data's life.
-std::unique_ptr<LibRaw> OpenRaw(const QByteArray& data, TRawIdentity& identity)
+// libraw prints damaged data and failed allocations on the terminal by default; here they are kept as
+// the decode's failure instead.
+void KeepDataError(void* failure, const char*, const int offset)
+{
+    *static_cast<QString*>(failure) = offset < 0
+                                          ? QStringLiteral("RAW: unexpected end of file")
+                                          : QStringLiteral("RAW: data corrupted at offset %1").arg(offset);
+}
+
+void KeepMemoryError(void* failure, const char*, const char*)
+{
+    *static_cast<QString*>(failure) = QStringLiteral("RAW: out of memory");
+}
+
+// Opens the data and checks the picture's size; the processor holds no pointer beyond the life of data
+// and failure, where libraw's complaints while decoding land.
+std::unique_ptr<LibRaw> OpenRaw(const QByteArray& data, TRawIdentity& identity, QString& failure)
 {
     auto raw = std::make_unique<LibRaw>(0);
+    raw->set_dataerror_handler(KeepDataError, &failure);
+    raw->set_memerror_handler(KeepMemoryError, &failure);
     const int code = raw->open_buffer(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()));
     if (code != LIBRAW_SUCCESS) {
         identity.Message = RawError(code);
@@ -106,8 +123,9 @@ QString ProcessedImageError(int code, const char* kind)
 TRawIdentity IdentifyRawData(const QByteArray& data)
 {
     TRawIdentity identity;
+    QString failure; // an identify needs only the header, so damage further on does not matter here
     try {
-        OpenRaw(data, identity);
+        OpenRaw(data, identity, failure);
     } catch (const std::exception& error) {
         identity.Ok = false;
         identity.Message = QStringLiteral("RAW: ") + QString::fromUtf8(error.what());
@@ -119,7 +137,8 @@ TDecodeOutcome DecodeRawPreview(const TDecodeRequest& request, TBitmap& bitmap)
 {
     try {
         TRawIdentity identity;
-        std::unique_ptr<LibRaw> raw = OpenRaw(request.Data, identity);
+        QString failure;
+        std::unique_ptr<LibRaw> raw = OpenRaw(request.Data, identity, failure);
         if (!raw)
             return TDecodeOutcome::Failure(identity.Message);
         TDecodeOutcome outcome = OutcomeOf(identity);
@@ -127,6 +146,8 @@ TDecodeOutcome DecodeRawPreview(const TDecodeRequest& request, TBitmap& bitmap)
             return TDecodeOutcome::Failure(QStringLiteral("RAW: no embedded image"));
         if (const int code = raw->unpack_thumb(); code != LIBRAW_SUCCESS)
             return TDecodeOutcome::Failure(RawError(code));
+        if (!failure.isEmpty())
+            return TDecodeOutcome::Failure(failure);
         const libraw_thumbnail_t& thumbnail = raw->imgdata.thumbnail;
         if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG) {
             const TJpegOutcome jpeg = DecodeJpegTurbo(reinterpret_cast<const uint8_t*>(thumbnail.thumb),
@@ -152,7 +173,8 @@ TDecodeOutcome DecodeRawFull(const TDecodeRequest& request, TBitmap& bitmap)
 {
     try {
         TRawIdentity identity;
-        std::unique_ptr<LibRaw> raw = OpenRaw(request.Data, identity);
+        QString failure;
+        std::unique_ptr<LibRaw> raw = OpenRaw(request.Data, identity, failure);
         if (!raw)
             return TDecodeOutcome::Failure(identity.Message);
         TDecodeOutcome outcome = OutcomeOf(identity);
@@ -166,6 +188,8 @@ TDecodeOutcome DecodeRawFull(const TDecodeRequest& request, TBitmap& bitmap)
             return TDecodeOutcome::Failure(RawError(code));
         if (const int code = raw->dcraw_process(); code != LIBRAW_SUCCESS)
             return TDecodeOutcome::Failure(RawError(code));
+        if (!failure.isEmpty())
+            return TDecodeOutcome::Failure(failure);
         int code = LIBRAW_SUCCESS;
         libraw_processed_image_t* image = raw->dcraw_make_mem_image(&code);
         if (!TakeProcessedImage(image, bitmap))

@@ -2,6 +2,7 @@
 
 #include "imaging/imagelimits.h"
 #include "imaging/psdcheck.h"
+#include "imaging/wmfcheck.h"
 
 #include <vips/vips8>
 
@@ -130,9 +131,29 @@ VImage OpenReduced(const TDecodeRequest& request, int width, int height)
     }
 }
 
-int OrientationOf(const VImage& image)
+// ImageMagick reports a file's row order as its orientation (bottom-up Targa rows as "bottom-left")
+// after it has already laid the rows out upright, so only the other loaders' values are orientation
+// tags to apply.
+bool OrientationIsATag(TImageFormat format)
 {
-    if (vips_image_get_typeof(image.get_image(), VIPS_META_ORIENTATION) == 0)
+    switch (format) {
+    case TImageFormat::Targa:
+    case TImageFormat::Pcx:
+    case TImageFormat::Bmp:
+    case TImageFormat::Ico:
+    case TImageFormat::Cur:
+    case TImageFormat::Wbmp:
+    case TImageFormat::Wmf:
+    case TImageFormat::Psd:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int OrientationOf(const VImage& image, TImageFormat format)
+{
+    if (!OrientationIsATag(format) || vips_image_get_typeof(image.get_image(), VIPS_META_ORIENTATION) == 0)
         return 1;
     const int orientation = image.get_int(VIPS_META_ORIENTATION);
     return orientation >= 1 && orientation <= 8 ? orientation : 1;
@@ -175,6 +196,8 @@ TDecodeOutcome DecodeWithVips(const TDecodeRequest& request, TBitmap& bitmap)
     StartVips();
     if (request.Format == TImageFormat::Psd && !PsdImageDataComplete(request.Data))
         return TDecodeOutcome::Failure(QStringLiteral("PSD: the image data is cut short"));
+    if (request.Format == TImageFormat::Wmf && !WmfRecordsComplete(request.Data))
+        return TDecodeOutcome::Failure(QStringLiteral("WMF: the records are cut short"));
     try {
         QTemporaryFile scratch;
         const bool named = !MagickFormatName(request.Format).isEmpty();
@@ -182,7 +205,7 @@ TDecodeOutcome DecodeWithVips(const TDecodeRequest& request, TBitmap& bitmap)
         TDecodeOutcome outcome;
         outcome.FullWidth = header.width();
         outcome.FullHeight = header.height();
-        outcome.Orientation = OrientationOf(header);
+        outcome.Orientation = OrientationOf(header, request.Format);
         if (!PixelCountAllowed(outcome.FullWidth, outcome.FullHeight))
             return TDecodeOutcome::Failure(QStringLiteral("%1 x %2 pixels is more than one image may have")
                                                .arg(outcome.FullWidth)
@@ -249,5 +272,29 @@ bool RotateBicubicWithVips(const TBitmap& source, TBitmap& target, double angle,
         if (message)
             *message = VipsMessage(error);
         return false;
+    }
+}
+
+TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height, int bands,
+                                    TDecodeOutcome outcome, int requestedWidth, int requestedHeight,
+                                    TBitmap& bitmap)
+{
+    StartVips();
+    try {
+        VImage image = VImage::new_from_memory(const_cast<uint8_t*>(pixels), size_t(width) * height * bands,
+                                               width, height, bands, VIPS_FORMAT_UCHAR);
+        if (bands == 4)
+            image = image.flatten(VImage::option()->set("background", std::vector<double>{255, 255, 255}));
+        image = ShrinkTowards(image, requestedWidth, requestedHeight);
+        if (image.format() != VIPS_FORMAT_UCHAR)
+            image = image.cast(VIPS_FORMAT_UCHAR);
+        ToBitmap(image, bitmap);
+        outcome.Ok = !bitmap.IsEmpty();
+        if (!outcome.Ok)
+            outcome.Message = QStringLiteral("decoded to nothing");
+        return outcome;
+    } catch (const std::exception& error) {
+        bitmap.Clear();
+        return TDecodeOutcome::Failure(VipsMessage(error));
     }
 }

@@ -216,3 +216,76 @@ TEST(ScanCommand, NonVisualMethods)
         EXPECT_FALSE(TScanCommand::Parse(bad + QStringList{"/tmp"}, command, error)) << qPrintable(bad.join(' '));
     }
 }
+
+TEST(ScanCommand, ProblemListsInJsonAndSummary)
+{
+    TDFinder finder;
+    const QStringList corrupt{"/p/a.png", "/p/b.dng", "/p/c.gif", "/p/d.gif",
+                              "/p/e.gif", "/p/f.gif", "/p/g.gif"};
+    const QJsonObject json =
+        QJsonDocument::fromJson(ScanResultJson(finder, corrupt, {"/p/locked.jpg"})).object();
+    EXPECT_EQ(json["corrupt"].toVariant().toStringList(), corrupt);
+    EXPECT_EQ(json["unreadable"].toVariant().toStringList(), QStringList{"/p/locked.jpg"});
+    EXPECT_TRUE(json["groups"].toArray().isEmpty());
+
+    EXPECT_EQ(ScanProblemSummary(corrupt, {"/p/locked.jpg"}),
+              "7 files could not be decoded:\n  /p/a.png\n  /p/b.dng\n  /p/c.gif\n  /p/d.gif\n  /p/e.gif\n"
+              "  ... and 2 more (--json lists them all)\n1 file could not be read:\n  /p/locked.jpg\n");
+    EXPECT_TRUE(ScanProblemSummary({}, {}).isEmpty());
+}
+
+// A folder with a HEIC file, cut-short files and a "PNG" of zeros, scanned where libvips' loader modules
+// are missing (so HEIC cannot decode) and where they are there.
+TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
+{
+    QTemporaryDir sandbox;
+    const QString images = sandbox.filePath("images");
+    ASSERT_TRUE(QDir().mkpath(images));
+    const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/imaging/");
+    ASSERT_TRUE(QFile::copy(fixtures + "quad.png", images + "/good.png"));
+    ASSERT_TRUE(QFile::copy(fixtures + "quad.heic", images + "/photo.heic"));
+    // Cut-short files whose libraries would complain on the terminal (libraw, ImageMagick's WMF player).
+    for (const char* name : {"dng", "wmf"}) {
+        QFile whole(fixtures + "quad." + name);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(images + "/cut." + name);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() * 2 / 3));
+    }
+    QFile zeros(images + "/zeros.png");
+    ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(1000));
+    zeros.close();
+
+    const auto run = [&](const QStringList& arguments, bool withoutModules, QByteArray& errors) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", sandbox.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
+        if (withoutModules)
+            environment.insert("VIPSHOME", sandbox.filePath("no-vips"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PELORIX_CLI_BINARY), arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0);
+        errors = process.readAllStandardError();
+        return process.readAllStandardOutput();
+    };
+    const QStringList failed{images + "/cut.dng", images + "/cut.wmf", images + "/zeros.png"};
+    QByteArray errors;
+    const QJsonObject json =
+        QJsonDocument::fromJson(run({"--json", "--no-cache", images}, true, errors)).object();
+    QStringList corrupt = json["corrupt"].toVariant().toStringList();
+    corrupt.sort();
+    EXPECT_EQ(corrupt, failed);
+    EXPECT_TRUE(json["unreadable"].toArray().isEmpty());
+
+    run({"--no-cache", images}, false, errors);
+    EXPECT_TRUE(errors.contains(ScanProblemSummary(failed, {}).section('\n', 0, 0).toUtf8()))
+        << errors.constData();
+    for (const QString& path : failed)
+        EXPECT_TRUE(errors.contains(path.toUtf8())) << qPrintable(path);
+    EXPECT_FALSE(errors.contains("end of file")) << errors.constData();
+    EXPECT_FALSE(errors.contains("Unexpected EOF")) << errors.constData();
+    EXPECT_FALSE(errors.contains("unknown file")) << errors.constData();
+}

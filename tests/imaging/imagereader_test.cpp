@@ -113,6 +113,7 @@ const TFormatCase FormatCases[] = {
     {"quad.bmp", TImageFormat::Bmp, 48, 32, TLooks::Quadrants, 0},
     {"quad.dib", TImageFormat::Bmp, 48, 32, TLooks::Quadrants, 0},
     {"quad.rle", TImageFormat::Bmp, 48, 32, TLooks::Quadrants, 0},
+    {"quad565.bmp", TImageFormat::Bmp, 48, 32, TLooks::Quadrants, 0},
     {"quad.wmf", TImageFormat::Wmf, 36, 24, TLooks::Halves, 10},
     {"quad.emf", TImageFormat::Emf, 47, 31, TLooks::Halves, 10},
     {"quad.ico", TImageFormat::Ico, 32, 32, TLooks::Quadrants, 0},

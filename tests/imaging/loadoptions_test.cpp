@@ -30,6 +30,24 @@ TEST(LoadOptions, ExifOrientationTurnsThePictureUprightOnlyWhenAsked)
     EXPECT_TRUE(ShowsQuadrants(bitmap, 12));
 }
 
+// A Targa file's row order is its layout, not an orientation to apply: the picture comes out upright
+// from either origin, whether or not the caller asks for EXIF orientation.
+TEST(LoadOptions, TargaIsUprightFromEitherOrigin)
+{
+    for (const char* name : {"quad.tga", "quad_rle.tga", "quad_topleft.tga"}) {
+        for (const bool autoOrient : {false, true}) {
+            TLoadOptions options;
+            options.AutoOrient = autoOrient;
+            options.RequestedWidth = options.RequestedHeight = 16;
+            TBitmap bitmap;
+            const TLoadResult result = Load(name, options, bitmap);
+            ASSERT_TRUE(result.Ok()) << name << ": " << result.Message.toStdString();
+            EXPECT_EQ(result.Orientation, 1) << name;
+            EXPECT_TRUE(ShowsQuadrants(bitmap, 0)) << name << (autoOrient ? " auto-oriented" : "");
+        }
+    }
+}
+
 TEST(LoadOptions, QuickLoadTakesTheExifThumbnailAndReportsTheMainPicturesSize)
 {
     TLoadOptions options;

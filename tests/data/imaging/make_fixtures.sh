@@ -53,16 +53,28 @@ $IM quad.png -monochrome -compress Fax quad_g3.tif
 cp quad_g3.tif quad.fax
 opj_compress -i "$tmp/quad.ppm" -o quad.jp2 -n 3 >/dev/null
 opj_compress -i "$tmp/quad.ppm" -o quad.j2k -n 3 >/dev/null
-$IM quad.png quad.tga
+# Targa rows run bottom-up unless the descriptor's top-left origin bit says otherwise.
+$IM quad.png -type TrueColor -orient bottom-left quad.tga
+$IM quad.png -type TrueColor -orient bottom-left -compress RLE quad_rle.tga
+$IM quad.png -type TrueColor -orient top-left quad_topleft.tga
 $IM quad.png quad.pcx
 cp "$tmp/quad24.bmp" quad.bmp
 cp "$tmp/quad24.bmp" quad.dib
+# The BMP kinds the QtGui road must read as ImageMagick did: alpha, grey palette, 16-bit.
+$IM quad_alpha.png BMP:quad_alpha.bmp
+$IM quad.png -colorspace Gray -type Palette BMP3:quad_grey.bmp
+$IM quad.png -define bmp:subtype=RGB565 BMP:quad565.bmp
 $IM quad.png -colors 16 -compress RLE BMP3:quad.rle
 $IM quad.png -define icon:auto-resize=32 quad.ico
+$IM quad_alpha.png -define icon:auto-resize=32 quad_alpha.ico
+$IM quad.png -resize 256x256\! -define icon:auto-resize=256 quad256.ico
 $IM quad.png -monochrome WBMP:quad.wbmp
 cp "$tmp/quad.ppm" quad.ppm
 $IM quad.png -colorspace Gray quad.pgm
 $IM quad.png -monochrome quad.pbm
+$IM quad.png -depth 16 quad16.ppm
+$IM quad.png -compress none quad_ascii.ppm
+$IM quad.png -compress none -monochrome quad_ascii.pbm
 $IM quad.png quad.psd
 cwebp -quiet -lossless quad.png -o quad.webp
 cwebp -quiet -q 90 quad.png -o quad_lossy.webp
