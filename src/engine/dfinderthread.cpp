@@ -68,19 +68,7 @@ bool TDFinderThread::CheckCacheLocation(const TSettings& settings, const QString
     const int errorCode = CheckFileWritable(fileName, errorText);
     if (errorCode == 0)
         return true;
-    message = QStringLiteral("Cannot create cache: \r\n") + fileName + QStringLiteral("\r\n") +
-              QStringLiteral("Please go to Options and set a valid path and make sure that the user account used "
-                             "to start PELRX has sufficient privileges to write in it.") +
-              QStringLiteral("\r\n") +
-              QStringLiteral("Note that a local Administrator account may not necessarily have sufficient "
-                             "privileges to access a network location or a path on external drive created on "
-                             "another machine or by other user.") +
-              QStringLiteral("\r\n") +
-              QStringLiteral("This means that running PELRX as Administrator does not imply that it will have "
-                             "access to all locations.") +
-              QStringLiteral("\r\n\r\n") + QStringLiteral("Error : 0x") +
-              QString::number(errorCode, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") +
-              errorText;
+    message = TStorage::WriteErrorMessage(QStringLiteral("Cannot create cache: \r\n") + fileName, errorCode, errorText);
     return false;
 }
 

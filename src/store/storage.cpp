@@ -402,3 +402,20 @@ bool TStorage::Flush()
     errorMessage = QStringLiteral("Error while saving cache file in folder: ") + FolderOf(fileNames.Data);
     return false;
 }
+
+QString TStorage::WriteErrorMessage(const QString& firstLine, int errorCode, const QString& errorText)
+{
+    return firstLine + QStringLiteral("\r\n") +
+           QStringLiteral("Please go to Options and set a valid path and make sure that the user account used to "
+                          "start PELRX has sufficient privileges to write in it.") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("Note that the root account may not necessarily have sufficient privileges to access a "
+                          "network location or a path on external drive created on another machine or by other "
+                          "user.") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("This means that running PELRX as root does not imply that it will have access to all "
+                          "locations.") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("Error : 0x") +
+           QString::number(errorCode, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") +
+           errorText;
+}

@@ -48,6 +48,9 @@ public:
     // line, the settings).
     static QString CacheNameError(const QString& name);
     static bool IsValidCacheName(const QString& name) { return CacheNameError(name).isEmpty(); }
+    // The message for a cache file or folder that cannot be written: the first line names it, then the
+    // advice on accounts and privileges, then the system's error code and text.
+    static QString WriteErrorMessage(const QString& firstLine, int errorCode, const QString& errorText);
 
     // full path + "_" + resample size + the variant's suffix ("_90", "_180", "_270", "_FH", "_FV", "_AC";
     // none for the main image and for codes the cache does not know, which count as the main image).

@@ -641,3 +641,19 @@ TEST_F(StorageTest, FailuresCarryTheirMessages)
     EXPECT_TRUE(store.ErrorMessage().startsWith(QStringLiteral("Cannot open cache file: ") + IndexPath()))
         << store.ErrorMessage().toStdString();
 }
+
+// The advice is shown word for word, with the Linux account in place of the Windows one.
+TEST(StorageMessages, WriteErrorMessageIsTheFullText)
+{
+    EXPECT_EQ(TStorage::WriteErrorMessage(QStringLiteral("Cannot create cache: \r\n/c/x.idx"), 13,
+                                          QStringLiteral("Permission denied")),
+              QStringLiteral("Cannot create cache: \r\n/c/x.idx\r\n"
+                             "Please go to Options and set a valid path and make sure that the user account used to "
+                             "start PELRX has sufficient privileges to write in it.\r\n"
+                             "Note that the root account may not necessarily have sufficient privileges to access a "
+                             "network location or a path on external drive created on another machine or by other "
+                             "user.\r\n"
+                             "This means that running PELRX as root does not imply that it will have access to all "
+                             "locations.\r\n\r\n"
+                             "Error : 0x0D - Permission denied"));
+}

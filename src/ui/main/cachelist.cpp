@@ -83,19 +83,7 @@ bool TCacheList::EnsureCacheFolder(const QString& folder, QString& errorText)
     }
     if (!error)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
-    errorText =
-        QStringLiteral("Cannot create cache folder: ") + folder + QStringLiteral("\r\n") +
-        QStringLiteral("Please go to Options and set a valid path and make sure that the user account used to "
-                       "start PELRX has sufficient privileges to write in it.") +
-        QStringLiteral("\r\n") +
-        QStringLiteral("Note that the root account may not necessarily have sufficient privileges to access a "
-                       "network location or a path on external drive created on another machine or by other "
-                       "user.") +
-        QStringLiteral("\r\n") +
-        QStringLiteral("This means that running PELRX as root does not imply that it will have access to all "
-                       "locations.") +
-        QStringLiteral("\r\n\r\n") + QStringLiteral("Error : 0x") +
-        QString::number(error.value(), 16).toUpper().rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") +
-        QString::fromStdString(error.message());
+    errorText = TStorage::WriteErrorMessage(QStringLiteral("Cannot create cache folder: ") + folder, error.value(),
+                                            QString::fromStdString(error.message()));
     return false;
 }
