@@ -1,9 +1,9 @@
 #include "engine/startup.h"
 
-#include "base/installlayout.h"
 #include "base/systeminfo.h"
 #include "engine/batchmode.h"
 #include "imaging/codectest.h"
+#include "installlayout.h"
 #include "store/settings.h"
 
 #include <QDir>

@@ -24,7 +24,8 @@ TEST(Startup, TwoOrMoreArgumentsTakeTheBatchRoad)
 
 TEST(Startup, HelpIsFoundBesideTheProgramOrInTheInstalledPrefix)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QStringList files;
         QString expected;
