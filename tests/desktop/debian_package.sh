@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Packs the existing build as a .deb, unpacks it into a scratch root and runs the installed pelorix-cli.
+# Packs the existing build as a .deb, unpacks it into a scratch root, checks what it holds and runs the
+# installed pelorix-cli.
 set -euo pipefail
 build=$1 scratch=$2 id=$3
 rm -rf "$scratch"
@@ -21,4 +22,6 @@ for file in bin/pelorix bin/pelorix-cli share/pelorix/help/index.html \
             share/icons/hicolor/256x256/apps/$id.png share/man/man1/pelorix.1 share/man/man1/pelorix-cli.1; do
     [ -f "$root/$file" ] || { echo "the package lacks /usr/$file" >&2; exit 1; }
 done
+# The metadata's launchable and icon must be the desktop entry and icon the package installs.
+appstreamcli validate-tree --no-net "$scratch/root" > "$scratch/validate-tree.log" || { cat "$scratch/validate-tree.log" >&2; exit 1; }
 XDG_CONFIG_HOME=$scratch/config "$root/bin/pelorix-cli" --help | grep -q '^Usage: pelorix-cli'
