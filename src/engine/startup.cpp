@@ -3,7 +3,11 @@
 #include "base/systeminfo.h"
 #include "engine/batchmode.h"
 #include "imaging/codectest.h"
+#include "installlayout.h"
 #include "store/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <atomic>
 
@@ -28,10 +32,15 @@ QString ApplicationTitle()
 
 QString HelpLocation(const QString& programFolder)
 {
-    QString folder = programFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + QStringLiteral("help/index.html");
+    // A build folder (or an unpacked copy) keeps the help beside the program; an installed program finds it
+    // in the data folder of its prefix.
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(QStringLiteral("help/index.html"));
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral(PELORIX_HELP_FROM_PROGRAM "/index.html")));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return installed;
+    return beside;
 }
 
 bool TakesBatchRoad(const QStringList& arguments)

@@ -13,7 +13,8 @@ inline const QString RegistryRoot = QStringLiteral("/Software/Quarnel/Pelorix/")
 QString ApplicationTitle(const QString& version, bool is64Bit);
 QString ApplicationTitle();
 
-// The HTML help beside the program.
+// The HTML help: beside the program in a build folder, else in the data folder of the installed prefix.
+// The path beside the program is returned when neither exists.
 QString HelpLocation(const QString& programFolder);
 
 // Two or more arguments after the program name take the batch road.

@@ -1,6 +1,11 @@
 #include "base/instancelock.h"
 #include "engine/startup.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(Startup, TitleCarriesVersionAndBitness)
@@ -17,9 +22,35 @@ TEST(Startup, TwoOrMoreArgumentsTakeTheBatchRoad)
     EXPECT_TRUE(Startup::TakesBatchRoad({QStringLiteral("pelorix"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-TEST(Startup, HelpLivesBesideTheProgram)
+TEST(Startup, HelpIsFoundBesideTheProgramOrInTheInstalledPrefix)
 {
-    EXPECT_EQ(Startup::HelpLocation(QStringLiteral("/opt/pelorix")), QStringLiteral("/opt/pelorix/help/index.html"));
+    struct Case
+    {
+        const char* name;
+        QStringList files;
+        QString expected;
+    };
+    const QString besideHelp = QStringLiteral("bin/help/index.html");
+    const QString installedHelp = QStringLiteral("share/pelorix/help/index.html");
+    const Case cases[] = {
+        {"build folder", {besideHelp}, besideHelp},
+        {"installed prefix", {installedHelp}, installedHelp},
+        {"both: the copy beside the program wins", {besideHelp, installedHelp}, besideHelp},
+        {"neither: the place beside the program", {}, besideHelp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir prefix;
+        ASSERT_TRUE(prefix.isValid());
+        const QDir root(prefix.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+        for (const QString& file : c.files) {
+            ASSERT_TRUE(root.mkpath(QFileInfo(root.filePath(file)).path()));
+            QFile page(root.filePath(file));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(Startup::HelpLocation(root.filePath(QStringLiteral("bin"))), root.filePath(c.expected));
+    }
 }
 
 TEST(InstanceLock, SecondHolderDoesNotOwnIt)

@@ -1,0 +1,18 @@
+# `cpack -G DEB` in the build folder packs what `cmake --install` lays out, below /usr.
+set(CPACK_PACKAGE_NAME pelorix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Quarnel)
+set(CPACK_PACKAGE_CONTACT "Quarnel <pelorix@quarnel.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find duplicate and visually similar images")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pelorix finds duplicate and visually similar images in large photo libraries and helps you clean them up\nsafely. It also finds byte-identical files, files of equal size and photos with close EXIF dates.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Opening the help and the trash go through the desktop; the file type cache is refreshed by the trigger
+# of shared-mime-info.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info")
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+include(CPack)
