@@ -26,7 +26,7 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
 {
     QApplication app(argc, argv);
     // No display name: the platform would append it to every window title.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pelorix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quarnel.Pelorix"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
     TMainForm mainForm;

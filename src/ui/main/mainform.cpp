@@ -112,7 +112,8 @@ TMainForm::TMainForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setMinimumSize(1085, 750);
-    setWindowIcon(QIcon(QStringLiteral(":/images/logo128.png")));
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("com.quarnel.Pelorix"), QIcon(QStringLiteral(":/images/logo128.png"))));
     setAcceptDrops(true);
 
     progressTimer.setInterval(100);
