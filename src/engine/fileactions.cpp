@@ -263,6 +263,11 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
             error = QStringLiteral("no destination folder");
             break;
         }
+        if (options.Action == TFileAction::Move && PathsEqual(TargetFolder(image), image.Path)) {
+            result.Outcome = TFileActionResult::Skipped;
+            result.Message = QStringLiteral("it is in the destination folder already");
+            return result;
+        }
         ok = PlaceFile(result.Path, TargetFolder(image), image.FileName, removes, result.Target, error);
         break;
     }

@@ -240,6 +240,16 @@ TEST_F(FileActionsTest, MoveAndCopyNeverOverwrite)
     EXPECT_FALSE(Exists(scan + QStringLiteral("x/b.xmp")));
     EXPECT_EQ(ReadFile(dest + QStringLiteral("b.jpg")), "old");
     EXPECT_EQ(ReadFile(dest + QStringLiteral("b (1).jpg")), "older");
+
+    // A file already in the destination folder is not moved onto a new name beside itself.
+    TDGroup* local = nullptr;
+    AddFile(dest + QStringLiteral("keep.jpg"), local, 0);
+    AddFile(dest + QStringLiteral("here.jpg"), local, 1);
+    const TFileActions stayed = Run(TFileAction::Move, options);
+    ASSERT_EQ(stayed.Results().size(), 1u);
+    EXPECT_EQ(stayed.Results()[0].Text(TFileAction::Move, false),
+              QStringLiteral("skipped: %1here.jpg: it is in the destination folder already").arg(dest));
+    EXPECT_FALSE(Exists(dest + QStringLiteral("here (1).jpg")));
 }
 
 // A move to another file system copies, keeps the modification time and only then removes the original.
