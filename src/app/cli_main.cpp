@@ -25,6 +25,7 @@ constexpr int ExitDone = 0;
 constexpr int ExitNotSaved = 1;
 constexpr int ExitBadUsage = 2;
 constexpr int ExitCannotStart = 3;
+constexpr int ExitActionProblems = 4;
 
 void StopOnInterrupt(int)
 {
@@ -135,12 +136,18 @@ int main(int argc, char** argv)
     if (!failure.isEmpty())
         PrintError(failure);
     int exitCode = ExitDone;
+    if (command.Action && !ScanState().Aborted.load()) {
+        QByteArray report;
+        if (!PerformCommandAction(finder, command, settings, report, &ScanState().Aborted))
+            exitCode = ExitActionProblems;
+        std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), command.Json ? stderr : stdout);
+    }
     if (!command.SaveProject.isEmpty()) {
         TProject project;
         project.CacheName = settings.CacheName;
         if (!project.SaveAs(QFileInfo(command.SaveProject).absoluteFilePath(), finder, error)) {
             PrintError(error);
-            exitCode = ExitNotSaved;
+            exitCode = exitCode == ExitDone ? ExitNotSaved : exitCode;
         }
     }
     QStringList corrupt;

@@ -5,6 +5,7 @@
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +67,48 @@ bool ParseSwitch(const QString& argument, TScanCommand& command)
     return false;
 }
 
+// --action, --to and --yes. Returns false when the argument is none of them; error is set when its value is bad.
+bool ParseActionOption(const QStringList& arguments, qsizetype& i, TScanCommand& command, QString& error)
+{
+    static const char* const actions[] = {"trash", "delete", "move", "copy"};
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--yes")) {
+        command.ActionConfirmed = true;
+        return true;
+    }
+    if (argument != QLatin1String("--action") && argument != QLatin1String("--to"))
+        return false;
+    if (i + 1 >= arguments.size()) {
+        error = argument + QStringLiteral(" needs a value");
+        return true;
+    }
+    const QString value = arguments[++i];
+    if (argument == QLatin1String("--to")) {
+        command.ActionFolder = value;
+        return true;
+    }
+    for (int index = 0; index < 4; ++index) {
+        if (value == QLatin1String(actions[index])) {
+            command.Action = TFileAction(index);
+            return true;
+        }
+    }
+    error = QStringLiteral("unknown action: ") + value;
+    return true;
+}
+
+QString CheckActionOptions(const TScanCommand& command)
+{
+    if (!command.Action && (command.ActionConfirmed || !command.ActionFolder.isEmpty()))
+        return QStringLiteral("--to and --yes need --action");
+    const bool placesFiles = command.Action == TFileAction::Move || command.Action == TFileAction::Copy;
+    if (placesFiles && command.ActionFolder.isEmpty())
+        return QStringLiteral("--action move and copy need --to FOLDER");
+    if (!placesFiles && !command.ActionFolder.isEmpty())
+        return QStringLiteral("--to belongs to --action move or copy");
+    return QString();
+}
+
 } // namespace
 
 QString TScanCommand::Usage()
@@ -94,10 +137,19 @@ QString TScanCommand::Usage()
         "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups and the files that failed as JSON\n"
+        "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
+        "                         trash (to the desktop trash), delete (for good), move, copy\n"
+        "  --to FOLDER            move and copy: the destination folder; a taken name gets\n"
+        "                         \"name (1).ext\", nothing is ever overwritten\n"
+        "  --yes                  really act; without it nothing changes and the plan is printed.\n"
+        "                         Files changed since the scan are skipped; the last file of a group\n"
+        "                         is never trashed, deleted or moved. Your settings say whether files\n"
+        "                         keep their folders below the scan folder, emptied folders are removed\n"
+        "                         and sidecar files go along. One line per file tells what happened (on\n"
         "  --help                 show this text\n"
         "\n"
         "Exit codes: 0 done, 1 done but the project could not be saved, 2 bad usage,\n"
-        "3 the scan could not start.\n"
+        "3 the scan could not start, 4 the action skipped or failed on some files.\n"
         "Ctrl+C stops the scan; the cache keeps what was computed.\n");
 }
 
@@ -122,6 +174,9 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         } else if (argument == QLatin1String("--no-cache")) {
             command.CacheName = QString();
         } else if (ParseSwitch(argument, command)) {
+        } else if (ParseActionOption(arguments, i, command, error)) {
+            if (!error.isEmpty())
+                return false;
         } else if (argument == QLatin1String("--method")) {
             int findMode = 0;
             if (!value(text))
@@ -202,7 +257,8 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         error = QStringLiteral("no folder to scan");
         return false;
     }
-    return true;
+    error = CheckActionOptions(command);
+    return error.isEmpty();
 }
 
 void TScanCommand::ApplyTo(TSettings& settings) const
@@ -221,6 +277,30 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.FlipHorizontal = FlipHorizontal.value_or(settings.FlipHorizontal);
     settings.FlipVertical = FlipVertical.value_or(settings.FlipVertical);
     settings.AutoCrop = AutoCrop.value_or(settings.AutoCrop);
+}
+
+bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,
+                          const std::atomic<bool>* stop)
+{
+    TFileActionOptions options;
+    options.Action = *command.Action;
+    options.KeepFolderStructure = settings.KeepFolderStructure;
+    options.DeleteEmptyFolders = settings.DeleteEmptyFolders;
+    if (settings.EnableSidecars)
+        options.SidecarExts = settings.SidecarExts().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    options.Destination = command.ActionFolder.isEmpty() ? QString() : QFileInfo(command.ActionFolder).absoluteFilePath();
+    options.DryRun = !command.ActionConfirmed;
+    options.WholeGroupConfirmed = false;
+    TFileActions actions(finder, options);
+    const std::vector<TDImage*> checked = TFileActions::CheckedImages(finder);
+    if (checked.empty())
+        report += "no checked files to act on (--auto-check checks them)\n";
+    actions.Run(checked, stop, [&](const TFileActionResult& result) {
+        report += result.Text(options.Action, options.DryRun).toUtf8() + '\n';
+    });
+    if (actions.Stopped())
+        report += "stopped before the remaining files\n";
+    return actions.ProblemCount() == 0 && !actions.Stopped();
 }
 
 QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable)

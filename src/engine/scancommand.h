@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/fileactions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,11 @@ struct TScanCommand
     bool Json = false;
     bool Help = false;
 
+    // The file action on the checked images after the scan; it changes files only when confirmed (--yes).
+    std::optional<TFileAction> Action;
+    QString ActionFolder; // move and copy
+    bool ActionConfirmed = false;
+
     // Arguments after the program name. False with a message for bad usage.
     static bool Parse(const QStringList& arguments, TScanCommand& command, QString& error);
     static QString Usage();
@@ -40,6 +47,13 @@ struct TScanCommand
     // Writes the overrides into settings (which are never saved by the command).
     void ApplyTo(TSettings& settings) const;
 };
+
+// Runs the command's file action on the checked images with the settings' folder structure, empty-folder and
+// sidecar choices, never on every file of a group (nobody is there to
+// confirm that), and without --yes only tells what it would do. report receives one line per file. True when
+// no file was skipped or failed.
+bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,
+                          const std::atomic<bool>* stop = nullptr);
 
 // The groups and the files that failed as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,
 // similarity,checkState}]}],"corrupt":[paths that did not decode],"unreadable":[paths that could not be

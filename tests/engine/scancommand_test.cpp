@@ -289,3 +289,72 @@ TEST(ScanCommand, CliSkipsFormatsThatCannotDecodeAndReportsFailedFilesQuietly)
     EXPECT_FALSE(errors.contains("Unexpected EOF")) << errors.constData();
     EXPECT_FALSE(errors.contains("unknown file")) << errors.constData();
 }
+
+TEST(ScanCommand, ActionOptions)
+{
+    const struct {
+        QStringList arguments;
+        const char* error; // empty: accepted
+    } cases[] = {{{"--action", "trash", "/p"}, ""},
+                 {{"--action", "move", "--to", "/d", "--yes", "/p"}, ""},
+                 {{"--action", "shred", "/p"}, "unknown action: shred"},
+                 {{"/p", "--action"}, "--action needs a value"},
+                 {{"--action", "copy", "/p"}, "--action move and copy need --to FOLDER"},
+                 {{"--action", "delete", "--to", "/d", "/p"}, "--to belongs to --action move or copy"},
+                 {{"--yes", "/p"}, "--to and --yes need --action"}};
+    for (const auto& c : cases) {
+        TScanCommand command;
+        QString error;
+        EXPECT_EQ(TScanCommand::Parse(c.arguments, command, error), !*c.error) << c.error;
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+    }
+    TScanCommand command;
+    QString error;
+    ASSERT_TRUE(TScanCommand::Parse({"--action", "move", "--to", "/d", "--yes", "/p"}, command, error));
+    EXPECT_EQ(command.Action, TFileAction::Move);
+    EXPECT_EQ(command.ActionFolder, QStringLiteral("/d"));
+    EXPECT_TRUE(command.ActionConfirmed);
+    EXPECT_EQ(command.Folders, QStringList{QStringLiteral("/p")});
+}
+
+// Without --yes nothing changes; with it the checked files go, but never every file of a group.
+TEST(ScanCommand, ActionPlansFirstAndNeverEmptiesAGroup)
+{
+    QTemporaryDir sandbox;
+    const QString root = QFileInfo(sandbox.path()).canonicalFilePath() + QLatin1Char('/');
+    TDFinder finder;
+    finder.Folders.push_back({root, 0});
+    TDGroup* group = finder.NewGroup();
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QFile file(root + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("same");
+        file.close();
+        auto image = std::make_shared<TDImage>(root + QLatin1String(name), 48);
+        image->CheckState = 1;
+        image->Group = group;
+        group->Append(image.get());
+        finder.Images.push_back(image);
+    }
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TSettings settings;
+    TScanCommand command;
+    QString error;
+    ASSERT_TRUE(TScanCommand::Parse({"--action", "delete", root}, command, error));
+
+    QByteArray report;
+    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report));
+    EXPECT_EQ(report, ("would delete: " + root + "a.jpg\nwould delete: " + root + "b.jpg\nskipped: " + root +
+                       "c.jpg: it is the last remaining file of its group\n")
+                          .toUtf8());
+    EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(group->Count(), 3);
+
+    command.ActionConfirmed = true;
+    report.clear();
+    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report));
+    EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList{QStringLiteral("c.jpg")});
+    EXPECT_EQ(group->Count(), 1);
+    EXPECT_TRUE(report.startsWith("deleted: " + root.toUtf8() + "a.jpg\n"));
+}

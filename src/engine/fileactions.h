@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class TDFinder;
+class TDGroup;
+class TDImage;
+
+// What is done to the checked files; the values are the settings' PerformAction.
+enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3 };
+
+struct TFileActionOptions
+{
+    TFileAction Action = TFileAction::Trash;
+    QString Destination; // move and copy: an absolute folder
+    // Move and copy: each file keeps its folders below the scan folder that holds it (a file outside every
+    // scan folder keeps its whole folder path).
+    bool KeepFolderStructure = true;
+    // Trash, delete and move: folders that this run leaves empty are removed, up to but never including the
+    // scan folder that holds them.
+    bool DeleteEmptyFolders = false;
+    // Files beside an image with its name and one of these extensions (any letter case, without the dot)
+    // go with it.
+    QStringList SidecarExts;
+    // The user agreed to act on the last remaining file of a group; without it such a file is skipped.
+    bool WholeGroupConfirmed = false;
+    // Nothing changes; the report says what would be done.
+    bool DryRun = false;
+};
+
+// What happened to one file.
+struct TFileActionResult
+{
+    enum TOutcome { Done, Skipped, Failed };
+    TOutcome Outcome = Done;
+    QString Path;
+    QString Target;  // where it went (trash, move, copy)
+    QString Message; // why it was skipped or failed; notes on its sidecars
+    // One line for a log: "trashed: PATH -> TARGET", "skipped: PATH: MESSAGE" and so on.
+    QString Text(TFileAction action, bool dryRun) const;
+};
+
+// Carries out a file action on images of a finder, one file at a time, so that no file is lost by accident:
+// a file is acted on only while it is still the file the scan saw (a regular file of the same size and
+// modification time); the last remaining copy of a group is kept unless the caller confirmed; move and copy
+// never overwrite (a clash gets the next free name "name (1).ext", "name (2).ext", ...); a move to another
+// file system copies, checks the size, syncs and only then removes the original; a file that cannot go to the
+// trash stays where it is. Afterwards the images whose files were trashed, deleted or moved leave their groups
+// and the finder; images that failed stay as they were, checked.
+class TFileActions
+{
+public:
+    TFileActions(TDFinder& finder, TFileActionOptions options);
+
+    // The images to act on: every checked member of a group, each once, in group order.
+    static std::vector<TDImage*> CheckedImages(const TDFinder& finder);
+    // Whether the action would touch every member of some group (the whole-group warning).
+    static bool TouchesWholeGroup(const TDFinder& finder, const std::vector<TDImage*>& images);
+
+    // Acts on the images in order; stop is checked before each file. onResult, when set, hears each result.
+    // At its end it takes the images acted on out of the finder's groups (dropping groups left empty) and
+    // frees them, so nothing may read the finder's images or groups while it runs.
+    void Run(const std::vector<TDImage*>& images, const std::atomic<bool>* stop = nullptr,
+             const std::function<void(const TFileActionResult&)>& onResult = {});
+
+    const std::vector<TFileActionResult>& Results() const { return results; }
+    int DoneCount() const;
+    // Files skipped or failed.
+    int ProblemCount() const;
+    bool Stopped() const { return stopped; }
+
+private:
+    TFileActionResult ActOn(TDImage& image);
+    bool IsLastCopy(const TDImage& image) const;
+    QString TargetFolder(const TDImage& image) const;
+    const QString* ScanFolderOf(const QString& folder) const;
+    bool PlaceFile(const QString& source, const QString& folder, const QString& name, bool move, QString& target,
+                   QString& error);
+    void HandleSidecars(const TDImage& image, const QString& target, TFileActionResult& result);
+    void RemoveEmptyFolders();
+    void RemoveActedImages();
+
+    TDFinder& finder;
+    TFileActionOptions options;
+    std::unordered_map<const TDImage*, std::vector<TDGroup*>> groupsOf;
+    std::unordered_set<const TDImage*> acted;
+    std::vector<TDImage*> actedInOrder;
+    std::vector<QString> emptiedFolders;
+    std::vector<TFileActionResult> results;
+    bool stopped = false;
+};

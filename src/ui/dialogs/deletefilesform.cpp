@@ -1,0 +1,159 @@
+#include "ui/dialogs/deletefilesform.h"
+
+#include "ui/dialogs/dialogcontrols.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QThread>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString RunningText(TFileAction action)
+{
+    switch (action) {
+    case TFileAction::Trash: return u"Moving files to the trash..."_s;
+    case TFileAction::Delete: return u"Deleting files..."_s;
+    case TFileAction::Move: return u"Moving files..."_s;
+    case TFileAction::Copy: return u"Copying files..."_s;
+    }
+    return QString();
+}
+
+} // namespace
+
+TDeleteFilesForm::TDeleteFilesForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(u"Deleting..."_s);
+    setObjectName(u"DeleteFilesForm"_s);
+
+    StatusLabel = new QLabel;
+    StatusLabel->setObjectName(u"StatusLabel"_s);
+    StatusLabel->setAccessibleName(u"Status"_s);
+    StatusLabel->setAlignment(Qt::AlignCenter);
+    auto* separator = new QFrame;
+    separator->setFrameShape(QFrame::HLine);
+    auto* messagesLabel = new QLabel(u"Messages:"_s);
+    MessagesMemo = new QPlainTextEdit;
+    MessagesMemo->setObjectName(u"MessagesMemo"_s);
+    MessagesMemo->setAccessibleName(u"Messages"_s);
+    MessagesMemo->setReadOnly(true);
+    MessagesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MessagesMemo->setMinimumSize(520, 220);
+    messagesLabel->setBuddy(MessagesMemo);
+    ProgressBar = new QProgressBar;
+    ProgressBar->setObjectName(u"ProgressBar"_s);
+    ProgressBar->setAccessibleName(u"Progress"_s);
+    ProgressBar->setTextVisible(false);
+
+    SaveLogButton = NewButton(u"SaveLogButton"_s, u"Save Log..."_s);
+    SaveLogButton->setEnabled(false);
+    ErrorCodesButton = NewButton(u"ErrorCodesButton"_s, u"Error Codes Information"_s);
+    StopButton = NewButton(u"StopButton"_s, u"Stop"_s);
+    connect(SaveLogButton, &QPushButton::clicked, this, &TDeleteFilesForm::SaveLogClicked);
+    connect(ErrorCodesButton, &QPushButton::clicked, this, &TDeleteFilesForm::ShowErrorCodesInformation);
+    connect(StopButton, &QPushButton::clicked, this, &TDeleteFilesForm::StopClicked);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SaveLogButton);
+    buttons->addWidget(ErrorCodesButton);
+    buttons->addStretch();
+    buttons->addWidget(StopButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(StatusLabel);
+    layout->addWidget(separator);
+    layout->addWidget(messagesLabel);
+    layout->addWidget(MessagesMemo);
+    layout->addWidget(ProgressBar);
+    layout->addLayout(buttons);
+}
+
+void TDeleteFilesForm::Run(TFileActions& actions, const std::vector<TDImage*>& images, TFileAction action)
+{
+    running = true;
+    StatusLabel->setText(RunningText(action));
+    ProgressBar->setRange(0, 0);
+    show();
+    const auto report = [this, action](const TFileActionResult& result) {
+        const QString line = result.Text(action, false);
+        QMetaObject::invokeMethod(this, [this, line] { AddMessage(line); }, Qt::QueuedConnection);
+    };
+    QThread* worker = QThread::create([&actions, &images, report, this] { actions.Run(images, &stop, report); });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    QCoreApplication::sendPostedEvents(this);
+
+    running = false;
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(1);
+    StatusLabel->setText((actions.Stopped() ? u"Stopped. "_s : u"Done. "_s) +
+                         u"%1 of %2 files done, %3 skipped or failed."_s.arg(actions.DoneCount())
+                             .arg(images.size())
+                             .arg(actions.ProblemCount()));
+    StopButton->setText(u"Close"_s);
+    SaveLogButton->setEnabled(!messages.isEmpty());
+}
+
+void TDeleteFilesForm::AddMessage(const QString& line)
+{
+    messages << line;
+    MessagesMemo->appendPlainText(line);
+}
+
+bool TDeleteFilesForm::SaveLog(const QString& path, QString& error) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const QString& line : messages)
+            file.write(line.toUtf8() + '\n');
+        if (file.commit())
+            return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
+void TDeleteFilesForm::StopClicked()
+{
+    if (running)
+        RequestStop();
+    else
+        accept();
+}
+
+void TDeleteFilesForm::SaveLogClicked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, u"Save Log"_s, QString(), u"Text files (*.txt)"_s);
+    QString error;
+    if (!path.isEmpty() && !SaveLog(path, error))
+        QMessageBox::critical(this, u"Error"_s, u"Cannot save the log: %1"_s.arg(error));
+}
+
+void TDeleteFilesForm::ShowErrorCodesInformation()
+{
+    QMessageBox::information(
+        this, u"Error Codes Information"_s,
+        u"skipped: the file was left as it is, because it changed or went away after the scan, or because it "
+        "is the last remaining file of its group.\n\n"
+        "failed: the system refused the step; the reason it gave follows the file name (for example "
+        "\"Permission denied\": you may not change that folder; \"No space left on device\": the destination "
+        "is full; \"no usable trash folder on its file system\": the file's drive has no trash you may use). "
+        "A file that failed is still where it was.\n\n"
+        "A move to another drive copies the file, checks the copy and only then removes the original."_s);
+}

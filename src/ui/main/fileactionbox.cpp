@@ -1,0 +1,113 @@
+#include "ui/main/fileactionbox.h"
+
+#include "store/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
+    : QGroupBox(u" Delete, Move or Copy Files "_s, parent), settings(settings)
+{
+    setObjectName(u"AfterScanGroupBox"_s);
+
+    PerformActionComboBox = new QComboBox;
+    PerformActionComboBox->setObjectName(u"PerformActionComboBox"_s);
+    PerformActionComboBox->setAccessibleName(u"Action on checked files"_s);
+    PerformActionComboBox->addItems({u"Delete Checked Files To Recycle Bin"_s, u"Delete Checked Files"_s,
+                                     u"Move Checked Files"_s, u"Copy Checked Files"_s});
+    PerformActionButton = new QPushButton(u"Perform"_s);
+    PerformActionButton->setObjectName(u"PerformActionButton"_s);
+    PerformActionButton->setAccessibleName(u"Perform"_s);
+    PerformActionButton->setEnabled(false);
+
+    auto* destinationLabel = new QLabel(u"Destination folder to move or copy the checked files:"_s);
+    MoveToFolder = new QLineEdit;
+    MoveToFolder->setObjectName(u"MoveToFolder"_s);
+    MoveToFolder->setAccessibleName(u"Destination folder"_s);
+    MoveToFolder->installEventFilter(this);
+    destinationLabel->setBuddy(MoveToFolder);
+    BrowseButton = new QToolButton;
+    BrowseButton->setObjectName(u"MoveToFolderBrowseButton"_s);
+    BrowseButton->setText(u"..."_s);
+    BrowseButton->setAccessibleName(u"Browse for the destination folder"_s);
+
+    KeepFolderStructure = new QCheckBox(u"Keep folder structure"_s);
+    KeepFolderStructure->setObjectName(u"KeepFolderStructure"_s);
+    DeleteEmptyFolders = new QCheckBox(u"Delete empty folders"_s);
+    DeleteEmptyFolders->setObjectName(u"DeleteEmptyFolders"_s);
+
+    auto* actionRow = new QHBoxLayout;
+    actionRow->addWidget(PerformActionComboBox, 1);
+    actionRow->addWidget(PerformActionButton);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(MoveToFolder, 1);
+    folderRow->addWidget(BrowseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(actionRow);
+    layout->addWidget(destinationLabel);
+    layout->addLayout(folderRow);
+    layout->addWidget(KeepFolderStructure);
+    layout->addWidget(DeleteEmptyFolders);
+    layout->addStretch();
+
+    LoadFromSettings();
+    connect(PerformActionComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { this->settings.PerformAction = index; });
+    connect(MoveToFolder, &QLineEdit::textChanged, this, [this](const QString& text) { this->settings.MoveToFolder = text; });
+    connect(KeepFolderStructure, &QCheckBox::clicked, this, [this](bool on) { this->settings.KeepFolderStructure = on; });
+    connect(DeleteEmptyFolders, &QCheckBox::clicked, this, [this](bool on) { this->settings.DeleteEmptyFolders = on; });
+    connect(BrowseButton, &QToolButton::clicked, this, &TFileActionBox::BrowseClicked);
+    connect(PerformActionButton, &QPushButton::clicked, this, &TFileActionBox::PerformRequested);
+}
+
+void TFileActionBox::LoadFromSettings()
+{
+    PerformActionComboBox->setCurrentIndex(std::clamp(settings.PerformAction, 0, 3));
+    MoveToFolder->setText(settings.MoveToFolder);
+    KeepFolderStructure->setChecked(settings.KeepFolderStructure);
+    DeleteEmptyFolders->setChecked(settings.DeleteEmptyFolders);
+}
+
+void TFileActionBox::SetPerformEnabled(bool enabled)
+{
+    PerformActionButton->setEnabled(enabled);
+}
+
+bool TFileActionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MoveToFolder && event->type() == QEvent::FocusOut)
+        DestinationLeft();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// Separators become the native ones when the box is left.
+void TFileActionBox::DestinationLeft()
+{
+    const QString native = QDir::toNativeSeparators(MoveToFolder->text());
+    if (native != MoveToFolder->text())
+        MoveToFolder->setText(native);
+    settings.MoveToFolder = native;
+}
+
+void TFileActionBox::BrowseClicked()
+{
+    const QString start = QFileInfo(MoveToFolder->text()).isDir() ? MoveToFolder->text() : QString();
+    const QString folder = QFileDialog::getExistingDirectory(this, u"Select target folder"_s, start);
+    if (!folder.isEmpty())
+        MoveToFolder->setText(folder);
+}

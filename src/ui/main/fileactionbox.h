@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TSettings;
+
+// " Delete, Move or Copy Files ": the chosen action, the destination folder and its two switches, each
+// stored in the settings as it changes. "Perform" asks the window to run the action.
+class TFileActionBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    TFileActionBox(TSettings& settings, QWidget* parent = nullptr);
+
+    // Shows the settings' values.
+    void LoadFromSettings();
+    // "Perform" is enabled only while no scan runs and the results have rows.
+    void SetPerformEnabled(bool enabled);
+
+Q_SIGNALS:
+    void PerformRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BrowseClicked();
+    void DestinationLeft();
+
+    TSettings& settings;
+    QComboBox* PerformActionComboBox = nullptr;
+    QPushButton* PerformActionButton = nullptr;
+    QLineEdit* MoveToFolder = nullptr;
+    QToolButton* BrowseButton = nullptr;
+    QCheckBox* KeepFolderStructure = nullptr;
+    QCheckBox* DeleteEmptyFolders = nullptr;
+};

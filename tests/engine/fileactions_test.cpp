@@ -1,0 +1,319 @@
+#include "engine/fileactions.h"
+
+#include "engine/dfinder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ResampleSize = 48;
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool Exists(const QString& path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// A finder over a sandbox: scan folder <root>/scan/, destination <root>/dest/, home trash under <root>/data.
+class FileActionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        root = QFileInfo(sandbox.path()).canonicalFilePath();
+        scan = root + QStringLiteral("/scan/");
+        dest = root + QStringLiteral("/dest/");
+        ASSERT_TRUE(QDir().mkpath(scan));
+        finder.Folders.push_back({scan, 0});
+        savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", savedDataHome); }
+
+    // A file with its image record, checked or not, appended to group (a new one when null).
+    TDImage* AddFile(const QString& path, TDGroup*& group, uint8_t checkState, const QByteArray& bytes = "image")
+    {
+        if (!Exists(path))
+            WriteFile(path, bytes);
+        auto image = std::make_shared<TDImage>(path, ResampleSize);
+        image->CheckState = checkState;
+        if (!group)
+            group = finder.NewGroup();
+        group->Append(image.get());
+        image->Group = group;
+        finder.Images.push_back(image);
+        return image.get();
+    }
+
+    TFileActions Run(TFileAction action, TFileActionOptions options = {})
+    {
+        options.Action = action;
+        if (options.Destination.isEmpty())
+            options.Destination = dest;
+        TFileActions actions(finder, options);
+        actions.Run(TFileActions::CheckedImages(finder));
+        return actions;
+    }
+
+    bool InFinder(const QString& path) const
+    {
+        for (const auto& group : finder.Groups)
+            for (const TDImage* image : group->Members)
+                if (image->FullName() == path)
+                    return true;
+        return false;
+    }
+
+    QTemporaryDir sandbox;
+    QString root;
+    QString scan;
+    QString dest;
+    TDFinder finder;
+    QByteArray savedDataHome;
+};
+
+} // namespace
+
+// Each action on one checked file of a pair: where the file ends and whether its image leaves the results.
+TEST_F(FileActionsTest, EachActionOnACheckedFile)
+{
+    struct Case {
+        TFileAction Action;
+        const char* Target; // relative to root; empty when the file is gone
+        bool SourceStays;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {TFileAction::Trash, "data/Trash/files/b.jpg", false, "trashed: %1scan/sub/b.jpg -> %1data/Trash/files/b.jpg"},
+        {TFileAction::Delete, "", false, "deleted: %1scan/sub/b.jpg"},
+        {TFileAction::Move, "dest/sub/b.jpg", false, "moved: %1scan/sub/b.jpg -> %1dest/sub/b.jpg"},
+        {TFileAction::Copy, "dest/sub/b.jpg", true, "copied: %1scan/sub/b.jpg -> %1dest/sub/b.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Action));
+        finder.Clear();
+        finder.Folders.push_back({scan, 0});
+        QDir(root).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(scan));
+        TDGroup* group = nullptr;
+        AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+        const QString b = scan + QStringLiteral("sub/b.jpg");
+        AddFile(b, group, 2, "bee");
+
+        const TFileActions actions = Run(c.Action);
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.Results()[0].Text(c.Action, false), QString::fromLatin1(c.Line).arg(root + '/'));
+        EXPECT_EQ(actions.ProblemCount(), 0);
+        if (*c.Target) {
+            EXPECT_EQ(ReadFile(root + '/' + QLatin1String(c.Target)), "bee");
+        }
+        EXPECT_EQ(Exists(b), c.SourceStays);
+        EXPECT_EQ(InFinder(b), c.SourceStays);
+        EXPECT_TRUE(InFinder(scan + QStringLiteral("a.jpg")));
+        EXPECT_EQ(finder.Images.size(), c.SourceStays ? 2u : 1u);
+    }
+}
+
+// A file that is no longer what the scan saw is skipped, left alone and stays checked in its group.
+TEST_F(FileActionsTest, ChangedOrVanishedFilesAreSkipped)
+{
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("keep.jpg"), group, 0);
+    TDImage* grown = AddFile(scan + QStringLiteral("grown.jpg"), group, 1);
+    TDImage* touched = AddFile(scan + QStringLiteral("touched.jpg"), group, 1);
+    TDImage* gone = AddFile(scan + QStringLiteral("gone.jpg"), group, 1);
+    TDImage* linked = AddFile(scan + QStringLiteral("linked.jpg"), group, 1);
+    WriteFile(grown->FullName(), "image and more");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(touched->FullName()).constData(), times, 0), 0);
+    ASSERT_TRUE(QFile::remove(gone->FullName()));
+    ASSERT_TRUE(QFile::rename(linked->FullName(), scan + QStringLiteral("target.jpg")));
+    ASSERT_TRUE(QFile::link(scan + QStringLiteral("target.jpg"), linked->FullName()));
+
+    const TFileActions actions = Run(TFileAction::Delete);
+    ASSERT_EQ(actions.Results().size(), 4u);
+    for (const TFileActionResult& result : actions.Results())
+        EXPECT_EQ(result.Outcome, TFileActionResult::Skipped) << qPrintable(result.Text(TFileAction::Delete, false));
+    EXPECT_EQ(actions.ProblemCount(), 4);
+    EXPECT_EQ(ReadFile(grown->FullName()), "image and more");
+    EXPECT_TRUE(Exists(touched->FullName()));
+    EXPECT_TRUE(Exists(linked->FullName()));
+    EXPECT_EQ(group->Count(), 5);
+    EXPECT_EQ(grown->CheckState, 1);
+}
+
+// The last remaining copy of a group is kept unless the caller confirmed; another name of the same file
+// (a hard link) is no copy.
+TEST_F(FileActionsTest, TheLastCopyOfAGroupIsKeptUnlessConfirmed)
+{
+    TDGroup* pair = nullptr;
+    AddFile(scan + QStringLiteral("a.jpg"), pair, 1);
+    AddFile(scan + QStringLiteral("b.jpg"), pair, 2);
+    TDGroup* links = nullptr;
+    AddFile(scan + QStringLiteral("c.jpg"), links, 0);
+    ASSERT_EQ(::link(QFile::encodeName(scan + QStringLiteral("c.jpg")).constData(),
+                     QFile::encodeName(scan + QStringLiteral("c-link.jpg")).constData()),
+              0);
+    AddFile(scan + QStringLiteral("c-link.jpg"), links, 1);
+    EXPECT_TRUE(TFileActions::TouchesWholeGroup(finder, TFileActions::CheckedImages(finder)));
+
+    for (const TFileAction action : {TFileAction::Trash, TFileAction::Delete, TFileAction::Move}) {
+        TFileActionOptions options;
+        options.DryRun = true;
+        options.Action = action;
+        options.Destination = dest;
+        TFileActions dryRun(finder, options);
+        dryRun.Run(TFileActions::CheckedImages(finder));
+        ASSERT_EQ(dryRun.Results().size(), 3u);
+        EXPECT_EQ(dryRun.Results()[0].Outcome, TFileActionResult::Done);
+        EXPECT_EQ(dryRun.Results()[1].Text(action, true),
+                  QStringLiteral("skipped: %1b.jpg: it is the last remaining file of its group").arg(scan));
+        EXPECT_EQ(dryRun.Results()[2].Outcome, TFileActionResult::Skipped);
+    }
+    EXPECT_TRUE(Exists(scan + QStringLiteral("a.jpg")));
+
+    TFileActions deleted = Run(TFileAction::Delete);
+    EXPECT_EQ(deleted.DoneCount(), 1);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("a.jpg")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("b.jpg")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("c-link.jpg")));
+    EXPECT_TRUE(InFinder(scan + QStringLiteral("b.jpg")));
+
+    TFileActionOptions confirmed;
+    confirmed.WholeGroupConfirmed = true;
+    EXPECT_EQ(Run(TFileAction::Delete, confirmed).DoneCount(), 2);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("b.jpg")));
+    EXPECT_FALSE(Exists(scan + QStringLiteral("c-link.jpg")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("c.jpg")));
+}
+
+// Move and copy never replace a file: a taken name gets the next free "name (n).ext"; sidecars follow the
+// image's new name.
+TEST_F(FileActionsTest, MoveAndCopyNeverOverwrite)
+{
+    WriteFile(dest + QStringLiteral("b.jpg"), "old");
+    WriteFile(dest + QStringLiteral("b (1).jpg"), "older");
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("keep.jpg"), group, 0);
+    AddFile(scan + QStringLiteral("x/b.jpg"), group, 2, "new");
+    AddFile(scan + QStringLiteral("y/b.jpg"), group, 2, "newer");
+    WriteFile(scan + QStringLiteral("x/b.xmp"), "sidecar");
+    TFileActionOptions options;
+    options.KeepFolderStructure = false;
+    options.SidecarExts = QStringList{QStringLiteral("xmp")};
+
+    const TFileActions copied = Run(TFileAction::Copy, options);
+    EXPECT_EQ(copied.ProblemCount(), 0);
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (2).jpg")), "new");
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (2).xmp")), "sidecar");
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (3).jpg")), "newer");
+    EXPECT_EQ(ReadFile(scan + QStringLiteral("x/b.xmp")), "sidecar");
+
+    const TFileActions moved = Run(TFileAction::Move, options);
+    EXPECT_EQ(moved.ProblemCount(), 0);
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (4).jpg")), "new");
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (4).xmp")), "sidecar");
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (5).jpg")), "newer");
+    EXPECT_FALSE(Exists(scan + QStringLiteral("x/b.xmp")));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b.jpg")), "old");
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b (1).jpg")), "older");
+
+    // A file already in the destination folder is not moved onto a new name beside itself.
+    TDGroup* local = nullptr;
+    AddFile(dest + QStringLiteral("keep.jpg"), local, 0);
+    AddFile(dest + QStringLiteral("here.jpg"), local, 1);
+    const TFileActions stayed = Run(TFileAction::Move, options);
+    ASSERT_EQ(stayed.Results().size(), 1u);
+    EXPECT_EQ(stayed.Results()[0].Text(TFileAction::Move, false),
+              QStringLiteral("skipped: %1here.jpg: it is in the destination folder already").arg(dest));
+    EXPECT_FALSE(Exists(dest + QStringLiteral("here (1).jpg")));
+}
+
+// A move to another file system copies, keeps the modification time and only then removes the original.
+TEST_F(FileActionsTest, MoveAcrossFileSystems)
+{
+    ASSERT_TRUE(QDir().mkpath(dest));
+    if (::mount("tmpfs", QFile::encodeName(dest).constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        QString path;
+        ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+    } unmount{dest};
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("keep.jpg"), group, 0);
+    const TDImage* image = AddFile(scan + QStringLiteral("sub/m.jpg"), group, 1, QByteArray(300000, 'm'));
+    const int64_t fileTime = image->FileTime;
+
+    const TFileActions moved = Run(TFileAction::Move);
+    ASSERT_EQ(moved.DoneCount(), 1) << qPrintable(moved.Results()[0].Text(TFileAction::Move, false));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("sub/m.jpg")), QByteArray(300000, 'm'));
+    EXPECT_FALSE(Exists(scan + QStringLiteral("sub/m.jpg")));
+    const TDImage moveCheck(dest + QStringLiteral("sub/m.jpg"), ResampleSize);
+    EXPECT_EQ(moveCheck.FileTime, fileTime);
+}
+
+// Only folders that this run left empty go, climbing up to but never including the scan folder.
+TEST_F(FileActionsTest, DeleteEmptyFoldersRemovesOnlyFoldersThisRunEmptied)
+{
+    TDGroup* first = nullptr;
+    AddFile(root + QStringLiteral("/keep/k1.jpg"), first, 0);
+    AddFile(scan + QStringLiteral("x.jpg"), first, 1);
+    TDGroup* second = nullptr;
+    AddFile(root + QStringLiteral("/keep/k2.jpg"), second, 0);
+    AddFile(scan + QStringLiteral("d/e/f.jpg"), second, 1);
+    ASSERT_TRUE(QDir().mkpath(scan + QStringLiteral("empty")));
+    ASSERT_TRUE(QDir().mkpath(scan + QStringLiteral("h")));
+    AddFile(scan + QStringLiteral("h/g.jpg"), second, 1);
+    WriteFile(scan + QStringLiteral("h/.hidden"), "");
+    TFileActionOptions options;
+    options.DeleteEmptyFolders = true;
+
+    EXPECT_EQ(Run(TFileAction::Trash, options).DoneCount(), 3);
+    EXPECT_TRUE(QFileInfo(scan).isDir());
+    EXPECT_FALSE(Exists(scan + QStringLiteral("d")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("empty")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("h/.hidden")));
+}
+
+// Stop is heeded between files: the files not reached stay as they were, checked.
+TEST_F(FileActionsTest, StopEndsTheRunBetweenFiles)
+{
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("keep.jpg"), group, 0);
+    for (int i = 0; i < 3; ++i)
+        AddFile(scan + QStringLiteral("%1.jpg").arg(i), group, 1);
+    std::atomic<bool> stop{false};
+    TFileActionOptions options;
+    options.Action = TFileAction::Delete;
+    TFileActions actions(finder, options);
+    actions.Run(TFileActions::CheckedImages(finder), &stop, [&stop](const TFileActionResult&) { stop = true; });
+    EXPECT_TRUE(actions.Stopped());
+    EXPECT_EQ(actions.Results().size(), 1u);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("0.jpg")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("1.jpg")));
+    EXPECT_EQ(group->Count(), 3);
+    EXPECT_EQ(group->Members[1]->CheckState, 1);
+}
