@@ -46,13 +46,21 @@ int64_t Area(const TDImage& image)
     return int64_t(image.Width) * image.Height;
 }
 
-// One way to rank a group's images: the key of an image and which direction is better.
+// One way to rank a group's images: each image's key, worked out once, and which direction is better.
 struct TRanking
 {
-    int64_t (*Key)(const TDImage&);
-    bool HigherIsBetter;
+    TRanking(const TImages& images, int64_t (*keyOf)(const TDImage&), bool higherIsBetter)
+        : HigherIsBetter(higherIsBetter)
+    {
+        Keys.reserve(images.size());
+        for (const TDImage* image : images)
+            Keys.push_back(keyOf(*image));
+    }
 
     bool Better(int64_t key, int64_t best) const { return HigherIsBetter ? key > best : key < best; }
+
+    std::vector<int64_t> Keys; // in group order
+    bool HigherIsBetter;
 };
 
 int64_t SizeKey(const TDImage& image)
@@ -69,12 +77,12 @@ int64_t PathKey(const TDImage& image)
 }
 
 // The best key over every image of the group, exempt or not (the size rules).
-int64_t BestOfAll(const TImages& images, const TRanking& ranking)
+int64_t BestOfAll(const TRanking& ranking)
 {
-    int64_t best = ranking.Key(*images.front());
-    for (const TDImage* image : images)
-        if (ranking.Better(ranking.Key(*image), best))
-            best = ranking.Key(*image);
+    int64_t best = ranking.Keys.front();
+    for (const int64_t key : ranking.Keys)
+        if (ranking.Better(key, best))
+            best = key;
     return best;
 }
 
@@ -82,9 +90,9 @@ int64_t BestOfAll(const TImages& images, const TRanking& ranking)
 int64_t BestOfCandidates(const TImages& images, const TRanking& ranking, int64_t start)
 {
     int64_t best = start;
-    for (const TDImage* image : images)
-        if (!IsExempt(*image) && ranking.Better(ranking.Key(*image), best))
-            best = ranking.Key(*image);
+    for (size_t i = 0; i < images.size(); ++i)
+        if (!IsExempt(*images[i]) && ranking.Better(ranking.Keys[i], best))
+            best = ranking.Keys[i];
     return best;
 }
 
@@ -101,17 +109,18 @@ enum class TTie {
 void KeyPass(const TImages& images, int exempt, const TRanking& ranking, int64_t best, TTie tie)
 {
     const int n = static_cast<int>(images.size());
-    const int tied = static_cast<int>(std::count_if(images.begin(), images.end(), [&](const TDImage* image) {
-        return !IsExempt(*image) && ranking.Key(*image) == best;
-    }));
+    int tied = 0;
+    for (size_t i = 0; i < images.size(); ++i)
+        tied += !IsExempt(*images[i]) && ranking.Keys[i] == best;
     const bool tieCondition = exempt > (tie == TTie::Size ? tied : 0);
     int checked = 0;
     int seen = 0;
-    for (TDImage* image : images) {
+    for (size_t i = 0; i < images.size(); ++i) {
+        TDImage* image = images[i];
         if (image->ExcludedByFilter)
             continue;
         const bool room = checked < n - 1;
-        const int64_t key = ranking.Key(*image);
+        const int64_t key = ranking.Keys[i];
         const bool worse = key != best && !ranking.Better(key, best);
         if (room && worse && !image->ExcludedByFolder) {
             Check(*image);
@@ -129,9 +138,18 @@ void KeyPass(const TImages& images, int exempt, const TRanking& ranking, int64_t
     }
 }
 
-// The generic rules rank by the best key of the images that are not exempt.
-void GenericPass(const TImages& images, int exempt, const TRanking& ranking, int64_t start)
+// The size rules rank by the best file size of the whole group.
+void SizePass(const TImages& images, int exempt, bool largestIsBest)
 {
+    const TRanking ranking(images, SizeKey, largestIsBest);
+    KeyPass(images, exempt, ranking, BestOfAll(ranking), TTie::Size);
+}
+
+// The generic rules rank by the best key of the images that are not exempt.
+void GenericPass(const TImages& images, int exempt, int64_t (*keyOf)(const TDImage&), bool higherIsBetter,
+                 int64_t start)
+{
+    const TRanking ranking(images, keyOf, higherIsBetter);
     KeyPass(images, exempt, ranking, BestOfCandidates(images, ranking, start), TTie::Generic);
 }
 
@@ -265,8 +283,6 @@ void TAutoCheck::MarkGroup(const TDGroup& group) const
         exempt += IsExempt(*image);
     }
     const bool sameDims = SameDimensions(images);
-    const TRanking largestFile{SizeKey, true};
-    const TRanking smallestFile{SizeKey, false};
     switch (rule) {
     case acSmallerDimensions:
         if (!sameDims)
@@ -274,37 +290,37 @@ void TAutoCheck::MarkGroup(const TDGroup& group) const
         break;
     case acSmallerSizesIfSameDimensions:
         if (sameDims)
-            KeyPass(images, exempt, largestFile, BestOfAll(images, largestFile), TTie::Size);
+            SizePass(images, exempt, true);
         break;
     case acSmallerDimensionsOrSizes:
         if (sameDims)
-            KeyPass(images, exempt, largestFile, BestOfAll(images, largestFile), TTie::Size);
+            SizePass(images, exempt, true);
         else
             AreaPass(images, exempt);
         break;
     case acSmallerSizes:
-        KeyPass(images, exempt, largestFile, BestOfAll(images, largestFile), TTie::Size);
+        SizePass(images, exempt, true);
         break;
     case acLargerSizes:
-        KeyPass(images, exempt, smallestFile, BestOfAll(images, smallestFile), TTie::Size);
+        SizePass(images, exempt, false);
         break;
     case acOlderDates:
-        GenericPass(images, exempt, {DateKey, true}, 0);
+        GenericPass(images, exempt, DateKey, true, 0);
         break;
     case acNewerDates:
-        GenericPass(images, exempt, {DateKey, false}, LatestDateKey());
+        GenericPass(images, exempt, DateKey, false, LatestDateKey());
         break;
     case acLongerNames:
-        GenericPass(images, exempt, {NameKey, false}, 65535);
+        GenericPass(images, exempt, NameKey, false, 65535);
         break;
     case acShorterNames:
-        GenericPass(images, exempt, {NameKey, true}, 0);
+        GenericPass(images, exempt, NameKey, true, 0);
         break;
     case acShorterPaths:
-        GenericPass(images, exempt, {PathKey, true}, 0);
+        GenericPass(images, exempt, PathKey, true, 0);
         break;
     case acLongerPaths:
-        GenericPass(images, exempt, {PathKey, false}, 32767);
+        GenericPass(images, exempt, PathKey, false, 32767);
         break;
     default:
         break;
