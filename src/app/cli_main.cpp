@@ -1,6 +1,7 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
+#include "engine/autocheck.h"
 #include "engine/batchresult.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv)
 
     TSettings settings;
     command.ApplyTo(settings);
+    if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
+        PrintError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
+        return ExitBadUsage;
+    }
     TDFinder finder;
     for (const QString& folder : command.Folders) {
         const QFileInfo info(folder);
@@ -131,6 +136,9 @@ int main(int argc, char** argv)
     }
     if (!failure.isEmpty())
         PrintError(failure);
+    // Marked before the project is saved, so that the project keeps the marks too.
+    if (command.AutoCheckRule && !ScanState().Aborted.load())
+        TAutoCheck(*command.AutoCheckRule, settings, finder).MarkGroups();
     int exitCode = ExitDone;
     if (!command.SaveProject.isEmpty()) {
         TProject project;
@@ -140,7 +148,8 @@ int main(int argc, char** argv)
             exitCode = ExitNotSaved;
         }
     }
-    const QByteArray output = command.Json ? ScanResultJson(finder) : BatchResultText(finder);
+    const QByteArray output =
+        command.Json ? ScanResultJson(finder) : BatchResultText(finder, command.AutoCheckRule.has_value());
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     if (ScanState().Aborted.load())
         PrintError(QStringLiteral("stopped"));
