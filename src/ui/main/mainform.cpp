@@ -12,6 +12,7 @@
 #include "base/textutils.h"
 #include "ui/dialogs/aboutform.h"
 #include "ui/dialogs/browseforfoldersform.h"
+#include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/resultform.h"
@@ -1134,8 +1135,11 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     autoAdvanced = new QPushButton(QStringLiteral("Exclude is OFF"), box);
     autoAdvanced->setObjectName(QStringLiteral("AutoAdvanced"));
     autoAdvanced->setCheckable(true);
-    // The button shows whether exclusion rules are on; pressing it never changes that by itself.
-    connect(autoAdvanced, &QPushButton::clicked, this, &TMainForm::ShowExclusionState);
+    connect(autoAdvanced, &QPushButton::clicked, this, [this]() {
+        TExcludeForm form(settings, this);
+        form.exec();
+        ShowExclusionState();
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(autoCheckButton);
     buttons->addWidget(clearButton);
