@@ -54,11 +54,6 @@ bool TCheckCommands::CheckRows(const std::vector<int>& selected) const
     return SetStates(selected, 2);
 }
 
-bool TCheckCommands::CheckAllRows() const
-{
-    return SetAllStates(2);
-}
-
 bool TCheckCommands::CheckFolderImages(const QString& folder, bool wholeTree) const
 {
     bool changed = false;

@@ -20,7 +20,6 @@ public:
     // Every row: checked unless the exclusion settings or its folder's flag protect the image.
     bool CheckAllExceptExcluded(const TSettings& settings, const TDFinder& finder) const;
     bool CheckRows(const std::vector<int>& selected) const;
-    bool CheckAllRows() const;
     // The rows whose image lies in folder (with its trailing "/"), or anywhere below it for wholeTree;
     // letter case is ignored. Other rows keep their state.
     bool CheckFolderImages(const QString& folder, bool wholeTree) const;

@@ -68,7 +68,6 @@ TEST_F(CheckCommandsTest, CommandsSetUserStatesAndTellWhetherAnyChanged)
         {"check selected", {0, 1, 0, 0, 0}, [](auto& c) { return c.CheckRows({0, 1}); }, {2, 2, 0, 0, 0}, true},
         {"check selected already checked", {2, 2, 0, 0, 0}, [](auto& c) { return c.CheckRows({0, 1}); },
          {2, 2, 0, 0, 0}, false},
-        {"check all", {0, 1, 2, 0, 0}, [](auto& c) { return c.CheckAllRows(); }, {2, 2, 2, 2, 2}, true},
         {"this folder only, any letter case", {0, 0, 0, 0, 1},
          [](auto& c) { return c.CheckFolderImages(u"/PICS/"_s, false); }, {2, 2, 0, 0, 2}, true},
         {"folder and subfolders", {0, 0, 0, 0, 0}, [](auto& c) { return c.CheckFolderImages(u"/pics/"_s, true); },
