@@ -12,6 +12,7 @@
 #include "ui/main/windowcaption.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -534,6 +535,40 @@ private Q_SLOTS:
         QCOMPARE(rules->currentIndex(), 8);
         QCOMPARE(form.Settings().AutoCheckType, 8);
         Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(0);
+        form.close();
+    }
+
+    void excludeButtonShowsWhetherRulesAreOn()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* button = Child<QPushButton>(form, "AutoAdvanced");
+        QCOMPARE(button->text(), QStringLiteral("Exclude is OFF"));
+        // Switches the bigger-size rule in the open exclusion dialog and cancels it.
+        const auto toggleRuleAndCancel = [&form, button]() {
+            QTimer poll;
+            poll.setInterval(10);
+            connect(&poll, &QTimer::timeout, &poll, [&poll]() {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || dialog->objectName() != QStringLiteral("ExcludeForm"))
+                    return;
+                poll.stop();
+                dialog->findChild<QCheckBox*>(QStringLiteral("DoNotMarkBiggerFileSize"))->click();
+                dialog->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            });
+            poll.start();
+            button->click();
+            QVERIFY(!poll.isActive());
+        };
+        // A rule switched on counts even when cancelled and even with a size of 0.
+        toggleRuleAndCancel();
+        QCOMPARE(button->text(), QStringLiteral("Exclude is ON"));
+        QVERIFY(button->isChecked());
+        QVERIFY(form.Settings().DoNotMarkBiggerFileSize);
+        toggleRuleAndCancel();
+        QCOMPARE(button->text(), QStringLiteral("Exclude is OFF"));
+        QVERIFY(!button->isChecked());
         form.close();
     }
 
