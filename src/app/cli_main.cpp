@@ -1,6 +1,7 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
+#include "engine/autocheck.h"
 #include "engine/batchresult.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv)
     Startup::InstallCodecTests();
     TSettings settings;
     command.ApplyTo(settings);
+    if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
+        PrintError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
+        return ExitBadUsage;
+    }
     TDFinder finder;
     for (const QString& folder : command.Folders) {
         const QFileInfo info(folder);
@@ -135,6 +140,9 @@ int main(int argc, char** argv)
     }
     if (!failure.isEmpty())
         PrintError(failure);
+    // Marked before the project is saved, so that the project keeps the marks too.
+    if (command.AutoCheckRule && !ScanState().Aborted.load())
+        TAutoCheck(*command.AutoCheckRule, settings, finder).MarkGroups();
     int exitCode = ExitDone;
     if (command.Action && !ScanState().Aborted.load()) {
         QByteArray report;
@@ -157,8 +165,8 @@ int main(int argc, char** argv)
         corrupt = ScanState().CorruptImages;
         unreadable = ScanState().AccessDenied;
     }
-    const QByteArray output =
-        command.Json ? ScanResultJson(finder, corrupt, unreadable) : BatchResultText(finder);
+    const QByteArray output = command.Json ? ScanResultJson(finder, corrupt, unreadable)
+                                           : BatchResultText(finder, command.AutoCheckRule.has_value());
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     if (!command.Json)
         std::fputs(qPrintable(ScanProblemSummary(corrupt, unreadable)), stderr);

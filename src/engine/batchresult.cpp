@@ -4,19 +4,30 @@
 
 #include <QSaveFile>
 
-QByteArray BatchResultText(const TDFinder& finder)
+namespace {
+
+QString CheckMark(const TDImage& image, bool checkMarks)
+{
+    if (!checkMarks)
+        return QString();
+    return image.CheckState != 0 ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+}
+
+} // namespace
+
+QByteArray BatchResultText(const TDFinder& finder, bool checkMarks)
 {
     QString text;
     for (const auto& group : finder.Groups) {
         if (group->Members.empty())
             continue;
-        text += QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ") + group->First()->FullName() +
+        text += CheckMark(*group->First(), checkMarks) + QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ") + group->First()->FullName() +
                 QStringLiteral("\r\n");
         for (int k = 1; k < group->Count(); ++k) {
             const TDImage* member = group->Members[static_cast<size_t>(k)];
             // A target listed under several sources shows the similarity it keeps in its record: that of
             // the last pair that appended it.
-            text += QStringLiteral("*** DUPLICATE %1 (SIMILARITY %2) *** : ")
+            text += CheckMark(*member, checkMarks) + QStringLiteral("*** DUPLICATE %1 (SIMILARITY %2) *** : ")
                         .arg(k)
                         .arg(double(member->Similarity), 0, 'f', 2) +
                     member->FullName() + QStringLiteral("\r\n");

@@ -1,5 +1,6 @@
 #include "engine/scancommand.h"
 
+#include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
 #include "store/settings.h"
@@ -135,6 +136,17 @@ QString TScanCommand::Usage()
         "                         compare rotated, mirrored and border-cropped copies too\n"
         "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
         "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
+        "  --auto-check RULE      after the scan mark in every group the files to act on, keeping one;\n"
+        "                         RULE is a number or its text: 0 \"Do not autocheck any images\",\n"
+        "                         1 \"Smaller dimensions\",\n"
+        "                         2 \"Smaller file sizes if dimensions are equal\", 3 \"Smaller dimensions or\n"
+        "                         smaller file sizes if dimensions are equal\", 4 \"Smaller file sizes\n"
+        "                         regardless of dimensions\", 5 \"Larger file sizes regardless of dimensions\",\n"
+        "                         6 \"Older dates\", 7 \"Newer dates\", 8 \"Longer file names\",\n"
+        "                         9 \"Shorter file names\", 10 \"Shorter paths\", 11 \"Longer paths\";\n"
+        "                         your exclusion settings protect files as in the program. Text output\n"
+        "                         then starts each line with [x] (checked) or [ ]; JSON has checkState.\n"
+        "                         Rules 4 and 5 do not go with --method identical\n"
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups and the files that failed as JSON\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
@@ -243,6 +255,15 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         } else if (argument == QLatin1String("--catalog")) {
             if (!value(command.CatalogFile))
                 return false;
+        } else if (argument == QLatin1String("--auto-check")) {
+            if (!value(text))
+                return false;
+            const int rule = TAutoCheck::RuleFromText(text);
+            if (rule < 0) {
+                error = QStringLiteral("unknown auto-check rule: ") + text;
+                return false;
+            }
+            command.AutoCheckRule = rule;
         } else if (argument == QLatin1String("--save-project")) {
             if (!value(command.SaveProject))
                 return false;

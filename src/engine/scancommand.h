@@ -32,6 +32,7 @@ struct TScanCommand
     std::optional<bool> AutoCrop;
     QString SaveProject;  // write the results as a project file too
     QString CatalogFile;  // scan the files of this photo catalog (besides any folders)
+    std::optional<int> AutoCheckRule; // mark the groups by this auto-check rule after the scan
     bool Json = false;
     bool Help = false;
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,9 @@ TEST(ScanCommand, BadUsage)
                   "--cache \"../escaped\" is not a cache name: Cache name cannot contain any of the following "
                   "characters: / \\ : * ? \" < > |"},
                  {{"--cache", "..", "/p"}, "--cache \"..\" is not a cache name: Cache name cannot contain \"..\"."},
+                 {{"--auto-check", "12", "/p"}, "unknown auto-check rule: 12"},
+                 {{"--auto-check", "newest", "/p"}, "unknown auto-check rule: newest"},
+                 {{"/p", "--auto-check"}, "--auto-check needs a value"},
                  {{"--frobnicate", "/p"}, "unknown option: --frobnicate"}};
     for (const auto& c : cases) {
         TScanCommand command;
@@ -357,4 +361,52 @@ TEST(ScanCommand, ActionPlansFirstAndNeverEmptiesAGroup)
     EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList{QStringLiteral("c.jpg")});
     EXPECT_EQ(group->Count(), 1);
     EXPECT_TRUE(report.startsWith("deleted: " + root.toUtf8() + "a.jpg\n"));
+}
+
+TEST(ScanCommand, AutoCheckMarksTheGroupsAfterTheScan)
+{
+    QTemporaryDir sandbox;
+    const QString folder = sandbox.filePath("pics");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString source = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/src1.jpg");
+    for (const char* name : {"bbb.jpg", "a.jpg", "cc.jpg"})
+        ASSERT_TRUE(QFile::copy(source, folder + "/" + name));
+
+    TScanCommand command;
+    QString error;
+    ASSERT_TRUE(TScanCommand::Parse({"--auto-check", "Longer file names", folder}, command, error));
+    EXPECT_EQ(command.AutoCheckRule, 8);
+
+    int exitCode = -1;
+    const QJsonArray groups =
+        QJsonDocument::fromJson(RunCli(sandbox, {"--json", "--method", "size", "--auto-check", "8", folder}, exitCode))
+            .object()["groups"]
+            .toArray();
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_EQ(groups.size(), 1);
+    const QJsonArray members = groups[0].toObject()["members"].toArray();
+    ASSERT_EQ(members.size(), 3);
+    for (const auto& member : members) {
+        const QJsonObject image = member.toObject();
+        EXPECT_EQ(image["checkState"].toInt(), image["path"].toString().endsWith("/a.jpg") ? 0 : 1)
+            << qPrintable(image["path"].toString());
+    }
+
+    const QList<QByteArray> lines =
+        RunCli(sandbox, {"--method", "size", "--auto-check", "9", folder}, exitCode).split('\n');
+    ASSERT_EQ(exitCode, 0);
+    int kept = 0;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        EXPECT_TRUE(line.startsWith("[x] ") || line.startsWith("[ ] ")) << line.constData();
+        if (line.startsWith("[ ] ")) {
+            EXPECT_TRUE(line.trimmed().endsWith("/bbb.jpg")) << line.constData();
+            ++kept;
+        }
+    }
+    EXPECT_EQ(kept, 1);
+
+    RunCli(sandbox, {"--method", "identical", "--auto-check", "4", folder}, exitCode);
+    EXPECT_EQ(exitCode, 2);
 }

@@ -12,6 +12,7 @@
 #include "ui/main/windowcaption.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -218,6 +219,24 @@ private:
 
     static void StartScan(QWidget& form) { Child<QPushButton>(form, "ScanButton")->click(); }
 
+    // A project of one group, first.png and second.png, with their folder listed under folderFlags.
+    void SaveCopiesProject(const QString& fileName, uint32_t folderFlags) const
+    {
+        TDFinder finder;
+        finder.Folders.push_back({images + "/", folderFlags});
+        auto a = std::make_shared<TDImage>(images + "/first.png", 64);
+        auto b = std::make_shared<TDImage>(images + "/second.png", 64);
+        finder.Images = {a, b};
+        TDGroup* group = finder.NewGroup();
+        group->Append(a.get());
+        group->Append(b.get());
+        a->Similarity = 1;
+        b->Similarity = 0.97f;
+        TProject project;
+        QString error;
+        QVERIFY2(project.SaveAs(fileName, finder, error), qPrintable(error));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -397,21 +416,7 @@ private Q_SLOTS:
     void projectGivenAtStartOpens()
     {
         const QString fileName = Sandbox("given.pelrx");
-        {
-            TDFinder finder;
-            finder.Folders.push_back({images + "/", 2});
-            auto a = std::make_shared<TDImage>(images + "/first.png", 64);
-            auto b = std::make_shared<TDImage>(images + "/second.png", 64);
-            finder.Images = {a, b};
-            TDGroup* group = finder.NewGroup();
-            group->Append(a.get());
-            group->Append(b.get());
-            a->Similarity = 1;
-            b->Similarity = 0.97f;
-            TProject project;
-            QString error;
-            QVERIFY2(project.SaveAs(fileName, finder, error), qPrintable(error));
-        }
+        SaveCopiesProject(fileName, 2);
         {
             TMainForm form;
             form.SetStartProject(fileName);
@@ -447,6 +452,124 @@ private Q_SLOTS:
             form.close();
         }
         SetSetting(QStringLiteral("LoadLastProject"), 0);
+    }
+
+    void autoCheckAndManualChecks()
+    {
+        const QString fileName = Sandbox("autocheck.pelrx");
+        SaveCopiesProject(fileName, 0);
+        TMainForm form;
+        form.SetStartProject(fileName);
+        form.show();
+        QTRY_COMPARE(RowNames(form).size(), 2);
+        auto* grid = Child<QTableView>(form, "DupGrid");
+        const auto states = [&form]() {
+            QList<int> result;
+            for (const auto& image : form.Finder().Images)
+                result << image->CheckState;
+            return result;
+        };
+        QCOMPARE(states(), QList<int>({0, 0}));
+        QCOMPARE(Child<QPushButton>(form, "AutoAdvanced")->text(), QStringLiteral("Exclude is OFF"));
+        QVERIFY(!Child<QPushButton>(form, "AutoAdvanced")->isChecked());
+
+        // "Longer file names" keeps first.png.
+        auto* rules = Child<QComboBox>(form, "AutoCheckCombo");
+        QCOMPARE(rules->count(), 12);
+        rules->setCurrentIndex(8);
+        QCOMPARE(form.Settings().AutoCheckType, 8);
+        QCOMPARE(rules->toolTip(), QStringLiteral("Longer file names"));
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        QCOMPARE(states(), QList<int>({0, 1}));
+        QCOMPARE(grid->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        Child<QPushButton>(form, "ClearButton")->click();
+        QCOMPARE(states(), QList<int>({0, 0}));
+
+        // A check by hand, then auto-check asks first; No keeps the marks.
+        grid->selectRow(0);
+        ActionNamed(form, QStringLiteral("Selected"))->trigger();
+        QCOMPARE(states(), QList<int>({2, 0}));
+        TModalAnswers answers;
+        answers.Button(QMessageBox::No);
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen[0].text, QStringLiteral("You have checked some images manually.\r\nThis operation may "
+                                                      "uncheck some of them.\r\n\r\nDo you want to use auto check?"));
+        QCOMPARE(states(), QList<int>({2, 0}));
+        answers.Button(QMessageBox::Yes);
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(states(), QList<int>({0, 1}));
+
+        // Invert asks only when a selected image was checked by hand (the rebuilt rows lost the selection).
+        grid->selectRow(0);
+        ActionNamed(form, QStringLiteral("Invert Selected"))->trigger();
+        QCOMPARE(states(), QList<int>({2, 1}));
+
+        answers.Button(QMessageBox::Yes);
+        ActionNamed(form, QStringLiteral("Uncheck Selected"))->trigger();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text, QStringLiteral("You have checked some images manually.\r\nThis operation "
+                                                          "may uncheck some of them.\r\n\r\nAre you sure you want to "
+                                                          "uncheck the selected images?"));
+        QCOMPARE(states(), QList<int>({0, 1}));
+
+        // Every folder excluded: the button refuses.
+        QAbstractItemModel* folders = Child<QTableView>(form, "FoldersGrid")->model();
+        QVERIFY(folders->setData(folders->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        answers.Button(QMessageBox::Ok);
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text, QStringLiteral("There is nothing to select - you have disabled auto-check "
+                                                          "for all folders in the folders list."));
+
+        // Size rules do not apply to the identical-files method.
+        Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(1);
+        QCOMPARE(rules->currentIndex(), 8);
+        answers.Button(QMessageBox::Ok);
+        rules->setCurrentIndex(5);
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.last().text,
+                 QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
+        QCOMPARE(rules->currentIndex(), 8);
+        QCOMPARE(form.Settings().AutoCheckType, 8);
+        Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(0);
+        form.close();
+    }
+
+    void excludeButtonShowsWhetherRulesAreOn()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* button = Child<QPushButton>(form, "AutoAdvanced");
+        QCOMPARE(button->text(), QStringLiteral("Exclude is OFF"));
+        // Switches the bigger-size rule in the open exclusion dialog and cancels it.
+        const auto toggleRuleAndCancel = [&form, button]() {
+            QTimer poll;
+            poll.setInterval(10);
+            connect(&poll, &QTimer::timeout, &poll, [&poll]() {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || dialog->objectName() != QStringLiteral("ExcludeForm"))
+                    return;
+                poll.stop();
+                dialog->findChild<QCheckBox*>(QStringLiteral("DoNotMarkBiggerFileSize"))->click();
+                dialog->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            });
+            poll.start();
+            button->click();
+            QVERIFY(!poll.isActive());
+        };
+        // A rule switched on counts even when cancelled and even with a size of 0.
+        toggleRuleAndCancel();
+        QCOMPARE(button->text(), QStringLiteral("Exclude is ON"));
+        QVERIFY(button->isChecked());
+        QVERIFY(form.Settings().DoNotMarkBiggerFileSize);
+        toggleRuleAndCancel();
+        QCOMPARE(button->text(), QStringLiteral("Exclude is OFF"));
+        QVERIFY(!button->isChecked());
+        form.close();
     }
 
     void savedProjectsJoinTheReopenList()

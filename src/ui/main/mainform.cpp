@@ -3,6 +3,7 @@
 #include "base/pathutils.h"
 #include "base/specialfolders.h"
 #include "discovery/filter.h"
+#include "engine/autocheck.h"
 #include "engine/dfinderthread.h"
 #include "engine/exiftags.h"
 #include "engine/scanstate.h"
@@ -11,11 +12,13 @@
 #include "base/textutils.h"
 #include "ui/dialogs/aboutform.h"
 #include "ui/dialogs/browseforfoldersform.h"
+#include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/cachelist.h"
+#include "ui/main/checkcommands.h"
 #include "ui/main/foldersmodel.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsmodel.h"
@@ -68,7 +71,8 @@ constexpr int IdenticalFilesMethod = 1;
 constexpr int ExifDateMethod = 3;
 constexpr int ExifTagMethod = 4;
 constexpr int LastMethod = 4;
-constexpr int OlderDatesRule = 6;
+const QString ManualChecksQuestion = QStringLiteral("You have checked some images manually.\r\n"
+                                                     "This operation may uncheck some of them.\r\n\r\n");
 constexpr int TrayBalloonMilliseconds = 5000;
 const QString PlacementKey = QStringLiteral("MainForm");
 const QString PlacementValue = QStringLiteral("MainForm");
@@ -221,6 +225,9 @@ void TMainForm::CreateActions()
     actionFilter->setToolTip(QStringLiteral("Set filtering options before running a scan."));
     connect(actionFilter, &QAction::toggled, this, &TMainForm::FilterToggled);
 
+    actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), this);
+    connect(actionAutoCheck, &QAction::triggered, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
+
     actionRestore = new QAction(QStringLiteral("Restore"), this);
     connect(actionRestore, &QAction::triggered, this, &TMainForm::RestoreFromTray);
     actionTrayExit = new QAction(QStringLiteral("Exit"), this);
@@ -276,6 +283,8 @@ void TMainForm::CreateToolBar()
     toolBar->widgetForAction(actionPause)->setObjectName(QStringLiteral("PauseToolButton"));
     toolBar->widgetForAction(actionAddFolder)->setObjectName(QStringLiteral("AddFolderToolButton"));
     toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
+    toolBar->addAction(actionAutoCheck);
+    toolBar->widgetForAction(actionAutoCheck)->setObjectName(QStringLiteral("AutoCheckToolButton"));
     // The button that shows the tools a narrow window has no room for.
     if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More tools"));
@@ -310,6 +319,9 @@ QWidget* TMainForm::CreateResultsPanel()
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
         dupGrid->setColumnWidth(column, widths[column]);
     dupGrid->horizontalHeader()->setSectionResizeMode(TResultRows::colFileName, QHeaderView::ResizeToContents);
+    CreateCheckActions();
+    dupGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dupGrid, &QWidget::customContextMenuRequested, this, &TMainForm::ShowResultsPopup);
     layout->addWidget(dupGrid, 1);
     return leftPanel;
 }
@@ -365,6 +377,7 @@ QWidget* TMainForm::CreateFoldersPanel()
     buttons->addWidget(scanSubFolders);
     layout->addLayout(buttons);
     pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
+    pages->addTab(CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
     return pages;
 }
 
@@ -496,6 +509,10 @@ void TMainForm::LoadControlsFromSettings()
     compareMethod->setCurrentIndex(std::clamp(settings.FindMode, 0, LastMethod));
     connect(compareMethod, &QComboBox::currentIndexChanged, this, &TMainForm::CompareMethodChange);
     CompareMethodChange(compareMethod->currentIndex());
+    autoCheckCombo->setCurrentIndex(std::clamp(settings.AutoCheckType, 0, autoCheckCombo->count() - 1));
+    autoCheckCombo->setToolTip(autoCheckCombo->currentText());
+    connect(autoCheckCombo, &QComboBox::currentIndexChanged, this, &TMainForm::AutoCheckComboChange);
+    ShowExclusionState();
 }
 
 void TMainForm::FillTagNames()
@@ -649,8 +666,12 @@ void TMainForm::CompareMethodChange(int index)
     if (index == IdenticalFilesMethod) {
         static const int identicalRules[] = {0, 6, 7, 8, 9};
         if (std::find(std::begin(identicalRules), std::end(identicalRules), settings.AutoCheckType) ==
-            std::end(identicalRules))
-            settings.AutoCheckType = OlderDatesRule;
+            std::end(identicalRules)) {
+            settings.AutoCheckType = acOlderDates;
+            const QSignalBlocker blocker(autoCheckCombo);
+            autoCheckCombo->setCurrentIndex(acOlderDates);
+            autoCheckCombo->setToolTip(autoCheckCombo->currentText());
+        }
     }
 }
 
@@ -1034,7 +1055,7 @@ void TMainForm::ScanFinished(bool fromScan)
         statusText->clear();
         ShowError(scanFailure, this);
     } else if (!aborted) {
-        DoAutoSelect2();
+        DoAutoSelect2(fromScan ? TCheckSender::Scan : TCheckSender::None);
         if (resultsModel->rowCount() > 0) {
             dupGrid->selectRow(0);
             if (finder.UseCatalog && !settings.HideLightroomWarningMsg)
@@ -1071,13 +1092,178 @@ void TMainForm::ScanFinished(bool fromScan)
     ScanState().Aborted = false;
 }
 
-void TMainForm::DoAutoSelect2()
+void TMainForm::DoAutoSelect2(TCheckSender sender)
 {
+    if (sender != TCheckSender::None) {
+        if (finder.HasUserChecked() && !Confirm(ManualChecksQuestion + QStringLiteral("Do you want to use auto check?"), this))
+            return;
+        if (sender == TCheckSender::Button && TAutoCheck::AllFoldersExcluded(finder)) {
+            ShowError(QStringLiteral("There is nothing to select - you have disabled auto-check for all folders in "
+                                     "the folders list."),
+                      this);
+            return;
+        }
+        TAutoCheck(settings.AutoCheckType, settings, finder).MarkGroups();
+    }
     QApplication::setOverrideCursor(Qt::BusyCursor);
     resultsModel->Rebuild(finder, settings.FindMode, settings.RemoveSingleFileGroups);
     UpdateCaption(true);
     UpdateCheckStatus();
     QApplication::restoreOverrideCursor();
+}
+
+QWidget* TMainForm::CreateAutoCheckPanel()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("AutoCheckTabSheet"));
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral(" Autocheck (Keeps unchecked one item per group) "), page);
+    box->setObjectName(QStringLiteral("AutoCheckGroupBox"));
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QStringLiteral("Autocheck images with:"), box);
+    autoCheckCombo = new QComboBox(box);
+    autoCheckCombo->setObjectName(QStringLiteral("AutoCheckCombo"));
+    autoCheckCombo->setAccessibleName(QStringLiteral("Autocheck images with"));
+    autoCheckCombo->addItems(TAutoCheck::RuleTexts());
+    autoCheckCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    label->setBuddy(autoCheckCombo);
+    autoCheckButton = new QPushButton(QStringLiteral("Autocheck"), box);
+    autoCheckButton->setObjectName(QStringLiteral("AutoCheckButton"));
+    connect(autoCheckButton, &QPushButton::clicked, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
+    clearButton = new QPushButton(QStringLiteral("Uncheck All"), box);
+    clearButton->setObjectName(QStringLiteral("ClearButton"));
+    connect(clearButton, &QPushButton::clicked, this, &TMainForm::ClearButtonClick);
+    autoAdvanced = new QPushButton(QStringLiteral("Exclude is OFF"), box);
+    autoAdvanced->setObjectName(QStringLiteral("AutoAdvanced"));
+    autoAdvanced->setCheckable(true);
+    connect(autoAdvanced, &QPushButton::clicked, this, [this]() {
+        TExcludeForm form(settings, this);
+        form.exec();
+        ShowExclusionState();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(autoCheckButton);
+    buttons->addWidget(clearButton);
+    buttons->addStretch(1);
+    buttons->addWidget(autoAdvanced);
+    layout->addWidget(label);
+    layout->addWidget(autoCheckCombo);
+    layout->addLayout(buttons);
+    pageLayout->addWidget(box);
+    pageLayout->addStretch(1);
+    return page;
+}
+
+void TMainForm::AutoCheckComboChange(int index)
+{
+    if (settings.FindMode == IdenticalFilesMethod && !TAutoCheck::AllowedForIdenticalFiles(index)) {
+        {
+            const QSignalBlocker blocker(autoCheckCombo);
+            autoCheckCombo->setCurrentIndex(settings.AutoCheckType);
+        }
+        ShowError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."), this);
+        return;
+    }
+    settings.AutoCheckType = index;
+    autoCheckCombo->setToolTip(autoCheckCombo->currentText());
+}
+
+void TMainForm::ShowExclusionState()
+{
+    const bool active = TAutoCheck::ExclusionActive(settings);
+    autoAdvanced->setChecked(active);
+    autoAdvanced->setText(active ? QStringLiteral("Exclude is ON") : QStringLiteral("Exclude is OFF"));
+}
+
+void TMainForm::ClearButtonClick()
+{
+    if (finder.HasUserChecked() &&
+        !Confirm(QStringLiteral("You have checked some images manually.\r\nAre you sure you want to uncheck all "
+                                "images?"),
+                 this))
+        return;
+    TCheckCommands(resultsModel->Rows()).UncheckAllRows();
+    FinishCheckCommand(true, true);
+}
+
+std::vector<int> TMainForm::SelectedResultRows() const
+{
+    std::vector<int> selected;
+    for (const QModelIndex& index : dupGrid->selectionModel()->selectedRows())
+        selected.push_back(index.row());
+    std::sort(selected.begin(), selected.end());
+    return selected;
+}
+
+bool TMainForm::ConfirmSelectionChange(const QString& question)
+{
+    return !TCheckCommands(resultsModel->Rows()).SelectionHasUserChecked(SelectedResultRows()) ||
+           Confirm(ManualChecksQuestion + question, this);
+}
+
+void TMainForm::FinishCheckCommand(bool changed, bool alwaysModified)
+{
+    resultsModel->RefreshChecks();
+    if (changed || alwaysModified)
+        UpdateCaption(true);
+    UpdateCheckStatus();
+}
+
+void TMainForm::CreateCheckActions()
+{
+    const auto add = [this](const char* text, QKeySequence shortcut, auto command) {
+        auto* action = new QAction(QLatin1String(text), this);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, command);
+        dupGrid->addAction(action);
+        return action;
+    };
+    actionCheckAllExceptExcluded = add("All Except Excluded", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() {
+        if (SelectedResultRows().empty() ||
+            !ConfirmSelectionChange(QStringLiteral("Are you sure you want to check all except the excluded images?")))
+            return;
+        FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckAllExceptExcluded(settings, finder), true);
+    });
+    actionCheckSelected = add("Selected", QKeySequence(Qt::CTRL | Qt::Key_K), [this]() {
+        FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckRows(SelectedResultRows()), false);
+    });
+    actionCheckFolder = add("All in This Folder", {}, [this]() { CheckSelectedFolder(false); });
+    actionCheckFolderTree = add("All in This Folder and Subfolders", {}, [this]() { CheckSelectedFolder(true); });
+    actionUncheckSelected = add("Uncheck Selected", QKeySequence(Qt::CTRL | Qt::Key_U), [this]() {
+        if (!ConfirmSelectionChange(QStringLiteral("Are you sure you want to uncheck the selected images?")))
+            return;
+        FinishCheckCommand(TCheckCommands(resultsModel->Rows()).UncheckRows(SelectedResultRows()), false);
+    });
+    actionInvertSelected = add("Invert Selected", QKeySequence(Qt::CTRL | Qt::Key_I), [this]() {
+        const std::vector<int> selected = SelectedResultRows();
+        if (selected.empty() ||
+            !ConfirmSelectionChange(
+                QStringLiteral("Are you sure you want to invert the checked state of the selected images?")))
+            return;
+        FinishCheckCommand(TCheckCommands(resultsModel->Rows()).InvertRows(selected), true);
+    });
+}
+
+void TMainForm::CheckSelectedFolder(bool wholeTree)
+{
+    const std::vector<int> selected = SelectedResultRows();
+    if (selected.empty())
+        return;
+    const QString folder = resultsModel->ImageAt(selected.front())->Path;
+    FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckFolderImages(folder, wholeTree), true);
+}
+
+void TMainForm::ShowResultsPopup(const QPoint& position)
+{
+    if (SelectedResultRows().empty())
+        return;
+    QMenu menu(this);
+    QMenu* checkMenu = menu.addMenu(QStringLiteral("Check"));
+    checkMenu->addActions({actionCheckAllExceptExcluded, actionCheckSelected, actionCheckFolder, actionCheckFolderTree});
+    menu.addAction(actionUncheckSelected);
+    menu.addAction(actionInvertSelected);
+    menu.exec(dupGrid->viewport()->mapToGlobal(position));
 }
 
 void TMainForm::UpdateCheckStatus()

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -47,8 +48,14 @@ public:
     // Switches the window between idle (true) and scanning (false).
     void EnableScanControls(bool enabled);
     void UpdateCheckStatus();
-    // Rebuilds the result rows from the finder's groups.
-    void DoAutoSelect2();
+    // Who asks for the result rows: an "Autocheck" button, the ended scan, or nobody (a project was read,
+    // the groups were re-sorted).
+    enum class TCheckSender { None, Button, Scan };
+    // Rebuilds the result rows from the finder's groups; with a sender the auto-check rule marks the
+    // groups first.
+    void DoAutoSelect2(TCheckSender sender = TCheckSender::None);
+    // "Uncheck All": clears every row's mark, asking first when the user checked some.
+    void ClearButtonClick();
     // Takes over the finder's results when the scan thread ended (fromScan) or a project was read.
     void ScanFinished(bool fromScan);
     void UpdateProgress();
@@ -109,6 +116,19 @@ private:
     void SelectCacheEntry(const QString& name);
     bool PrepareNewCache();
 
+    // Auto-check and the manual check commands.
+    QWidget* CreateAutoCheckPanel();
+    void AutoCheckComboChange(int index);
+    void ShowExclusionState();
+    void CreateCheckActions();
+    void CheckSelectedFolder(bool wholeTree);
+    void ShowResultsPopup(const QPoint& position);
+    std::vector<int> SelectedResultRows() const;
+    // Shows the marks after a check command; the project is marked modified when a state changed or
+    // alwaysModified.
+    void FinishCheckCommand(bool changed, bool alwaysModified);
+    bool ConfirmSelectionChange(const QString& question);
+
     // Scan settings.
     void CompareMethodChange(int index);
     void SimilarityChanged(double value);
@@ -155,6 +175,13 @@ private:
     QAction* actionAddFolder = nullptr;
     QAction* actionRemoveFolder = nullptr;
     QAction* actionFilter = nullptr;
+    QAction* actionAutoCheck = nullptr;
+    QAction* actionCheckAllExceptExcluded = nullptr;
+    QAction* actionCheckSelected = nullptr;
+    QAction* actionCheckFolder = nullptr;
+    QAction* actionCheckFolderTree = nullptr;
+    QAction* actionUncheckSelected = nullptr;
+    QAction* actionInvertSelected = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QMenu* fileMenu = nullptr;
@@ -181,6 +208,10 @@ private:
     QComboBox* dbComboBox = nullptr;
     QToolButton* deleteCacheButton = nullptr;
     QComboBox* afterScan = nullptr;
+    QComboBox* autoCheckCombo = nullptr;
+    QPushButton* autoCheckButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* autoAdvanced = nullptr;
     QPushButton* scanButton = nullptr;
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;

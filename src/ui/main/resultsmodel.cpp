@@ -16,6 +16,12 @@ void TResultsModel::Rebuild(TDFinder& finder, int findMode, bool dropSingleFileG
     SetFindMode(findMode);
 }
 
+void TResultsModel::RefreshChecks()
+{
+    if (rows.Count() > 0)
+        Q_EMIT dataChanged(index(0, TResultRows::colCheck), index(rows.Count() - 1, TResultRows::colCheck));
+}
+
 void TResultsModel::Clear()
 {
     beginResetModel();

@@ -15,6 +15,8 @@ public:
     // Rebuilds every row from the finder's groups; dropSingleFileGroups removes groups of one image too.
     void Rebuild(TDFinder& finder, int findMode, bool dropSingleFileGroups);
     void Clear();
+    // Shows the check states the images hold now.
+    void RefreshChecks();
     // The date column's caption follows the compare method.
     void SetFindMode(int findMode);
 

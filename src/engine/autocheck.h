@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TDFinder;
+class TDGroup;
+class TSettings;
+
+// The auto-check rules, by their place in the rule list.
+enum TAutoCheckRule : int {
+    acNone = 0,
+    acSmallerDimensions = 1,
+    acSmallerSizesIfSameDimensions = 2,
+    acSmallerDimensionsOrSizes = 3,
+    acSmallerSizes = 4,
+    acLargerSizes = 5,
+    acOlderDates = 6,
+    acNewerDates = 7,
+    acLongerNames = 8,
+    acShorterNames = 9,
+    acShorterPaths = 10,
+    acLongerPaths = 11,
+};
+
+// Marks in every duplicate group the images a file action is to act on (check state 1), by one rule,
+// keeping one image per group unmarked. Images that the exclusion settings protect (rule-exempt) or that
+// lie in a folder excluded from auto-check (folder-exempt) are never marked; both findings are stored in
+// the image records.
+class TAutoCheck
+{
+public:
+    TAutoCheck(int rule, const TSettings& settings, const TDFinder& finder);
+
+    // The rule list's item texts, by rule.
+    static const QStringList& RuleTexts();
+    // The rule a text names: its number ("0" to "11") or its item text (ignoring case); -1 for none.
+    static int RuleFromText(const QString& text);
+    // Whether a rule can be used when the scan compared file contents only.
+    static bool AllowedForIdenticalFiles(int rule);
+    // Whether the exclusion settings are switched on (whether or not they can exclude anything).
+    static bool ExclusionActive(const TSettings& settings);
+    // Whether the folder list is not empty and every folder in it is excluded from auto-check, itself or
+    // through a listed folder that contains it.
+    static bool AllFoldersExcluded(const TDFinder& finder);
+
+    // Clears and recomputes the marks of one group.
+    void MarkGroup(const TDGroup& group) const;
+    // Marks every non-empty group of the finder.
+    void MarkGroups() const;
+
+private:
+    int rule;
+    const TSettings& settings;
+    const TDFinder& finder;
+};
