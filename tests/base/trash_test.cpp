@@ -1,4 +1,5 @@
 #include "base/trash.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +13,6 @@
 namespace {
 
 const QDateTime DeletionTime(QDate(2026, 1, 2), QTime(3, 4, 5));
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A sandbox whose XDG_DATA_HOME holds the home trash; the variable is restored afterwards.
 class TrashTest : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "engine/fileactions.h"
+#include "testfiles.h"
 
 #include "engine/dfinder.h"
 
@@ -15,20 +16,6 @@
 namespace {
 
 constexpr int ResampleSize = 48;
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 bool Exists(const QString& path)
 {
