@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -22,6 +23,19 @@ constexpr int MaxNameAttempts = 100000;
 QByteArray Encoded(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// Renames without ever replacing a file that appeared at the target meanwhile: 0, or the errno. A file
+// system that cannot refuse the replacement (EINVAL) gets a plain rename; the caller checked the name just
+// before.
+int RenameWithoutReplacing(const QString& source, const QString& target)
+{
+    if (::renameat2(AT_FDCWD, Encoded(source).constData(), AT_FDCWD, Encoded(target).constData(),
+                    RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    return ::rename(Encoded(source).constData(), Encoded(target).constData()) == 0 ? 0 : errno;
 }
 
 QString SystemError(int error)
@@ -178,8 +192,13 @@ bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPa
             error = failed + SystemError(writeError);
             return false;
         }
-        if (::rename(Encoded(file.absoluteFilePath()).constData(), Encoded(target).constData()) != 0) {
-            const int renameError = errno;
+        const int placed = RenameWithoutReplacing(file.absoluteFilePath(), target);
+        if (placed == EEXIST) {
+            ::unlink(Encoded(infoPath).constData());
+            continue;
+        }
+        if (placed != 0) {
+            const int renameError = placed;
             ::unlink(Encoded(infoPath).constData());
             error = failed + SystemError(renameError);
             return false;

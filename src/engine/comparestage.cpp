@@ -5,6 +5,7 @@
 #include "engine/comparer.h"
 #include "engine/dfinder.h"
 #include "engine/pairsequencer.h"
+#include "engine/scanstate.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ void TCompareStage::Finish()
 {
     if (!pool)
         return;
+    // Past the pool's stall time a slow comparer would be given up, and with it every finished turn queued
+    // behind it; a stopped scan keeps what it has.
+    if (!ScanState().Aborted.load())
+        sequencer->WaitUntilAllApplied();
     pool.reset();
     finder.EndCompareStage();
 }

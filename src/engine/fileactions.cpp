@@ -177,6 +177,8 @@ TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options) : finde
         for (TDImage* image : group->Members)
             groupsOf[image].push_back(group.get());
     }
+    for (const auto& image : finder.Images)
+        imageFiles.insert(image->FullName());
 }
 
 std::vector<TDImage*> TFileActions::CheckedImages(const TDFinder& finder)
@@ -311,15 +313,18 @@ bool TFileActions::IsLastCopy(const TDImage& image) const
     return false;
 }
 
+// The innermost scan folder that holds the folder: with nested scan folders, the inner one is a scan folder
+// too and must never be removed as emptied.
 const QString* TFileActions::ScanFolderOf(const QString& folder) const
 {
+    const QString* innermost = nullptr;
     for (const TScanFolder& scanFolder : finder.Folders) {
-        if (PathStartsWith(folder, scanFolder.Path))
-            return &scanFolder.Path;
-        if (PathStartsWith(folder, scanFolder.WalkedPath))
-            return &scanFolder.WalkedPath;
+        for (const QString* path : {&scanFolder.Path, &scanFolder.WalkedPath}) {
+            if (!path->isEmpty() && PathStartsWith(folder, *path) && (!innermost || path->size() > innermost->size()))
+                innermost = path;
+        }
     }
-    return nullptr;
+    return innermost;
 }
 
 QString TFileActions::TargetFolder(const TDImage& image) const
@@ -392,7 +397,8 @@ void TFileActions::HandleSidecars(const TDImage& image, const QString& target, T
     for (const QString& ext : options.SidecarExts) {
         for (const QString& form : {ext, ext.toLower(), ext.toUpper()}) {
             const QString name = stem + QLatin1Char('.') + form;
-            if (name != image.FileName && !candidates.contains(name) && Exists(image.Path + name))
+            if (name != image.FileName && !candidates.contains(name) && !imageFiles.contains(image.Path + name) &&
+                Exists(image.Path + name))
                 candidates << name;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -90,6 +91,9 @@ private:
     TDFinder& finder;
     TFileActionOptions options;
     std::unordered_map<const TDImage*, std::vector<TDGroup*>> groupsOf;
+    // The files of the scan's images: never taken for another image's sidecar (a JPEG beside its raw file is
+    // an image of its own, protected by its group).
+    QSet<QString> imageFiles;
     std::unordered_set<const TDImage*> acted;
     std::vector<TDImage*> actedInOrder;
     std::vector<QString> emptiedFolders;

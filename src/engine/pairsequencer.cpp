@@ -24,6 +24,12 @@ void TPairSequencer::WaitUntilNext(uint64_t number)
     advanced.wait(guard, [&] { return IsNext(number); });
 }
 
+void TPairSequencer::WaitUntilAllApplied()
+{
+    std::unique_lock<std::mutex> guard(lock);
+    advanced.wait(guard, [this] { return next.load() == taken; });
+}
+
 void TPairSequencer::Apply(TDImage& image, const std::vector<TFound>& pairs)
 {
     for (const TFound& pair : pairs)

@@ -59,6 +59,10 @@ public:
         bool matched = false;
     };
 
+    // Waits until every turn created so far is applied. Comparers do no I/O, so a slow one ends in time; the
+    // turns after it must not be dropped when its stage ends.
+    void WaitUntilAllApplied();
+
 private:
     struct TSlot
     {

@@ -285,6 +285,31 @@ TEST_F(FileActionsTest, DeleteEmptyFoldersRemovesOnlyFoldersThisRunEmptied)
     EXPECT_TRUE(Exists(scan + QStringLiteral("h/.hidden")));
 }
 
+// A file that is itself an image of the results is never taken for a sidecar: deleting a checked raw file
+// whose JPEG (a listed sidecar extension) is the group's kept copy leaves the JPEG in place. And a scan
+// folder nested in another is a scan folder too: emptying it does not remove it.
+TEST_F(FileActionsTest, ImagesAreNoSidecarsAndNestedScanFoldersStay)
+{
+    const QString inner = scan + QStringLiteral("inner/");
+    finder.Folders.push_back({inner, 0});
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("IMG_1.dng"), group, 1);
+    AddFile(scan + QStringLiteral("IMG_1.jpg"), group, 0);
+    TDGroup* nested = nullptr;
+    AddFile(root + QStringLiteral("/keep/n.jpg"), nested, 0);
+    AddFile(inner + QStringLiteral("n.jpg"), nested, 1);
+    TFileActionOptions options;
+    options.SidecarExts = QStringList{QStringLiteral("xmp"), QStringLiteral("jpg")};
+    options.DeleteEmptyFolders = true;
+
+    EXPECT_EQ(Run(TFileAction::Delete, options).DoneCount(), 2);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("IMG_1.dng")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("IMG_1.jpg")));
+    EXPECT_TRUE(InFinder(scan + QStringLiteral("IMG_1.jpg")));
+    EXPECT_FALSE(Exists(inner + QStringLiteral("n.jpg")));
+    EXPECT_TRUE(QFileInfo(inner).isDir());
+}
+
 // Stop is heeded between files: the files not reached stay as they were, checked.
 TEST_F(FileActionsTest, StopEndsTheRunBetweenFiles)
 {
