@@ -36,7 +36,7 @@ QString LowerExtension(const QString& fileName)
 } // namespace
 
 TDImage::TDImage(const QString& folder, const TDirEntry& entry, int resampleSize)
-    : FileSize(entry.Size), FileTime(entry.WriteTime), CreationTime(entry.CreationTime),
+    : FileSize(entry.Size), FileTime(entry.WriteTime), WriteTime(entry.WriteTime), CreationTime(entry.CreationTime),
       AccessTime(entry.AccessTime), Signature(std::make_unique<TSignature>(resampleSize))
 {
     SetNames(folder, entry.Name);
@@ -58,6 +58,7 @@ TDImage::TDImage(const QString& fullPath, int resampleSize, int64_t size, int64_
         const std::optional<TFileTimes> times = FileTimesOf(path);
         FileTime = times ? times->LastWrite : QDateTimeToFileTime(QDateTime::currentDateTimeUtc());
     }
+    WriteTime = FileTime;
     FileSize = size > 0 ? size : FileSize64(path);
 }
 

@@ -57,6 +57,8 @@ public:
 
     int64_t FileSize = 0;
     int64_t FileTime = 0;
+    // The file's own last-write time as listed; the EXIF-date method puts the EXIF date into FileTime.
+    int64_t WriteTime = 0;
     double ExifDate = 0; // the EXIF-date method's date: the camera's clock reading, no zone applied
     int64_t CreationTime = 0;
     int64_t AccessTime = 0;

@@ -54,7 +54,7 @@ bool IsFileTheScanSaw(const TDImage& image, QString& why)
         why = QStringLiteral("it is no longer a regular file");
         return false;
     }
-    if (int64_t(status.st_size) != image.FileSize || FileTimeFromTimespec(status.st_mtim) != image.FileTime) {
+    if (int64_t(status.st_size) != image.FileSize || FileTimeFromTimespec(status.st_mtim) != image.WriteTime) {
         why = QStringLiteral("it was changed after the scan");
         return false;
     }

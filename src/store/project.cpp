@@ -422,6 +422,7 @@ private:
         auto image = std::make_shared<TDImage>(path, resampleSize, size, fileTime);
         image->FileSize = size;
         image->FileTime = fileTime;
+        image->WriteTime = fileTime;
         image->Width = Integer<int32_t>(attributes, "W"_L1, 0, std::numeric_limits<int32_t>::max());
         image->Height = Integer<int32_t>(attributes, "H"_L1, 0, std::numeric_limits<int32_t>::max());
         image->CheckState = Integer<uint8_t>(attributes, "C"_L1, 0, 2);

@@ -310,6 +310,18 @@ TEST_F(FileActionsTest, ImagesAreNoSidecarsAndNestedScanFoldersStay)
     EXPECT_TRUE(QFileInfo(inner).isDir());
 }
 
+// After an EXIF-date scan the record's file time holds the EXIF date; the file is still the one the scan saw.
+TEST_F(FileActionsTest, AnExifDateInTheRecordIsNoChange)
+{
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("keep.jpg"), group, 0);
+    TDImage* dated = AddFile(scan + QStringLiteral("dated.jpg"), group, 1);
+    dated->FileTime -= 10'000'000LL * 3600 * 24 * 365;
+
+    EXPECT_EQ(Run(TFileAction::Delete).DoneCount(), 1);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("dated.jpg")));
+}
+
 // Stop is heeded between files: the files not reached stay as they were, checked.
 TEST_F(FileActionsTest, StopEndsTheRunBetweenFiles)
 {

@@ -194,8 +194,9 @@ TEST_F(ResamplerTest, SkewRoadBuildsTheSignatureOfTheStraightenedPage)
         ASSERT_TRUE(straightened->QuickHash[vtMain].IsKnown());
         const float similarity = straightened->Signature->Correlate(*plain->Signature);
         EXPECT_LT(similarity, 1.0f);
-        if (QString::fromLatin1(name) == "straight.ppm")
+        if (QString::fromLatin1(name) == "straight.ppm") {
             EXPECT_GT(similarity, 0.9f);
+        }
     }
 }
 

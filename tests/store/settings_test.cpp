@@ -273,9 +273,10 @@ TEST_F(SettingsTest, StoredCacheNameThatLeavesTheCacheFolderGivesWayToDefault)
         ASSERT_TRUE(registry.Save());
         EXPECT_EQ(TSettings().CacheName, c.loaded);
         ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_TRUE(
                 shown[0].startsWith(u"The stored cache name \""_s + c.stored + u"\" cannot be used"_s));
+        }
     }
     ErrorBox::SetHandler(nullptr);
 }
