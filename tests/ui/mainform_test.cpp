@@ -4,15 +4,19 @@
 #include "engine/startup.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/storage.h"
 #include "store/windowplacement.h"
 #include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/optionsform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/main/mainform.h"
 #include "ui/main/scanreport.h"
+#include "ui/main/trayanimation.h"
 #include "ui/main/windowcaption.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -194,7 +198,12 @@ class MainFormTest : public QObject
 {
     Q_OBJECT
 
+public Q_SLOTS:
+    // Stands in for the browser.
+    void OpenUrl(const QUrl& url) { openedUrls << url; }
+
 private:
+    QList<QUrl> openedUrls;
     QTemporaryDir sandbox;
     QString images;   // two copies, one other picture and a broken file
     QString manyImages;
@@ -339,11 +348,16 @@ private Q_SLOTS:
         auto* pause = Child<QToolButton>(form, "PauseToolButton");
         QVERIFY(!pause->isEnabled());
 
+        auto* trayAnimation = form.findChild<TTrayAnimation*>(QStringLiteral("TrayAnimation"));
+        QVERIFY(!trayAnimation->IsRunning());
         StartScan(form);
         QVERIFY(pause->isEnabled());
+        QVERIFY(trayAnimation->IsRunning());
+        QTRY_VERIFY(trayAnimation->CurrentFrame() > 0);
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QVERIFY(form.IsScanning());
+        QVERIFY(!trayAnimation->IsRunning());
         const int position = form.Finder().Position.load();
         const int total = form.Finder().Total.load();
         QTest::qWait(300);
@@ -352,6 +366,7 @@ private Q_SLOTS:
 
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        QVERIFY(trayAnimation->IsRunning());
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
 
@@ -366,6 +381,7 @@ private Q_SLOTS:
         QCOMPARE(RowNames(form).size(), 0);
         QCOMPARE(pause->text(), QStringLiteral("Pause"));
         QVERIFY(!pause->isEnabled());
+        QVERIFY(!trayAnimation->IsRunning());
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
 
         // Esc while idle does nothing.
@@ -768,6 +784,77 @@ private Q_SLOTS:
         TMainForm form;
         form.show();
         QTRY_COMPARE(form.geometry(), placed);
+    }
+
+    void optionsReachTheGridAndTheCacheListAndExportFollowsTheColumns()
+    {
+        const QString projectFile = Sandbox("export.pelrx");
+        SaveCopiesProject(projectFile, 0);
+        const QString caches = Sandbox("option caches/");
+        QVERIFY(QDir().mkpath(caches));
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const QString& file : {TStorage::NamedCacheFiles(caches, "Trips", form.Settings().PrecisionLevel).Index,
+                                    TStorage::NamedCacheFiles(caches, "Trips", form.Settings().PrecisionLevel).Data}) {
+            QFile cacheFile(file);
+            QVERIFY(cacheFile.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(form.OpenProjectFile(projectFile));
+        auto* grid = Child<QTableView>(form, "DupGrid");
+        QVERIFY(!grid->isColumnHidden(3));
+
+        // The dialog is answered from the event loop its exec runs.
+        QTimer poll;
+        bool answered = false;
+        connect(&poll, &QTimer::timeout, this, [&]() {
+            auto* options = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
+            if (options == nullptr || answered)
+                return;
+            answered = true;
+            Child<QLineEdit>(*options, "CacheFolder")->setText(caches);
+            for (const char* column : {"ColDimensions", "ColFileSize", "ColDateTime"})
+                Child<QCheckBox>(*options, column)->click();
+            Child<QPushButton>(*options, "OKButton")->click();
+        });
+        poll.start(10);
+        Child<QToolButton>(form, "OptionsToolButton")->click();
+        QVERIFY(answered);
+        for (const int column : {3, 4, 5})
+            QVERIFY(grid->isColumnHidden(column));
+        QVERIFY(!grid->isColumnHidden(2));
+        QCOMPARE(form.Settings().CacheFolder, caches);
+        QVERIFY(Child<QComboBox>(form, "DBComboBox")->findText(QStringLiteral("Trips")) >= 2);
+
+        TModalAnswers answers;
+        const QString csv = Sandbox("export.csv");
+        answers.File(csv);
+        ActionNamed(form, QStringLiteral("Export..."))->trigger();
+        QTRY_VERIFY(answers.Done());
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray folder = (images + "/").toUtf8();
+        QCOMPARE(written.readAll(), "Group,File name,Folder,Similarity\r\n1,first.png," + folder + ",100\r\n" +
+                                        "1,second.png," + folder + ",97\r\n");
+    }
+
+    void helpCommandsOpenTheirPages()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        qApp->setProperty("helpLocation", QStringLiteral("/opt/pelorix/help/index.html"));
+        openedUrls.clear();
+        TMainForm form;
+        for (const char* command : {"Help", "Go To Homepage", "Support", "FAQ (Frequently Asked Questions)"})
+            ActionNamed(form, QLatin1String(command))->trigger();
+        Child<QToolButton>(form, "FoldersHelpButton")->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(openedUrls, QList<QUrl>({QUrl("file:///opt/pelorix/help/index.html"),
+                                          QUrl("https://quarnel.com/pelorix/"),
+                                          QUrl("https://quarnel.com/pelorix/support/"),
+                                          QUrl("https://quarnel.com/pelorix/faq/"),
+                                          QUrl("file:///opt/pelorix/help/scanning.html#folders")}));
     }
 
     void unreadableProjectShowsTheError()

@@ -15,14 +15,18 @@
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
+#include "ui/dialogs/optionsform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
 #include "ui/main/foldersmodel.h"
 #include "ui/main/progressdisplay.h"
+#include "ui/main/resultsexport.h"
 #include "ui/main/resultsmodel.h"
 #include "ui/main/scanreport.h"
+#include "ui/main/trayanimation.h"
+#include "ui/main/weblinks.h"
 #include "ui/main/windowcaption.h"
 
 #include <QAction>
@@ -157,6 +161,7 @@ TMainForm::TMainForm(QWidget* parent)
     RebuildReopenMenu();
 
     LoadControlsFromSettings();
+    ApplyColumnSettings();
     UpdateCaption(true);
     BindScanCommands(false);
     EnableScanControls(true);
@@ -235,6 +240,13 @@ void TMainForm::CreateActions()
         RestoreFromTray();
         close();
     });
+
+    actionOptions =
+        new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), QStringLiteral("Options..."), this);
+    actionOptions->setIconText(QStringLiteral("Options"));
+    connect(actionOptions, &QAction::triggered, this, &TMainForm::ShowOptions);
+    actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), QStringLiteral("Export..."), this);
+    connect(actionExport, &QAction::triggered, this, &TMainForm::ExportResults);
 }
 
 void TMainForm::CreateMenus()
@@ -246,11 +258,14 @@ void TMainForm::CreateMenus()
     reopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
     fileMenu->addAction(actionSaveProject);
     fileMenu->addAction(actionSaveAsProject);
+    fileMenu->addAction(actionExport);
+    fileMenu->addAction(actionOptions);
     fileMenu->addSeparator();
     fileMenu->addAction(actionExit);
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->addAction(actionHelp);
+    CreateWebPageActions();
     helpMenu->addSeparator();
     QAction* about = helpMenu->addAction(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this]() {
@@ -285,6 +300,9 @@ void TMainForm::CreateToolBar()
     toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
     toolBar->addAction(actionAutoCheck);
     toolBar->widgetForAction(actionAutoCheck)->setObjectName(QStringLiteral("AutoCheckToolButton"));
+    toolBar->addSeparator();
+    toolBar->addAction(actionOptions);
+    toolBar->widgetForAction(actionOptions)->setObjectName(QStringLiteral("OptionsToolButton"));
     // The button that shows the tools a narrow window has no room for.
     if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More tools"));
@@ -375,6 +393,16 @@ QWidget* TMainForm::CreateFoldersPanel()
     buttons->addWidget(removeFolderButton);
     buttons->addStretch(1);
     buttons->addWidget(scanSubFolders);
+    auto* helpButton = new QToolButton(foldersPanel);
+    helpButton->setObjectName(QStringLiteral("FoldersHelpButton"));
+    helpButton->setIcon(ThemeIcon("help-contextual", QStyle::SP_TitleBarContextHelpButton));
+    helpButton->setToolTip(QStringLiteral("Help on the folder switches"));
+    helpButton->setAccessibleName(QStringLiteral("Help on the folder switches"));
+    connect(helpButton, &QToolButton::clicked, this, [this]() {
+        const QUrl help = QUrl::fromLocalFile(qApp->property("helpLocation").toString());
+        QDesktopServices::openUrl(help.resolved(QUrl(WebLinks::FolderSwitchesPage)));
+    });
+    buttons->addWidget(helpButton);
     layout->addLayout(buttons);
     pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
     pages->addTab(CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
@@ -488,6 +516,8 @@ void TMainForm::CreateTray()
     menu->addSeparator();
     menu->addAction(actionTrayExit);
     tray->setContextMenu(menu);
+    trayAnimation = new TTrayAnimation(tray, windowIcon(), this);
+    trayAnimation->setObjectName(QStringLiteral("TrayAnimation"));
     connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
             RestoreFromTray();
@@ -573,7 +603,7 @@ void TMainForm::EnableScanControls(bool enabled)
 {
     actionStartScan->setEnabled(enabled);
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
-                            actionAddFolder, actionRemoveFolder, actionFilter})
+                            actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
@@ -945,6 +975,7 @@ void TMainForm::StartScan()
     connect(scanThread.get(), &QThread::finished, this, [this]() { ScanFinished(true); }, Qt::QueuedConnection);
     scanThread->start();
     progressTimer.start();
+    trayAnimation->Start();
     BindScanCommands(true);
 }
 
@@ -983,6 +1014,7 @@ void TMainForm::PauseOrResume()
         if (!scanThread)
             return;
         scanPaused = true;
+        trayAnimation->Stop();
         actionPause->setText(QStringLiteral("Resume"));
         actionPause->setIcon(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay));
         centralWidget()->unsetCursor();
@@ -990,6 +1022,7 @@ void TMainForm::PauseOrResume()
         scanThread->Resume();
         progressTimer.start();
         scanPaused = false;
+        trayAnimation->Start();
         actionPause->setText(QStringLiteral("Pause"));
         actionPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
         centralWidget()->setCursor(Qt::BusyCursor);
@@ -1029,6 +1062,7 @@ void TMainForm::UpdateProgress()
 void TMainForm::ScanFinished(bool fromScan)
 {
     progressTimer.stop();
+    trayAnimation->Stop();
     if (fromScan && scanThread)
         scanThread->wait();
     const bool aborted = ScanState().Aborted.load();
@@ -1419,6 +1453,63 @@ void TMainForm::ShowHelp()
     QDesktopServices::openUrl(QUrl::fromLocalFile(qApp->property("helpLocation").toString()));
 }
 
+void TMainForm::CreateWebPageActions()
+{
+    const struct
+    {
+        const char* text;
+        QString address;
+    } pages[] = {{"Go To Homepage", WebLinks::Homepage},
+                 {"Support", WebLinks::Support},
+                 {"FAQ (Frequently Asked Questions)", WebLinks::Faq}};
+    for (const auto& page : pages) {
+        const QUrl address(page.address);
+        connect(helpMenu->addAction(QLatin1String(page.text)), &QAction::triggered, this,
+                [address]() { QDesktopServices::openUrl(address); });
+    }
+}
+
+void TMainForm::ShowOptions()
+{
+    TOptionsForm form(settings, this);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    ApplyColumnSettings();
+    dupGrid->viewport()->update();
+    FillCacheList();
+}
+
+// Columns 1 to 7 show and size themselves by their bits of the column settings; column 0 always shows.
+void TMainForm::ApplyColumnSettings()
+{
+    for (int column = TResultRows::colFileName; column < TResultRows::ColumnCount; ++column) {
+        const int bit = 1 << column;
+        dupGrid->setColumnHidden(column, (settings.Columns & bit) == 0);
+        dupGrid->horizontalHeader()->setSectionResizeMode(
+            column, (settings.ColumnsAutoSize & bit) != 0 ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+    }
+}
+
+void TMainForm::ExportResults()
+{
+    QFileDialog dialog(this, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilter(QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+    dialog.selectFile(QFileInfo(project->FileName).completeBaseName() + QStringLiteral(".csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    // The group number leads every line, so the group column is not repeated.
+    std::vector<int> columns;
+    for (int column = TResultRows::colFileName; column < TResultRows::colGroup; ++column) {
+        if (!dupGrid->isColumnHidden(column))
+            columns.push_back(column);
+    }
+    QString error;
+    if (!TResultsExport::Write(dialog.selectedFiles().first(), resultsModel->Rows(), columns, error))
+        ShowError(error, this);
+}
+
 // ---- Tray and closing ----
 
 void TMainForm::changeEvent(QEvent* event)
@@ -1449,6 +1540,7 @@ void TMainForm::StopScanForClose()
     scanThread->Stop();
     scanThread->wait();
     scanThread.reset();
+    trayAnimation->Stop();
     statusText->setText(QStringLiteral("Aborted by user..."));
     ApplyProgressView(100, 0, false);
     taskbar.Reset();

@@ -29,6 +29,7 @@ class TDFinderThread;
 class TFoldersModel;
 class TProject;
 class TResultsModel;
+class TTrayAnimation;
 
 // The program's main window: the folders to scan, the scan settings used most, the scan with its progress,
 // the results as rows, and the projects that keep them.
@@ -98,6 +99,10 @@ private:
     void ShowHelp();
     void FilterToggled(bool on);
     void RestoreFromTray();
+    void ShowOptions();
+    void ApplyColumnSettings();
+    void ExportResults();
+    void CreateWebPageActions();
 
     // Folder list.
     void AddFolderButtonClick();
@@ -184,6 +189,8 @@ private:
     QAction* actionInvertSelected = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
+    QAction* actionOptions = nullptr;
+    QAction* actionExport = nullptr;
     QMenu* fileMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QMenu* reopenMenu = nullptr;
@@ -216,4 +223,5 @@ private:
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;
     QSystemTrayIcon* tray = nullptr;
+    TTrayAnimation* trayAnimation = nullptr;
 };
