@@ -260,8 +260,11 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     settingAllTypes = false;
     const int rowHeight = FileTypesListBox->sizeHintForRow(0);
     const int columnWidth = FileTypesListBox->sizeHintForColumn(0);
+    const int frame = 2 * FileTypesListBox->frameWidth();
     FileTypesListBox->setGridSize(QSize(columnWidth + 16, rowHeight));
-    FileTypesListBox->setMinimumSize(2 * (columnWidth + 16) + 8, 11 * rowHeight + 8);
+    // Eleven rows high, so the items fill the first column and wrap into the second.
+    FileTypesListBox->setFixedSize(2 * (columnWidth + 16) + frame + 4, 11 * rowHeight + frame + 4);
+    FileTypesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(FileTypesListBox, &QListWidget::itemClicked, this, &TOptionsForm::FileTypeClicked);
     connect(FileTypesListBox, &QListWidget::currentItemChanged, this, &TOptionsForm::FileTypeClicked);
     connect(FileTypesListBox, &QListWidget::itemChanged, this, &TOptionsForm::FileTypeChanged);
