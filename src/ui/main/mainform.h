@@ -25,6 +25,7 @@ class QSystemTrayIcon;
 class QTableView;
 class QToolButton;
 class QWidget;
+class TCompareFoldersForm;
 class TDFinderThread;
 class TFoldersModel;
 class TProject;
@@ -87,7 +88,10 @@ private:
     void FirstShown();
 
     // Commands.
-    void StartScan();
+    // What a scan takes its files from: the folder list, the folder list searched for the samples, or the
+    // catalog's file list.
+    enum class TScanKind { Folders, Search, Catalog };
+    void StartScan(TScanKind kind = TScanKind::Folders);
     void StopScan();
     void PauseOrResume();
     void ScanButtonClick();
@@ -98,6 +102,9 @@ private:
     void ShowHelp();
     void FilterToggled(bool on);
     void RestoreFromTray();
+    void CompareFoldersClick();
+    void ImageSearchClick();
+    void ScanLightroomClick();
 
     // Folder list.
     void AddFolderButtonClick();
@@ -182,6 +189,9 @@ private:
     QAction* actionCheckFolderTree = nullptr;
     QAction* actionUncheckSelected = nullptr;
     QAction* actionInvertSelected = nullptr;
+    QAction* actionCompareFolders = nullptr;
+    QAction* actionImageSearch = nullptr;
+    QAction* actionScanLightroom = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QMenu* fileMenu = nullptr;
@@ -216,4 +226,6 @@ private:
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;
     QSystemTrayIcon* tray = nullptr;
+    // Kept for the program's life, so that the folders entered stay between openings.
+    TCompareFoldersForm* compareFoldersForm = nullptr;
 };
