@@ -2,6 +2,7 @@
 
 #include "base/pathutils.h"
 #include "base/specialfolders.h"
+#include "discovery/catalogreader.h"
 #include "discovery/filter.h"
 #include "engine/autocheck.h"
 #include "engine/dfinderthread.h"
@@ -12,11 +13,14 @@
 #include "base/textutils.h"
 #include "ui/dialogs/aboutform.h"
 #include "ui/dialogs/browseforfoldersform.h"
+#include "ui/dialogs/comparefoldersform.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
 #include "ui/dialogs/resultform.h"
+#include "ui/dialogs/searchform.h"
+#include "ui/dialogs/selectcatalogform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
@@ -206,7 +210,7 @@ void TMainForm::CreateActions()
 
     actionStartScan =
         new QAction(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay), QStringLiteral("Start Scan"), this);
-    connect(actionStartScan, &QAction::triggered, this, &TMainForm::StartScan);
+    connect(actionStartScan, &QAction::triggered, this, [this]() { StartScan(); });
 
     actionStopScan =
         new QAction(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop), QStringLiteral("Stop Scan"), this);
@@ -232,6 +236,16 @@ void TMainForm::CreateActions()
 
     actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), this);
     connect(actionAutoCheck, &QAction::triggered, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
+
+    actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), QStringLiteral("Compare Folders..."), this);
+    actionCompareFolders->setIconText(QStringLiteral("Comp. Folders"));
+    connect(actionCompareFolders, &QAction::triggered, this, &TMainForm::CompareFoldersClick);
+    actionImageSearch = new QAction(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView), QStringLiteral("Image Search"), this);
+    actionImageSearch->setToolTip(QStringLiteral("Search for similar images by samples"));
+    connect(actionImageSearch, &QAction::triggered, this, &TMainForm::ImageSearchClick);
+    actionScanLightroom = new QAction(ThemeIcon("x-office-address-book", QStyle::SP_DriveHDIcon), QStringLiteral("Scan Lightroom"), this);
+    actionScanLightroom->setToolTip(QStringLiteral("Scan Lightroom Catalog File"));
+    connect(actionScanLightroom, &QAction::triggered, this, &TMainForm::ScanLightroomClick);
 
     actionRestore = new QAction(QStringLiteral("Restore"), this);
     connect(actionRestore, &QAction::triggered, this, &TMainForm::RestoreFromTray);
@@ -260,6 +274,7 @@ void TMainForm::CreateMenus()
     fileMenu->addAction(actionSaveAsProject);
     fileMenu->addAction(actionExport);
     fileMenu->addAction(actionOptions);
+    fileMenu->addAction(actionCompareFolders);
     fileMenu->addSeparator();
     fileMenu->addAction(actionExit);
 
@@ -286,8 +301,14 @@ void TMainForm::CreateToolBar()
     toolBar->addAction(actionSaveProject);
     toolBar->addSeparator();
     toolBar->addAction(actionAddFolder);
+    toolBar->addAction(actionCompareFolders);
+    toolBar->widgetForAction(actionCompareFolders)->setObjectName(QStringLiteral("CompareFoldersToolButton"));
     toolBar->addSeparator();
     toolBar->addAction(actionFilter);
+    toolBar->addAction(actionImageSearch);
+    toolBar->widgetForAction(actionImageSearch)->setObjectName(QStringLiteral("SearchToolButton"));
+    toolBar->addAction(actionScanLightroom);
+    toolBar->widgetForAction(actionScanLightroom)->setObjectName(QStringLiteral("ScanLightroomToolButton"));
     toolBar->addSeparator();
     startScanToolButton = new QToolButton(toolBar);
     startScanToolButton->setObjectName(QStringLiteral("StartScanToolButton"));
@@ -603,7 +624,8 @@ void TMainForm::EnableScanControls(bool enabled)
 {
     actionStartScan->setEnabled(enabled);
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
-                            actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport})
+                            actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
+                            actionCompareFolders, actionImageSearch, actionScanLightroom})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
@@ -922,13 +944,14 @@ bool TMainForm::PrepareNewCache()
 
 // ---- Scan ----
 
-void TMainForm::StartScan()
+void TMainForm::StartScan(TScanKind kind)
 {
     if (IsScanning())
         return;
     QApplication::processEvents();
-    finder.UseCatalog = false;
-    if (finder.Folders.empty()) {
+    finder.UseCatalog = kind == TScanKind::Catalog;
+    finder.SearchMode = kind == TScanKind::Search;
+    if (finder.Folders.empty() && !finder.UseCatalog) {
         ShowError(QStringLiteral("Please add at least one folder to scan."), this);
         return;
     }
@@ -1508,6 +1531,44 @@ void TMainForm::ExportResults()
     QString error;
     if (!TResultsExport::Write(dialog.selectedFiles().first(), resultsModel->Rows(), columns, error))
         ShowError(error, this);
+}
+
+// ---- Scans set up by a dialog ----
+
+void TMainForm::CompareFoldersClick()
+{
+    if (compareFoldersForm == nullptr)
+        compareFoldersForm = new TCompareFoldersForm(finder.Folders, this);
+    if (compareFoldersForm->exec() != QDialog::Accepted)
+        return;
+    foldersModel->Reload();
+    StartScan();
+}
+
+void TMainForm::ImageSearchClick()
+{
+    TSearchForm form(finder.SampleFiles, this);
+    if (form.exec() == QDialog::Accepted)
+        StartScan(TScanKind::Search);
+}
+
+void TMainForm::ScanLightroomClick()
+{
+    TSelectCatalogForm form(settings.LightroomCatalogs, this);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error)) {
+        finder.ClearCatalogFiles();
+        // The reader says nothing when the file went away after the dialog checked it.
+        ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, this);
+        return;
+    }
+    if (finder.CatalogFiles().size() < 2) {
+        ShowError(QStringLiteral("The catalog contains less than 2 files."), this);
+        return;
+    }
+    StartScan(TScanKind::Catalog);
 }
 
 // ---- Tray and closing ----

@@ -25,6 +25,7 @@ class QSystemTrayIcon;
 class QTableView;
 class QToolButton;
 class QWidget;
+class TCompareFoldersForm;
 class TDFinderThread;
 class TFoldersModel;
 class TProject;
@@ -88,7 +89,10 @@ private:
     void FirstShown();
 
     // Commands.
-    void StartScan();
+    // What a scan takes its files from: the folder list, the folder list searched for the samples, or the
+    // catalog's file list.
+    enum class TScanKind { Folders, Search, Catalog };
+    void StartScan(TScanKind kind = TScanKind::Folders);
     void StopScan();
     void PauseOrResume();
     void ScanButtonClick();
@@ -103,6 +107,9 @@ private:
     void ApplyColumnSettings();
     void ExportResults();
     void CreateWebPageActions();
+    void CompareFoldersClick();
+    void ImageSearchClick();
+    void ScanLightroomClick();
 
     // Folder list.
     void AddFolderButtonClick();
@@ -187,6 +194,9 @@ private:
     QAction* actionCheckFolderTree = nullptr;
     QAction* actionUncheckSelected = nullptr;
     QAction* actionInvertSelected = nullptr;
+    QAction* actionCompareFolders = nullptr;
+    QAction* actionImageSearch = nullptr;
+    QAction* actionScanLightroom = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
@@ -224,4 +234,6 @@ private:
     QProgressBar* progressBar = nullptr;
     QSystemTrayIcon* tray = nullptr;
     TTrayAnimation* trayAnimation = nullptr;
+    // Kept for the program's life, so that the folders entered stay between openings.
+    TCompareFoldersForm* compareFoldersForm = nullptr;
 };

@@ -1,0 +1,191 @@
+#include "ui/dialogs/comparefoldersform.h"
+
+#include "base/pathutils.h"
+#include "ui/dialogs/browseforfoldersform.h"
+#include "ui/dialogs/dialogcontrols.h"
+#include "ui/dialogs/messageboxes.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr uint32_t SourceFlags = (1U << ffExcludedFromAutoCheck) | (1U << ffSelfScanDisabled);
+
+bool IsFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+TCompareFoldersForm::TCompareFoldersForm(std::vector<TScanFolder>& folders, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), folders(folders)
+{
+    setObjectName(u"CompareFoldersForm"_s);
+    setWindowTitle(u"Compare Folders"_s);
+    CreateControls();
+    resize(520, 360);
+    setFixedSize(size());
+}
+
+void TCompareFoldersForm::CreateControls()
+{
+    auto* grid = new QGridLayout(this);
+    auto* sourceLabel = new QLabel(u"Source folder:"_s);
+    SourceFolder = new QLineEdit;
+    SourceFolder->setObjectName(u"SourceFolder"_s);
+    SourceFolder->setAccessibleName(u"Source folder"_s);
+    sourceLabel->setBuddy(SourceFolder);
+    BrowseSource = NewButton(u"BrowseSource"_s, u"Browse..."_s);
+    BrowseSource->setAccessibleName(u"Browse for the source folder"_s);
+    grid->addWidget(sourceLabel, 0, 0, 1, 2);
+    grid->addWidget(SourceFolder, 1, 0);
+    grid->addWidget(BrowseSource, 1, 1);
+
+    auto* targetLabel = new QLabel(u"Target folder(s):"_s);
+    TargetFolders = new QListWidget;
+    TargetFolders->setObjectName(u"TargetFolders"_s);
+    TargetFolders->setAccessibleName(u"Target folders"_s);
+    TargetFolders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    targetLabel->setBuddy(TargetFolders);
+    BrowseTarget = NewButton(u"BrowseTarget"_s, u"Add..."_s);
+    BrowseTarget->setAccessibleName(u"Add target folders"_s);
+    RemoveButton = NewButton(u"RemoveButton"_s, u"Remove"_s);
+    ClearButton = NewButton(u"ClearButton"_s, u"Clear List"_s);
+    auto* targetButtons = new QVBoxLayout;
+    targetButtons->addWidget(BrowseTarget);
+    targetButtons->addWidget(RemoveButton);
+    targetButtons->addWidget(ClearButton);
+    targetButtons->addStretch(1);
+    grid->addWidget(targetLabel, 2, 0, 1, 2);
+    grid->addWidget(TargetFolders, 3, 0);
+    grid->addLayout(targetButtons, 3, 1);
+
+    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
+    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    OKButton->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(OKButton);
+    bottom->addWidget(CancelButton);
+    grid->addLayout(bottom, 4, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    for (QPushButton* button : {BrowseSource, BrowseTarget, RemoveButton, ClearButton, CancelButton})
+        button->setAutoDefault(false);
+    connect(BrowseSource, &QPushButton::clicked, this, &TCompareFoldersForm::BrowseSourceClick);
+    connect(BrowseTarget, &QPushButton::clicked, this, &TCompareFoldersForm::BrowseTargetClick);
+    connect(RemoveButton, &QPushButton::clicked, this, &TCompareFoldersForm::RemoveClick);
+    connect(ClearButton, &QPushButton::clicked, TargetFolders, &QListWidget::clear);
+    connect(OKButton, &QPushButton::clicked, this, &TCompareFoldersForm::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &TCompareFoldersForm::reject);
+}
+
+std::vector<TScanFolder> TCompareFoldersForm::ComparisonFolders(const QString& source, const QStringList& targets)
+{
+    std::vector<TScanFolder> list{{WithTrailingDelimiter(source), SourceFlags}};
+    for (const QString& target : targets) {
+        const QString path = WithTrailingDelimiter(target);
+        const bool listed = std::any_of(list.begin(), list.end(),
+                                        [&](const TScanFolder& folder) { return PathsEqual(folder.Path, path); });
+        if (!listed)
+            list.emplace_back(path, 0U);
+    }
+    return list;
+}
+
+QString TCompareFoldersForm::SourcePath() const
+{
+    const QString text = SourceFolder->text().trimmed();
+    if (text.isEmpty())
+        return {};
+    return WithTrailingDelimiter(QDir::cleanPath(QFileInfo(text).absoluteFilePath()));
+}
+
+QStringList TCompareFoldersForm::Targets() const
+{
+    QStringList targets;
+    for (int row = 0; row < TargetFolders->count(); ++row)
+        targets << TargetFolders->item(row)->text();
+    return targets;
+}
+
+void TCompareFoldersForm::AddTargets(const QStringList& picked)
+{
+    const QString source = SourcePath();
+    for (const QString& folder : picked) {
+        const QString path = WithTrailingDelimiter(folder);
+        if (PathStartsWith(path, source))
+            continue;
+        const QStringList listed = Targets();
+        if (std::any_of(listed.begin(), listed.end(), [&](const QString& target) { return PathsEqual(target, path); }))
+            continue;
+        TargetFolders->addItem(path);
+    }
+}
+
+void TCompareFoldersForm::BrowseSourceClick()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, u"Select source folder"_s);
+    if (!folder.isEmpty())
+        SourceFolder->setText(WithTrailingDelimiter(folder));
+}
+
+void TCompareFoldersForm::BrowseTargetClick()
+{
+    if (!IsFolder(SourcePath())) {
+        ShowError(u"Select valid source folder first."_s, this);
+        return;
+    }
+    TBrowseForFoldersForm picker(this);
+    if (picker.exec() == QDialog::Accepted)
+        AddTargets(picker.Folders());
+}
+
+void TCompareFoldersForm::RemoveClick()
+{
+    if (TargetFolders->currentItem() == nullptr)
+        return;
+    qDeleteAll(TargetFolders->selectedItems());
+}
+
+QString TCompareFoldersForm::InputError() const
+{
+    const QString source = SourcePath();
+    if (source.isEmpty() || TargetFolders->count() == 0)
+        return u"Please select source and target folders."_s;
+    if (!IsFolder(source))
+        return u"Source folder doesn't exist."_s;
+    for (const QString& target : Targets()) {
+        if (!IsFolder(target))
+            return u"Target folder "_s + target + u" doesn't exist."_s;
+        // Compared as whole folder names: "/photos/" and "/photos2/" are neighbours, not nested.
+        if (PathStartsWith(source, target) || PathStartsWith(target, source))
+            return u"Source and target folders cannot be subfolders of each other."_s;
+    }
+    return {};
+}
+
+void TCompareFoldersForm::accept()
+{
+    const QString error = InputError();
+    if (!error.isEmpty()) {
+        ShowError(error, this);
+        return;
+    }
+    folders = ComparisonFolders(SourcePath(), Targets());
+    QDialog::accept();
+}
