@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/findfile.h"
+#include "engine/fileactions.h"
 #include "engine/dfinder.h"
 #include "store/mostrecentfiles.h"
 #include "store/settings.h"
@@ -26,6 +27,7 @@ class QTableView;
 class QToolButton;
 class QWidget;
 class TDFinderThread;
+class TFileActionBox;
 class TFoldersModel;
 class TProject;
 class TResultsModel;
@@ -129,6 +131,13 @@ private:
     void FinishCheckCommand(bool changed, bool alwaysModified);
     bool ConfirmSelectionChange(const QString& question);
 
+    // File actions.
+    QWidget* CreateFileActionBox();
+    void PerformActionButtonClick();
+    void DeleteFromDiskClick();
+    void RunFileAction(TFileAction action, const std::vector<TDImage*>& images);
+    void UpdatePerformButton();
+
     // Scan settings.
     void CompareMethodChange(int index);
     void SimilarityChanged(double value);
@@ -140,6 +149,8 @@ private:
     void ShowScanReport();
     void AutoSaveProject();
     void ShowCatalogWarning();
+    // The countdown before the action after the scan; true when the program is to close now.
+    bool RunAfterScanCountdown();
     void StopScanForClose();
     void SaveOnClose();
     void RebuildReopenMenu();
@@ -182,6 +193,7 @@ private:
     QAction* actionCheckFolderTree = nullptr;
     QAction* actionUncheckSelected = nullptr;
     QAction* actionInvertSelected = nullptr;
+    QAction* actionDeleteFromDisk = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QMenu* fileMenu = nullptr;
@@ -212,6 +224,7 @@ private:
     QPushButton* autoCheckButton = nullptr;
     QPushButton* clearButton = nullptr;
     QPushButton* autoAdvanced = nullptr;
+    TFileActionBox* fileActionBox = nullptr;
     QPushButton* scanButton = nullptr;
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;
