@@ -1,5 +1,5 @@
 // Times each file action on PELORIX_BENCH_FILES (default 10,000) checked files of 1 MB, in pairs so that
-// every acted-on file keeps an unchecked copy in its group. Files go to a temporary folder on the same file
+// every acted-on file keeps an unchecked partner in its group. Files go to a temporary folder on the same file
 // system as the build; the trash is a temporary XDG_DATA_HOME there.
 #include "engine/dfinder.h"
 #include "engine/fileactions.h"
@@ -19,10 +19,13 @@ int FileCount()
     return count > 0 ? count : 10000;
 }
 
-// Writes count pairs of 1 MB files under folder and returns a finder with one group per pair, second checked.
+// Writes count pairs of files under folder and returns a finder with one group per pair: the checked second
+// file has 1 MB; the unchecked first needs only to be there as recorded, so it is small and the disk holds
+// half as much.
 void FillFinder(TDFinder& finder, const QString& folder, int count)
 {
-    const QByteArray bytes(1 << 20, 'p');
+    const QByteArray checkedBytes(1 << 20, 'p');
+    const QByteArray partnerBytes(16, 'p');
     finder.Folders.push_back({folder, 0});
     for (int i = 0; i < count; ++i) {
         TDGroup* group = finder.NewGroup();
@@ -30,6 +33,7 @@ void FillFinder(TDFinder& finder, const QString& folder, int count)
             const QString path = folder + QStringLiteral("%1/%2-%3.jpg").arg(i % 100).arg(i).arg(copy);
             QDir().mkpath(folder + QString::number(i % 100));
             QFile file(path);
+            const QByteArray& bytes = copy == 1 ? checkedBytes : partnerBytes;
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 return;
             file.close();

@@ -1,7 +1,8 @@
 #pragma once
 
 // A stand-in for systemd-logind: a private dbus-daemon that the process uses as its system bus, and an
-// object at /org/freedesktop/login1 that answers the Can* questions with set texts.
+// object at /org/freedesktop/login1 that answers the Can* questions with set texts and records the actions
+// asked of it (the Manager's PowerOff, Suspend and Hibernate, a session's Terminate) instead of doing them.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,9 +10,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
+#include <QStringList>
 #include <QThread>
 
-#include <gtest/gtest.h>
+#include <utility>
 
 class TFakeLogind
 {
@@ -31,27 +33,24 @@ public:
         for (const char* method : {"CanPowerOff", "CanSuspend", "CanHibernate"})
             SetAnswer(QString::fromLatin1(method), answer);
     }
-    // Whether the service name is on the bus; without it the bus says the service is unknown.
-    void SetRunning(bool running)
+    // Whether the service name is on the bus; without it the bus says the service is unknown. False when the
+    // name could not be taken.
+    bool SetRunning(bool running)
     {
         if (running)
-            ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.login1")));
-        else
-            service.unregisterService(QStringLiteral("org.freedesktop.login1"));
+            return service.registerService(QStringLiteral("org.freedesktop.login1"));
+        service.unregisterService(QStringLiteral("org.freedesktop.login1"));
+        return true;
     }
+    // The actions asked since the last call, oldest first: "PowerOff true" (the method and its interactive
+    // flag) or "/org/freedesktop/login1/session/auto Terminate" (the session's path and the method).
+    QStringList TakeCalls() { return manager.TakeCalls(); }
 
     static void Stop()
     {
         delete Created();
         Created() = nullptr;
     }
-
-    // Stops the bus after the last test of the executable that included this header.
-    class TEnvironment : public ::testing::Environment
-    {
-    public:
-        void TearDown() override { TFakeLogind::Stop(); }
-    };
 
 private:
     class TManager : public QDBusVirtualObject
@@ -62,12 +61,33 @@ private:
             QMutexLocker locker(&lock);
             answers.insert(method, answer);
         }
+        QStringList TakeCalls()
+        {
+            QMutexLocker locker(&lock);
+            return std::exchange(calls, {});
+        }
         QString introspect(const QString&) const override { return QString(); }
         bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
         {
             QMutexLocker locker(&lock);
-            const QString answer = answers.value(message.member());
-            if (message.interface() != QStringLiteral("org.freedesktop.login1.Manager") || answer.isEmpty())
+            const QString member = message.member();
+            if (message.interface() == QStringLiteral("org.freedesktop.login1.Session") &&
+                member == QStringLiteral("Terminate")) {
+                calls << message.path() + QStringLiteral(" Terminate");
+                return connection.send(message.createReply());
+            }
+            if (message.interface() != QStringLiteral("org.freedesktop.login1.Manager") ||
+                message.path() != QStringLiteral("/org/freedesktop/login1"))
+                return false;
+            if (member == QStringLiteral("PowerOff") || member == QStringLiteral("Suspend") ||
+                member == QStringLiteral("Hibernate")) {
+                const QVariantList arguments = message.arguments();
+                const bool interactive = arguments.size() == 1 && arguments[0].toBool();
+                calls << member + (interactive ? QStringLiteral(" true") : QStringLiteral(" false"));
+                return connection.send(message.createReply());
+            }
+            const QString answer = answers.value(member);
+            if (answer.isEmpty())
                 return false;
             return connection.send(message.createReply(answer));
         }
@@ -75,6 +95,7 @@ private:
     private:
         QMutex lock;
         QHash<QString, QString> answers;
+        QStringList calls;
     };
 
     TFakeLogind() : service(QStringLiteral("none"))
@@ -89,7 +110,7 @@ private:
         // The object answers on its own thread, so callers on the main thread may block on the call.
         worker.start();
         manager.moveToThread(&worker);
-        service.registerVirtualObject(QStringLiteral("/org/freedesktop/login1"), &manager);
+        service.registerVirtualObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::SubPath);
         SetAllAnswers(QStringLiteral("yes"));
         SetRunning(true);
     }
@@ -114,6 +135,3 @@ private:
     TManager manager;
     QDBusConnection service;
 };
-
-inline ::testing::Environment* const FakeLogindEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TFakeLogind::TEnvironment);

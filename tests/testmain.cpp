@@ -1,3 +1,5 @@
+#include "fakelogind.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -6,5 +8,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A fake logind that some test started ends with the tests, not with the process.
+    TFakeLogind::Stop();
+    return result;
 }

@@ -10,13 +10,15 @@ namespace {
 // logind answers at once; a hung service must not freeze the window for the D-Bus default of 25 s.
 constexpr int CallTimeoutMs = 3000;
 
+const QString Service = u"org.freedesktop.login1"_s;
+const QString ManagerPath = u"/org/freedesktop/login1"_s;
+const QString ManagerInterface = u"org.freedesktop.login1.Manager"_s;
+
 } // namespace
 
 std::optional<QString> TPowerManager::Ask(const QString& method)
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
-                                       u"org.freedesktop.login1.Manager"_s, method);
+    const QDBusMessage call = QDBusMessage::createMethodCall(Service, ManagerPath, ManagerInterface, method);
     const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
@@ -51,4 +53,35 @@ bool TPowerManager::CanSuspend()
 bool TPowerManager::CanHibernate()
 {
     return Allows(u"CanHibernate"_s);
+}
+
+bool TPowerManager::Request(const QString& path, const QString& interface, const QString& method,
+                            const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+// The argument of the Manager's actions is "interactive": polkit may ask the user to authorise.
+bool TPowerManager::PowerOff()
+{
+    return Request(ManagerPath, ManagerInterface, u"PowerOff"_s, {true});
+}
+
+bool TPowerManager::Suspend()
+{
+    return Request(ManagerPath, ManagerInterface, u"Suspend"_s, {true});
+}
+
+bool TPowerManager::Hibernate()
+{
+    return Request(ManagerPath, ManagerInterface, u"Hibernate"_s, {true});
+}
+
+// "auto" names the caller's session, or the user's graphical session when the caller runs outside one.
+bool TPowerManager::LogOff()
+{
+    return Request(u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s,
+                   u"Terminate"_s, {});
 }

@@ -6,6 +6,7 @@
 #include "base/trash.h"
 #include "base/uniquename.h"
 #include "engine/dfinder.h"
+#include "engine/getfileparams.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,14 @@ bool Exists(const QString& path)
     return ::lstat(Encoded(path).constData(), &status) == 0;
 }
 
+// A project keeps one time per image: for an EXIF-date scan the EXIF date, not the write time. Such a record
+// still knows its file by the size and that date.
+bool HoldsTheExifDate(const TDImage& image)
+{
+    return image.WriteTime == image.FileTime && image.WriteTime != 0 &&
+           TGetFileParams::ExifDateFileTime(image.FullName()) == image.WriteTime;
+}
+
 // Whether the name still leads to the regular file the scan saw: same size and modification time. A symbolic
 // link is not taken for the file it points to.
 bool IsFileTheScanSaw(const TDImage& image, QString& why)
@@ -54,7 +63,8 @@ bool IsFileTheScanSaw(const TDImage& image, QString& why)
         why = QStringLiteral("it is no longer a regular file");
         return false;
     }
-    if (int64_t(status.st_size) != image.FileSize || FileTimeFromTimespec(status.st_mtim) != image.WriteTime) {
+    if (int64_t(status.st_size) != image.FileSize ||
+        (FileTimeFromTimespec(status.st_mtim) != image.WriteTime && !HoldsTheExifDate(image))) {
         why = QStringLiteral("it was changed after the scan");
         return false;
     }
@@ -206,6 +216,13 @@ bool TFileActions::TouchesWholeGroup(const TDFinder& finder, const std::vector<T
 void TFileActions::Run(const std::vector<TDImage*>& images, const std::atomic<bool>* stop,
                        const std::function<void(const TFileActionResult&)>& onResult)
 {
+    Act(images, stop, onResult);
+    Finish();
+}
+
+void TFileActions::Act(const std::vector<TDImage*>& images, const std::atomic<bool>* stop,
+                       const std::function<void(const TFileActionResult&)>& onResult)
+{
     for (TDImage* image : images) {
         if (stop && stop->load()) {
             stopped = true;
@@ -215,6 +232,10 @@ void TFileActions::Run(const std::vector<TDImage*>& images, const std::atomic<bo
         if (onResult)
             onResult(results.back());
     }
+}
+
+void TFileActions::Finish()
+{
     if (options.DryRun)
         return;
     if (options.DeleteEmptyFolders)

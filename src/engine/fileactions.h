@@ -65,11 +65,16 @@ public:
     // Whether the action would touch every member of some group (the whole-group warning).
     static bool TouchesWholeGroup(const TDFinder& finder, const std::vector<TDImage*>& images);
 
-    // Acts on the images in order; stop is checked before each file. onResult, when set, hears each result.
-    // At its end it takes the images acted on out of the finder's groups (dropping groups left empty) and
-    // frees them, so nothing may read the finder's images or groups while it runs.
+    // Act and then Finish.
     void Run(const std::vector<TDImage*>& images, const std::atomic<bool>* stop = nullptr,
              const std::function<void(const TFileActionResult&)>& onResult = {});
+    // Acts on the images in order; stop is checked before each file. onResult, when set, hears each result.
+    // It only reads the finder's records, so a window may go on showing them meanwhile.
+    void Act(const std::vector<TDImage*>& images, const std::atomic<bool>* stop = nullptr,
+             const std::function<void(const TFileActionResult&)>& onResult = {});
+    // Removes the folders the run emptied (when asked to) and takes the images acted on out of the finder's
+    // groups (dropping groups left empty) and frees them: nothing may hold on to those records afterwards.
+    void Finish();
 
     const std::vector<TFileActionResult>& Results() const { return results; }
     int DoneCount() const;

@@ -47,17 +47,39 @@ void TGetFileParams::Run()
     finder.Position.fetch_add(1);
 }
 
-void TGetFileParams::SetExifDate(TDImage& image, const TExifParams& params)
+namespace {
+
+// The date the EXIF-date method groups by: the original date-time, else the date-time.
+bool ReadExifDate(const TExifParams& params, QString& text, TDateTime& written, TFileTime& fileTime)
 {
-    QString text = params.DateTimeOriginal.trimmed();
+    text = params.DateTimeOriginal.trimmed();
     if (text.isEmpty())
         text = params.DateTime.trimmed();
     QDateTime value;
     if (text.isEmpty() || !ParseExifDateTime(text, value))
-        return;
-    const TDateTime written = QDateTimeToDateTime(value);
-    const TFileTime fileTime = DateTimeToFileTime(written);
-    if (fileTime == 0)
+        return false;
+    written = QDateTimeToDateTime(value);
+    fileTime = DateTimeToFileTime(written);
+    return fileTime != 0;
+}
+
+} // namespace
+
+int64_t TGetFileParams::ExifDateFileTime(const QString& path)
+{
+    const TExifParams params = ReadExifParams(path);
+    QString text;
+    TDateTime written = 0;
+    TFileTime fileTime = 0;
+    return params.HasExif && ReadExifDate(params, text, written, fileTime) ? fileTime : 0;
+}
+
+void TGetFileParams::SetExifDate(TDImage& image, const TExifParams& params)
+{
+    QString text;
+    TDateTime written = 0;
+    TFileTime fileTime = 0;
+    if (!ReadExifDate(params, text, written, fileTime))
         return;
     image.FileTime = fileTime;
     // The clock as the camera wrote it: a trip through the local zone would turn the hour skipped in spring

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+class QString;
 class TDFinder;
 class TDImage;
 struct TExifParams;
@@ -25,6 +26,8 @@ public:
     // Fills ExifValue, ExifDate and FileTime of the EXIF-date method from the original date-time (or the
     // date-time when that is empty); leaves them unchanged when neither parses.
     static void SetExifDate(TDImage& image, const TExifParams& params);
+    // The file time SetExifDate would give the file at path, or 0 when it has no usable date.
+    static int64_t ExifDateFileTime(const QString& path);
     // Fills ExifValue of the EXIF-tag method when the tag has a value.
     static void SetExifTag(TDImage& image, const TExifParams& params, int exifTagIndex);
 

@@ -49,3 +49,29 @@ TEST_F(PowerManagerTest, WithoutLogindNothingIsPossible)
     EXPECT_FALSE(TPowerManager::CanSuspend());
     EXPECT_FALSE(TPowerManager::CanHibernate());
 }
+
+TEST_F(PowerManagerTest, EachActionReachesItsLogindCall)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool (*Action)();
+        QString Call;
+    };
+    const TCase cases[] = {{"log off", &TPowerManager::LogOff, u"/org/freedesktop/login1/session/auto Terminate"_s},
+                           {"power off", &TPowerManager::PowerOff, u"PowerOff true"_s},
+                           {"suspend", &TPowerManager::Suspend, u"Suspend true"_s},
+                           {"hibernate", &TPowerManager::Hibernate, u"Hibernate true"_s}};
+    TFakeLogind::Instance().TakeCalls();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(c.Action());
+        EXPECT_EQ(TFakeLogind::Instance().TakeCalls(), QStringList{c.Call});
+    }
+    TFakeLogind::Instance().SetRunning(false);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_FALSE(c.Action());
+    }
+    EXPECT_TRUE(TFakeLogind::Instance().TakeCalls().isEmpty());
+}

@@ -2,6 +2,8 @@
 #include "testfiles.h"
 
 #include "engine/dfinder.h"
+#include "engine/getfileparams.h"
+#include "store/project.h"
 
 #include <QDir>
 #include <QFile>
@@ -320,6 +322,32 @@ TEST_F(FileActionsTest, AnExifDateInTheRecordIsNoChange)
 
     EXPECT_EQ(Run(TFileAction::Delete).DoneCount(), 1);
     EXPECT_FALSE(Exists(scan + QStringLiteral("dated.jpg")));
+}
+
+// A project keeps one time per file, which after an EXIF-date scan is the EXIF date. Reopened, its files are
+// still known by their size and that date; a file whose date differs counts as changed.
+TEST_F(FileActionsTest, AReopenedExifDateProjectKnowsItsFiles)
+{
+    TDGroup* group = nullptr;
+    for (const char* name : {"keep.jpg", "dated.jpg", "redated.jpg"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/imaging/quad.jpg"), scan + QLatin1String(name)));
+        TDImage* image = AddFile(scan + QLatin1String(name), group, name[0] == 'k' ? 0 : 1);
+        image->FileTime = TGetFileParams::ExifDateFileTime(image->FullName());
+        ASSERT_NE(image->FileTime, 0);
+    }
+    group->Members[2]->FileTime += 10'000'000;
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(root + QStringLiteral("/exif.pelrx"), finder, error)) << error.toStdString();
+    finder.Clear();
+    ASSERT_TRUE(TProject().Load(root + QStringLiteral("/exif.pelrx"), finder, ResampleSize, error)) << error.toStdString();
+
+    const TFileActions actions = Run(TFileAction::Delete);
+    ASSERT_EQ(actions.Results().size(), 2u);
+    EXPECT_EQ(actions.Results()[0].Outcome, TFileActionResult::Done);
+    EXPECT_EQ(actions.Results()[1].Outcome, TFileActionResult::Skipped);
+    EXPECT_FALSE(Exists(scan + QStringLiteral("dated.jpg")));
+    EXPECT_TRUE(Exists(scan + QStringLiteral("redated.jpg")));
 }
 
 // Stop is heeded between files: the files not reached stay as they were, checked.

@@ -85,12 +85,13 @@ void TDeleteFilesForm::Run(TFileActions& actions, const std::vector<TDImage*>& i
     running = true;
     StatusLabel->setText(RunningText(action));
     ProgressBar->setRange(0, 0);
+    setWindowModality(Qt::ApplicationModal);
     show();
     const auto report = [this, action](const TFileActionResult& result) {
         const QString line = result.Text(action, false);
         QMetaObject::invokeMethod(this, [this, line] { AddMessage(line); }, Qt::QueuedConnection);
     };
-    QThread* worker = QThread::create([&actions, &images, report, this] { actions.Run(images, &stop, report); });
+    QThread* worker = QThread::create([&actions, &images, report, this] { actions.Act(images, &stop, report); });
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
@@ -135,6 +136,14 @@ void TDeleteFilesForm::StopClicked()
         RequestStop();
     else
         accept();
+}
+
+void TDeleteFilesForm::reject()
+{
+    if (running)
+        RequestStop();
+    else
+        QDialog::reject();
 }
 
 void TDeleteFilesForm::SaveLogClicked()

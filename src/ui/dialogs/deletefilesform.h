@@ -21,10 +21,13 @@ class TDeleteFilesForm : public QDialog
 public:
     explicit TDeleteFilesForm(QWidget* parent = nullptr);
 
-    // Shows the dialog, acts on the images and returns when the run has ended; the dialog stays open for the
-    // user to read, save or close. The finder behind actions must not be touched until this returns.
+    // Shows the dialog modally, acts on the images on a worker thread (TFileActions::Act) and returns when the
+    // run has ended; the dialog stays open for the user to read, save or close (exec). The images are only read
+    // meanwhile; taking the done ones out of the finder (TFileActions::Finish) is the caller's step.
     void Run(TFileActions& actions, const std::vector<TDImage*>& images, TFileAction action);
     void RequestStop() { stop = true; }
+    // Escape and the window's close stop a run instead of hiding the dialog while the files are worked on.
+    void reject() override;
 
     const QStringList& Messages() const { return messages; }
     // The messages as UTF-8 text, one line each.

@@ -21,9 +21,12 @@
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/searchform.h"
 #include "ui/dialogs/selectcatalogform.h"
+#include "ui/dialogs/shutform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
+#include "ui/main/fileactionbox.h"
+#include "ui/main/fileactioncommand.h"
 #include "ui/main/foldersmodel.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsexport.h"
@@ -88,13 +91,6 @@ const QString PlacementValue = QStringLiteral("MainForm");
 const char* const CompareMethods[] = {"Visual Compare", "100% Identical Files (Fast)",
                                       "File Size (equal file sizes)", "EXIF Date Time Original",
                                       "Compare EXIF Tag"};
-const char* const AfterScanActions[] = {"Display Results",
-                                        "Save project and display results",
-                                        "Save project and close application",
-                                        "Save project and Logoff Computer",
-                                        "Save project and Stand-by Computer",
-                                        "Save project and Hibernate Computer",
-                                        "Save project and Shutdown Computer"};
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback)
 {
@@ -484,8 +480,7 @@ QWidget* TMainForm::CreateScanPanel()
     afterScan = new QComboBox(panel);
     afterScan->setObjectName(QStringLiteral("AfterScan"));
     afterScan->setAccessibleName(QStringLiteral("After scan"));
-    for (const char* action : AfterScanActions)
-        afterScan->addItem(QLatin1String(action));
+    afterScan->addItems(TShutForm::ActionNames());
     afterScanLabel->setBuddy(afterScan);
     grid->addWidget(afterScanLabel, 4, 0);
     grid->addWidget(afterScan, 4, 1, 1, 3);
@@ -639,6 +634,7 @@ void TMainForm::EnableScanControls(bool enabled)
     actionPause->setEnabled(!enabled);
     if (enabled)
         CompareMethodChange(compareMethod->currentIndex());
+    UpdatePerformButton();
 }
 
 void TMainForm::BindScanCommands(bool scanning)
@@ -1084,6 +1080,7 @@ void TMainForm::UpdateProgress()
 
 void TMainForm::ScanFinished(bool fromScan)
 {
+    bool closeAfterScan = false;
     progressTimer.stop();
     trayAnimation->Stop();
     if (fromScan && scanThread)
@@ -1122,7 +1119,10 @@ void TMainForm::ScanFinished(bool fromScan)
             statusText->setText(QStringLiteral("Scan finished."));
             if (settings.AfterScan != 0)
                 AutoSaveProject();
-            ShowScanReport();
+            if (settings.AfterScan >= TShutForm::FirstCountdownAction)
+                closeAfterScan = RunAfterScanCountdown();
+            else
+                ShowScanReport();
         }
     } else if (fromScan) {
         statusText->setText(QStringLiteral("Aborted by user."));
@@ -1147,6 +1147,8 @@ void TMainForm::ScanFinished(bool fromScan)
     }
     BindScanCommands(false);
     ScanState().Aborted = false;
+    if (closeAfterScan)
+        close();
 }
 
 void TMainForm::DoAutoSelect2(TCheckSender sender)
@@ -1206,7 +1208,10 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     layout->addWidget(label);
     layout->addWidget(autoCheckCombo);
     layout->addLayout(buttons);
-    pageLayout->addWidget(box);
+    auto* halves = new QHBoxLayout;
+    halves->addWidget(box, 1);
+    halves->addWidget(CreateFileActionBox(), 1);
+    pageLayout->addLayout(halves);
     pageLayout->addStretch(1);
     return page;
 }
@@ -1320,6 +1325,7 @@ void TMainForm::ShowResultsPopup(const QPoint& position)
     checkMenu->addActions({actionCheckAllExceptExcluded, actionCheckSelected, actionCheckFolder, actionCheckFolderTree});
     menu.addAction(actionUncheckSelected);
     menu.addAction(actionInvertSelected);
+    menu.addAction(actionDeleteFromDisk);
     menu.exec(dupGrid->viewport()->mapToGlobal(position));
 }
 
@@ -1365,6 +1371,12 @@ void TMainForm::ShowCatalogWarning()
     settings.HideLightroomWarningMsg = dialog.Checked();
 }
 
+bool TMainForm::RunAfterScanCountdown()
+{
+    TShutForm form(settings, this);
+    return form.exec() == QDialog::Accepted && settings.AfterScan == TShutForm::CloseApplicationAction;
+}
+
 void TMainForm::AutoSaveProject()
 {
     const QString folder = SpecialFolder(SpecialFolderDocuments);
@@ -1375,6 +1387,65 @@ void TMainForm::AutoSaveProject()
         recentFiles.Add(fileName);
     else
         ShowError(error, this);
+}
+
+// ---- File actions ----
+
+QWidget* TMainForm::CreateFileActionBox()
+{
+    fileActionBox = new TFileActionBox(settings, this);
+    connect(fileActionBox, &TFileActionBox::PerformRequested, this, &TMainForm::PerformActionButtonClick);
+    connect(resultsModel, &QAbstractItemModel::modelReset, this, &TMainForm::UpdatePerformButton);
+    actionDeleteFromDisk = new QAction(QStringLiteral("Delete from Disk..."), this);
+    actionDeleteFromDisk->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actionDeleteFromDisk->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actionDeleteFromDisk, &QAction::triggered, this, &TMainForm::DeleteFromDiskClick);
+    dupGrid->addAction(actionDeleteFromDisk);
+    return fileActionBox;
+}
+
+void TMainForm::UpdatePerformButton()
+{
+    fileActionBox->SetPerformEnabled(!IsScanning() && resultsModel->rowCount() > 0);
+}
+
+void TMainForm::PerformActionButtonClick()
+{
+    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, 3)), TFileActions::CheckedImages(finder));
+}
+
+// Deletes for good, as Shift+Del does in file managers; the question says so.
+void TMainForm::DeleteFromDiskClick()
+{
+    std::vector<TDImage*> images;
+    for (const int row : SelectedResultRows()) {
+        TDImage* image = resultsModel->ImageAt(row);
+        if (std::find(images.begin(), images.end(), image) == images.end())
+            images.push_back(image);
+    }
+    if (images.empty() ||
+        !Confirm(QStringLiteral("Do you want to delete the selected files from disk?\r\nThey will not go to the "
+                                "trash and cannot be restored."),
+                 this))
+        return;
+    RunFileAction(TFileAction::Delete, images);
+}
+
+// The rows are rebuilt the moment the done files' records are gone, so nothing shows a freed record.
+void TMainForm::RunFileAction(TFileAction action, const std::vector<TDImage*>& images)
+{
+    const std::vector<int> selected = SelectedResultRows();
+    const int reselect = selected.empty() ? 0 : selected.front();
+    TFileActionCommand command(settings, finder, this);
+    command.Execute(action, images, [this, reselect](const QString& summary) {
+        DoAutoSelect2(TCheckSender::None);
+        statusText->setText(summary);
+        // Not selectRow: it would read the Shift still held from Shift+Del as extending a selection.
+        if (resultsModel->rowCount() > 0)
+            dupGrid->selectionModel()->setCurrentIndex(
+                resultsModel->index(std::min(reselect, resultsModel->rowCount() - 1), 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
 }
 
 // ---- Projects ----

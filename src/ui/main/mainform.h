@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/findfile.h"
+#include "engine/fileactions.h"
 #include "engine/dfinder.h"
 #include "store/mostrecentfiles.h"
 #include "store/settings.h"
@@ -27,6 +28,7 @@ class QToolButton;
 class QWidget;
 class TCompareFoldersForm;
 class TDFinderThread;
+class TFileActionBox;
 class TFoldersModel;
 class TProject;
 class TResultsModel;
@@ -141,6 +143,13 @@ private:
     void FinishCheckCommand(bool changed, bool alwaysModified);
     bool ConfirmSelectionChange(const QString& question);
 
+    // File actions.
+    QWidget* CreateFileActionBox();
+    void PerformActionButtonClick();
+    void DeleteFromDiskClick();
+    void RunFileAction(TFileAction action, const std::vector<TDImage*>& images);
+    void UpdatePerformButton();
+
     // Scan settings.
     void CompareMethodChange(int index);
     void SimilarityChanged(double value);
@@ -152,6 +161,8 @@ private:
     void ShowScanReport();
     void AutoSaveProject();
     void ShowCatalogWarning();
+    // The countdown before the action after the scan; true when the program is to close now.
+    bool RunAfterScanCountdown();
     void StopScanForClose();
     void SaveOnClose();
     void RebuildReopenMenu();
@@ -197,6 +208,7 @@ private:
     QAction* actionCompareFolders = nullptr;
     QAction* actionImageSearch = nullptr;
     QAction* actionScanLightroom = nullptr;
+    QAction* actionDeleteFromDisk = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
@@ -229,6 +241,7 @@ private:
     QPushButton* autoCheckButton = nullptr;
     QPushButton* clearButton = nullptr;
     QPushButton* autoAdvanced = nullptr;
+    TFileActionBox* fileActionBox = nullptr;
     QPushButton* scanButton = nullptr;
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;

@@ -1,0 +1,112 @@
+#include "ui/main/fileactioncommand.h"
+
+#include "engine/dfinder.h"
+#include "store/settings.h"
+#include "ui/dialogs/deletefilesform.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/messagedlg.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString DoneVerb(TFileAction action)
+{
+    switch (action) {
+    case TFileAction::Trash: return u"moved to the trash"_s;
+    case TFileAction::Delete: return u"deleted"_s;
+    case TFileAction::Move: return u"moved"_s;
+    case TFileAction::Copy: return u"copied"_s;
+    }
+    return QString();
+}
+
+} // namespace
+
+TFileActionCommand::TFileActionCommand(TSettings& settings, TDFinder& finder, QWidget* window)
+    : settings(settings), finder(finder), window(window)
+{
+}
+
+bool TFileActionCommand::Execute(TFileAction action, const std::vector<TDImage*>& images,
+                                 const std::function<void(const QString& summary)>& finderChanged)
+{
+    if (images.empty()) {
+        ShowWarning(u"There are no checked files."_s, window);
+        return false;
+    }
+    const bool toFolder = action == TFileAction::Move || action == TFileAction::Copy;
+    const QString destination = QDir::cleanPath(settings.MoveToFolder.trimmed());
+    if (toFolder && (settings.MoveToFolder.trimmed().isEmpty() || !QDir::isAbsolutePath(destination))) {
+        ShowError(u"Please choose the destination folder to move or copy the checked files."_s, window);
+        return false;
+    }
+    if (action == TFileAction::Move && !settings.HideMoveWarningMsg && !AskMoveWarning(destination))
+        return false;
+    bool wholeGroupConfirmed = false;
+    if (action != TFileAction::Copy && TFileActions::TouchesWholeGroup(finder, images)) {
+        if (!settings.HideDelWholeGroupWarningMsg && !AskWholeGroupWarning())
+            return false;
+        wholeGroupConfirmed = true;
+    }
+
+    TFileActions actions(finder, Options(action, destination, wholeGroupConfirmed));
+    TDeleteFilesForm form(window);
+    form.Run(actions, images, action);
+    actions.Finish();
+    QString summary = u"%1 of %2 files %3"_s.arg(actions.DoneCount()).arg(actions.Results().size()).arg(DoneVerb(action));
+    if (actions.ProblemCount() > 0)
+        summary += u", %1 skipped or failed"_s.arg(actions.ProblemCount());
+    if (actions.Stopped())
+        summary += u", stopped by the user"_s;
+    finderChanged(summary + u'.');
+    form.exec();
+    return true;
+}
+
+// A "don't show again" tick counts only with Yes: No must not turn the question off for good.
+bool TFileActionCommand::AskMoveWarning(const QString& destination)
+{
+    TMessageDlg dialog;
+    dialog.SetShowCheckBox(true);
+    const int answer = dialog.Execute(window,
+                                      u"The checked files will be moved to the folder\r\n"_s +
+                                          QDir::toNativeSeparators(destination) +
+                                          u"\r\n\r\nDo you want to continue?"_s,
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    settings.HideMoveWarningMsg = dialog.Checked();
+    return true;
+}
+
+bool TFileActionCommand::AskWholeGroupWarning()
+{
+    TMessageDlg dialog;
+    dialog.SetShowCheckBox(true);
+    const int answer = dialog.Execute(window,
+                                      u"All files of at least one group are marked.\r\nIf you continue, no file "
+                                      "of such a group will be left in its folder.\r\n\r\nDo you want to continue?"_s,
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    settings.HideDelWholeGroupWarningMsg = dialog.Checked();
+    return true;
+}
+
+TFileActionOptions TFileActionCommand::Options(TFileAction action, const QString& destination,
+                                               bool wholeGroupConfirmed) const
+{
+    TFileActionOptions options;
+    options.Action = action;
+    if (action == TFileAction::Move || action == TFileAction::Copy)
+        options.Destination = destination;
+    options.KeepFolderStructure = settings.KeepFolderStructure;
+    options.DeleteEmptyFolders = settings.DeleteEmptyFolders;
+    if (settings.EnableSidecars)
+        options.SidecarExts = settings.SidecarExts().split(u'|', Qt::SkipEmptyParts);
+    options.WholeGroupConfirmed = wholeGroupConfirmed;
+    return options;
+}

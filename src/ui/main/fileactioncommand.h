@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/fileactions.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TDFinder;
+class TDImage;
+class TSettings;
+
+// A file action as the window starts it: the questions first (the destination, the move warning and the
+// whole-group warning, each warning with its "don't show again" switch), then the "Deleting..." dialog, then
+// the finder without the records of the files that were removed.
+class TFileActionCommand
+{
+public:
+    TFileActionCommand(TSettings& settings, TDFinder& finder, QWidget* window);
+
+    // Acts on the images. finderChanged runs as soon as the done images have left the finder, with a one-line
+    // summary: their records are freed then, so whatever shows them must drop them at once; afterwards the
+    // dialog waits for the user to close it. False when nothing was started.
+    bool Execute(TFileAction action, const std::vector<TDImage*>& images,
+                 const std::function<void(const QString& summary)>& finderChanged);
+
+private:
+    bool AskMoveWarning(const QString& destination);
+    bool AskWholeGroupWarning();
+    TFileActionOptions Options(TFileAction action, const QString& destination, bool wholeGroupConfirmed) const;
+
+    TSettings& settings;
+    TDFinder& finder;
+    QWidget* window;
+};

@@ -1,0 +1,236 @@
+#include "answerbox.h"
+#include "base/errorbox.h"
+#include "base/registry.h"
+#include "engine/dfinder.h"
+#include "engine/startup.h"
+#include "store/project.h"
+#include "store/settings.h"
+#include "ui/dialogs/deletefilesform.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/main/mainform.h"
+#include "ui/main/windowcaption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Closes the "Deleting..." dialog once its run has ended, as the user would after reading it.
+void CloseDeletingDialogWhenDone()
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<TDeleteFilesForm*>(widget);
+            auto* button = form ? form->findChild<QPushButton*>(u"StopButton"_s) : nullptr;
+            if (button && form->isVisible() && button->text() == u"Close"_s) {
+                button->click();
+                poll->deleteLater();
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class MainFormActionsTest : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir sandbox;
+    QString scan;
+
+    static void SetSetting(const QString& name, const QVariant& value)
+    {
+        TRegistry registry;
+        if (value.typeId() == QMetaType::QString)
+            registry.WriteString(TSettings::SettingsKey(), name, value.toString());
+        else
+            registry.WriteInteger(TSettings::SettingsKey(), name, value.toInt());
+        QVERIFY(registry.Save());
+    }
+
+    // A project of groups of files in the scan folder; a name's first letter in upper case means checked.
+    QString SaveProject(const QList<QStringList>& groups)
+    {
+        QDir(scan).removeRecursively();
+        QDir().mkpath(scan);
+        TDFinder finder;
+        finder.Folders.push_back({scan, 0});
+        for (const QStringList& names : groups) {
+            TDGroup* group = finder.NewGroup();
+            for (const QString& name : names) {
+                WriteFile(scan + name, name.toUtf8());
+                auto image = std::make_shared<TDImage>(scan + name, 64);
+                image->CheckState = name[0].isUpper() ? 2 : 0;
+                image->Group = group;
+                group->Append(image.get());
+                finder.Images.push_back(image);
+            }
+        }
+        const QString fileName = sandbox.path() + u"/actions.pelrx"_s;
+        TProject project;
+        QString error;
+        [&] { QVERIFY2(project.SaveAs(fileName, finder, error), qPrintable(error)); }();
+        return fileName;
+    }
+
+    static QStringList Rows(TMainForm& form)
+    {
+        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const bool checked = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            rows << model->index(row, 1).data().toString() + (checked ? u" [x]"_s : QString());
+        }
+        return rows;
+    }
+
+    static QPushButton* Perform(TMainForm& form) { return form.findChild<QPushButton*>(u"PerformActionButton"_s); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(sandbox.isValid());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            qputenv(name, QFile::encodeName(sandbox.path() + u'/' + QLatin1String(name)));
+        qputenv("HOME", QFile::encodeName(sandbox.path()));
+        ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
+        SetSetting(u"LoadLastProject"_s, 0);
+        scan = sandbox.path() + u"/scan/"_s;
+    }
+
+    // Done files leave the list with their rows; a file changed since the scan stays, checked; with
+    // RemoveSingleFileGroups a group left with one file goes too.
+    void performTrashesTheCheckedFiles_data()
+    {
+        QTest::addColumn<int>("removeSingleFileGroups");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("groups of one stay") << 0 << QStringList{u"a"_s, u"c"_s, u"D [x]"_s};
+        QTest::newRow("groups of one go") << 1 << QStringList{u"c"_s, u"D [x]"_s};
+    }
+    void performTrashesTheCheckedFiles()
+    {
+        QFETCH(int, removeSingleFileGroups);
+        QFETCH(QStringList, rows);
+        SetSetting(u"RemoveSingleFileGroups"_s, removeSingleFileGroups);
+        SetSetting(u"PerformAction"_s, 0);
+        const QString project = SaveProject({{u"a"_s, u"B"_s}, {u"c"_s, u"D"_s}});
+        WriteFile(scan + u"D"_s, "changed after the scan");
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        form.UpdateCaption(false);
+        QVERIFY(Perform(form)->isEnabled());
+
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+
+        QCOMPARE(Rows(form), rows);
+        QVERIFY(!QFile::exists(scan + u"B"_s));
+        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B"_s));
+        QVERIFY(QFile::exists(scan + u"D"_s));
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(),
+                 u"1 of 2 files moved to the trash, 1 skipped or failed."_s);
+        QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
+        QCOMPARE(form.windowTitle(), TWindowCaption::Project(Startup::ApplicationTitle(), project, true));
+        form.close();
+    }
+
+    // Moving asks first; No leaves everything alone. Yes with the tick stores the switch. A whole group asks
+    // again, and only Yes lets its last file go.
+    void moveAsksBeforeMovingAWholeGroup()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 2);
+        SetSetting(u"MoveToFolder"_s, sandbox.path() + u"/dest"_s);
+        SetSetting(u"KeepFolderStructure"_s, 0);
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"A"_s, u"B"_s}})));
+
+        TSeenBox move;
+        AnswerNextBox(QMessageBox::No, move);
+        Perform(form)->click();
+        QVERIFY(move.text.startsWith(u"The checked files will be moved to the folder\r\n"_s + sandbox.path() + u"/dest"_s));
+        QCOMPARE(move.caption, u"Warning"_s);
+        QCOMPARE(Rows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
+        QVERIFY(!form.Settings().HideMoveWarningMsg);
+
+        TSeenBox wholeGroup;
+        AnswerNextBox(QMessageBox::Yes, move, [&wholeGroup](QMessageBox* box) {
+            box->checkBox()->setChecked(true);
+            AnswerNextBox(QMessageBox::No, wholeGroup);
+        });
+        Perform(form)->click();
+        QVERIFY(wholeGroup.text.startsWith(u"All files of at least one group are marked."_s));
+        QVERIFY(form.Settings().HideMoveWarningMsg);
+        QCOMPARE(Rows(form).size(), 2);
+        QVERIFY(QFile::exists(scan + u"A"_s));
+
+        AnswerNextBox(QMessageBox::Yes, wholeGroup);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(Rows(form), QStringList());
+        QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A"_s, u"B"_s}));
+        QVERIFY(!Perform(form)->isEnabled());
+        QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
+        form.close();
+        SetSetting(u"HideMoveWarningMsg"_s, u"0"_s);
+    }
+
+    // Shift+Del deletes the selected rows' files for good after the question, and only those.
+    void deleteFromDiskTakesTheSelectedRows()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"b"_s, u"c"_s}})));
+        auto* grid = form.findChild<QTableView*>(u"DupGrid"_s);
+        grid->setFocus();
+        grid->selectRow(1);
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::No, question);
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(question.caption, u"Confirm"_s);
+        QVERIFY(question.text.startsWith(u"Do you want to delete the selected files from disk?"_s));
+        QVERIFY(QFile::exists(scan + u"b"_s));
+
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        // The offscreen platform gives the focus back to no window after a box.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(Rows(form), QStringList({u"a"_s, u"c"_s}));
+        QVERIFY(!QFile::exists(scan + u"b"_s));
+        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b"_s));
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
+        form.close();
+    }
+};
+
+QTEST_MAIN(MainFormActionsTest)
+#include "mainformactions_test.moc"
