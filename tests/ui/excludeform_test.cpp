@@ -1,5 +1,8 @@
 #include "store/settings.h"
 #include "ui/dialogs/excludeform.h"
+#include "ui/dialogs/extensionlistbox.h"
+
+#include "dialogtesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,14 +20,6 @@ class ExcludeFormTest : public QObject
 {
     Q_OBJECT
 private:
-    template <typename T> static T* Child(QWidget& form, const char* name)
-    {
-        T* child = form.findChild<T*>(QLatin1String(name));
-        if (child == nullptr)
-            qFatal("no child %s", name);
-        return child;
-    }
-
     static QStringList Entries(QWidget& form)
     {
         auto* list = Child<QListWidget>(form, "ExtCheckListBox");
@@ -52,10 +47,10 @@ private Q_SLOTS:
 
     void extensionsAreAddedOnlyWhenWellFormedAndNew()
     {
-        QVERIFY(TExcludeForm::CanAddExtension({}, u"*.j"_s));
+        QVERIFY(TExtensionListBox::CanAddExtension({}, u"*.j"_s));
         for (const QString& text : {u".jpg"_s, u"jpg"_s, u"*j"_s, u"*."_s, u"*jpg"_s})
-            QVERIFY2(!TExcludeForm::CanAddExtension({}, text), qPrintable(text));
-        QVERIFY(!TExcludeForm::CanAddExtension({u"*.jpg"_s}, u"*.JPG"_s));
+            QVERIFY2(!TExtensionListBox::CanAddExtension({}, text), qPrintable(text));
+        QVERIFY(!TExtensionListBox::CanAddExtension({u"*.jpg"_s}, u"*.JPG"_s));
     }
 
     void showsStoresAndWritesThrough()

@@ -518,8 +518,10 @@ private Q_SLOTS:
         QTRY_VERIFY(answers.Done());
         QCOMPARE(states(), QList<int>({0, 1}));
 
-        // Invert asks only when a selected image was checked by hand (the rebuilt rows lost the selection).
-        grid->selectRow(0);
+        // The rebuilt rows keep the row that was current; Invert asks only when a selected image was checked
+        // by hand.
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
         ActionNamed(form, QStringLiteral("Invert Selected"))->trigger();
         QCOMPARE(states(), QList<int>({2, 1}));
 

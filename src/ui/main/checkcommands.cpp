@@ -84,3 +84,29 @@ bool TCheckCommands::InvertRows(const std::vector<int>& selected) const
         changed |= SetState(row, rows.Row(row).Image->CheckState != 0 ? 0 : 2);
     return changed;
 }
+
+bool TCheckCommands::CheckAllRows() const
+{
+    return SetAllStates(2);
+}
+
+std::vector<int> TCheckCommands::QuickCheckRows(const TSettings& settings) const
+{
+    std::vector<int> matching;
+    for (int row = 0; row < rows.Count(); ++row)
+        if (settings.MatchesQuickCheck(*rows.Row(row).Image))
+            matching.push_back(row);
+    return matching;
+}
+
+bool TCheckCommands::SetQuickCheckStates(const TSettings& settings, int state) const
+{
+    return SetStates(QuickCheckRows(settings), state);
+}
+
+void TCheckCommands::CheckAllExceptFirstInGroup(TDFinder& finder)
+{
+    for (const auto& group : finder.Groups)
+        for (TDImage* image : group->Members)
+            image->CheckState = image == group->First() ? 0 : 2;
+}

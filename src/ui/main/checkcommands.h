@@ -27,6 +27,15 @@ public:
     bool UncheckAllRows() const;
     // Checked rows (by either hand) become unchecked, the others checked by the user.
     bool InvertRows(const std::vector<int>& selected) const;
+    bool CheckAllRows() const;
+
+    // The quick check: the rows whose image meets the settings' quick-check criteria, and setting their
+    // state (2 or 0); other rows keep theirs.
+    std::vector<int> QuickCheckRows(const TSettings& settings) const;
+    bool SetQuickCheckStates(const TSettings& settings, int state) const;
+    // In every group of the finder the first image unchecked, every other one checked by the user. The
+    // rows show the new states once rebuilt.
+    static void CheckAllExceptFirstInGroup(TDFinder& finder);
 
 private:
     bool SetState(int row, int state) const;

@@ -15,6 +15,8 @@
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/comparefoldersform.h"
 #include "ui/dialogs/excludeform.h"
+#include "ui/dialogs/filterform.h"
+#include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
@@ -53,6 +55,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -232,6 +235,8 @@ void TMainForm::CreateActions()
 
     actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), this);
     connect(actionAutoCheck, &QAction::triggered, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
+    actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), QStringLiteral("Quick Check"), this);
+    connect(actionQuickCheck, &QAction::triggered, this, &TMainForm::QuickCheckToolButtonClick);
 
     actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), QStringLiteral("Compare Folders..."), this);
     actionCompareFolders->setIconText(QStringLiteral("Comp. Folders"));
@@ -317,6 +322,8 @@ void TMainForm::CreateToolBar()
     toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
     toolBar->addAction(actionAutoCheck);
     toolBar->widgetForAction(actionAutoCheck)->setObjectName(QStringLiteral("AutoCheckToolButton"));
+    toolBar->addAction(actionQuickCheck);
+    toolBar->widgetForAction(actionQuickCheck)->setObjectName(QStringLiteral("QuickCheckToolButton"));
     toolBar->addSeparator();
     toolBar->addAction(actionOptions);
     toolBar->widgetForAction(actionOptions)->setObjectName(QStringLiteral("OptionsToolButton"));
@@ -545,8 +552,7 @@ void TMainForm::LoadControlsFromSettings()
     scanSubFolders->setChecked(settings.Recurse);
     afterScan->setCurrentIndex(std::clamp(settings.AfterScan, 0, afterScan->count() - 1));
     connect(afterScan, &QComboBox::currentIndexChanged, this, [this](int index) { settings.AfterScan = index; });
-    actionFilter->setChecked(settings.Filter().Enabled);
-    actionFilter->setText(settings.Filter().Enabled ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
+    ShowFilterState();
     FillCacheList();
     connect(dbComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::DBComboBoxChange);
     FillTagNames();
@@ -741,7 +747,19 @@ void TMainForm::TagNameChanged(int index)
 void TMainForm::FilterToggled(bool on)
 {
     settings.Filter().Enabled = on;
-    actionFilter->setText(on ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
+    // Switching the filter on asks for its rules; cancelling them switches it off again.
+    if (on) {
+        TFilterForm form(settings, this);
+        form.exec();
+    }
+    ShowFilterState();
+}
+
+void TMainForm::ShowFilterState()
+{
+    const QSignalBlocker blocker(actionFilter);
+    actionFilter->setChecked(settings.Filter().Enabled);
+    actionFilter->setText(settings.Filter().Enabled ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
 }
 
 // ---- Folder list ----
@@ -1165,7 +1183,9 @@ void TMainForm::DoAutoSelect2(TCheckSender sender)
         TAutoCheck(settings.AutoCheckType, settings, finder).MarkGroups();
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    const TDImage* current = resultsModel->ImageAt(dupGrid->currentIndex().row());
     resultsModel->Rebuild(finder, settings.FindMode, settings.RemoveSingleFileGroups);
+    SelectResultImage(current);
     UpdateCaption(true);
     UpdateCheckStatus();
     QApplication::restoreOverrideCursor();
@@ -1704,4 +1724,50 @@ void TMainForm::SaveOnClose()
     progressTimer.stop();
     SavePlacement(this, PlacementKey, PlacementValue);
     settings.Save();
+}
+
+void TMainForm::SelectResultImage(const TDImage* image)
+{
+    const TResultRows& rows = resultsModel->Rows();
+    for (int row = 0; row < rows.Count(); ++row) {
+        if (rows.Row(row).Image == image) {
+            dupGrid->setCurrentIndex(resultsModel->index(row, TResultRows::colFileName));
+            dupGrid->selectRow(row);
+            return;
+        }
+    }
+}
+
+// ---- Quick check ----
+
+void TMainForm::QuickCheckToolButtonClick()
+{
+    TQuickCheckForm form(settings, this);
+    connect(&form, &TQuickCheckForm::CheckRequested, this, [this]() { SetQuickCheckStates(2); });
+    connect(&form, &TQuickCheckForm::UncheckRequested, this, [this]() { SetQuickCheckStates(0); });
+    connect(&form, &TQuickCheckForm::SelectRequested, this, &TMainForm::SelectQuickCheckRows);
+    connect(&form, &TQuickCheckForm::CheckAllRequested, this,
+            [this]() { FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckAllRows(), false); });
+    connect(&form, &TQuickCheckForm::UncheckAllRequested, this, &TMainForm::ClearButtonClick);
+    connect(&form, &TQuickCheckForm::CheckAllExceptFirstRequested, this, [this]() {
+        TCheckCommands::CheckAllExceptFirstInGroup(finder);
+        DoAutoSelect2(TCheckSender::None);
+    });
+    form.exec();
+}
+
+void TMainForm::SetQuickCheckStates(int state)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool changed = TCheckCommands(resultsModel->Rows()).SetQuickCheckStates(settings, state);
+    QApplication::restoreOverrideCursor();
+    FinishCheckCommand(changed, true);
+}
+
+void TMainForm::SelectQuickCheckRows()
+{
+    QItemSelection selection;
+    for (int row : TCheckCommands(resultsModel->Rows()).QuickCheckRows(settings))
+        selection.select(resultsModel->index(row, 0), resultsModel->index(row, resultsModel->columnCount() - 1));
+    dupGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }

@@ -104,6 +104,7 @@ private:
     void SaveProjectAs();
     void ShowHelp();
     void FilterToggled(bool on);
+    void ShowFilterState();
     void RestoreFromTray();
     void ShowOptions();
     void ApplyColumnSettings();
@@ -142,6 +143,13 @@ private:
     // alwaysModified.
     void FinishCheckCommand(bool changed, bool alwaysModified);
     bool ConfirmSelectionChange(const QString& question);
+    // Makes the row of image current and selected, when it has one.
+    void SelectResultImage(const TDImage* image);
+
+    // The quick-check dialog and its actions on the rows.
+    void QuickCheckToolButtonClick();
+    void SetQuickCheckStates(int state);
+    void SelectQuickCheckRows();
 
     // File actions.
     QWidget* CreateFileActionBox();
@@ -199,6 +207,7 @@ private:
     QAction* actionRemoveFolder = nullptr;
     QAction* actionFilter = nullptr;
     QAction* actionAutoCheck = nullptr;
+    QAction* actionQuickCheck = nullptr;
     QAction* actionCheckAllExceptExcluded = nullptr;
     QAction* actionCheckSelected = nullptr;
     QAction* actionCheckFolder = nullptr;

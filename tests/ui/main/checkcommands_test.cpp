@@ -79,6 +79,9 @@ TEST_F(CheckCommandsTest, CommandsSetUserStatesAndTellWhetherAnyChanged)
         {"uncheck all", {1, 2, 0, 0, 0}, [](auto& c) { return c.UncheckAllRows(); }, {0, 0, 0, 0, 0}, true},
         {"invert selected", {1, 2, 0, 0, 1}, [](auto& c) { return c.InvertRows({0, 1, 2}); }, {0, 0, 2, 0, 1},
          true},
+        {"check all", {1, 2, 0, 0, 1}, [](auto& c) { return c.CheckAllRows(); }, {2, 2, 2, 2, 2}, true},
+        {"check all already checked", {2, 2, 2, 2, 2}, [](auto& c) { return c.CheckAllRows(); }, {2, 2, 2, 2, 2},
+         false},
     };
     for (const auto& c : cases) {
         SetStates(c.Before);
@@ -106,4 +109,28 @@ TEST_F(CheckCommandsTest, CheckAllExceptExcludedSparesRuleAndFolderExemptions)
     SetStates({0, 2, 1, 2, 0});
     EXPECT_TRUE(TCheckCommands(rows).CheckAllExceptExcluded(settings, finder));
     EXPECT_EQ(States(), (std::vector<int>{2, 0, 2, 0, 2}));
+}
+
+TEST_F(CheckCommandsTest, QuickCheckActsOnMatchingRowsOnly)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TSettings settings;
+    settings.SetQuickCheckExt(u"*.jpg"_s);
+    settings.QuickCheckFolders = {u"/pics/"_s};
+    const TCheckCommands commands(rows);
+    EXPECT_EQ(commands.QuickCheckRows(settings), (std::vector<int>{0, 4}));
+    SetStates({0, 1, 1, 0, 1});
+    EXPECT_TRUE(commands.SetQuickCheckStates(settings, 2));
+    EXPECT_EQ(States(), (std::vector<int>{2, 1, 1, 0, 2}));
+    EXPECT_FALSE(commands.SetQuickCheckStates(settings, 2));
+    EXPECT_TRUE(commands.SetQuickCheckStates(settings, 0));
+    EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 0, 0}));
+}
+
+TEST_F(CheckCommandsTest, CheckAllExceptFirstInGroupLeavesEachGroupsFirstImage)
+{
+    SetStates({2, 1, 0, 2, 0});
+    TCheckCommands::CheckAllExceptFirstInGroup(finder);
+    EXPECT_EQ(States(), (std::vector<int>{0, 2, 2, 0, 2}));
 }

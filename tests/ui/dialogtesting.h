@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/errorbox.h"
+#include "base/registry.h"
+#include "store/settings.h"
+#include "ui/dialogs/messageboxes.h"
+
+#include <QWidget>
+
+// The child control of form with the given form name; a missing control ends the test run.
+template <typename T> T* Child(QWidget& form, const char* name)
+{
+    T* child = form.findChild<T*>(QLatin1String(name));
+    if (child == nullptr)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// Points settings, cache and home at folders below root and keeps the window from reopening a project, so
+// that a test can open the main window.
+inline void UseWindowSandbox(const QString& root)
+{
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
+    qputenv("HOME", root.toUtf8());
+    ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
+    TRegistry registry;
+    registry.WriteInteger(TSettings::SettingsKey(), QStringLiteral("LoadLastProject"), 0);
+    if (!registry.Save())
+        qFatal("cannot write the settings");
+}
