@@ -28,7 +28,10 @@ class QWidget;
 class TDFinderThread;
 class TFoldersModel;
 class TProject;
+class TResultsGrid;
 class TResultsModel;
+class TResultsPopup;
+class TResultsSorter;
 
 // The program's main window: the folders to scan, the scan settings used most, the scan with its progress,
 // the results as rows, and the projects that keep them.
@@ -59,6 +62,9 @@ public:
     // Takes over the finder's results when the scan thread ended (fromScan) or a project was read.
     void ScanFinished(bool fromScan);
     void UpdateProgress();
+    // Sorts again by the sorted column in its direction ("File name" when none is sorted), without the
+    // message about group-preserving sorting.
+    void ResortResults();
     // Reads a project and shows it; false (after the error box) when it cannot be read.
     bool OpenProjectFile(const QString& fileName);
 
@@ -129,6 +135,12 @@ private:
     void FinishCheckCommand(bool changed, bool alwaysModified);
     bool ConfirmSelectionChange(const QString& question);
 
+    // Results grid.
+    void SortResults(int column, bool descending, bool fromUser);
+    void UncheckSelectedGroup();
+    void ResultsChangedByUser();
+    void ApplySimilarityLowBound();
+
     // Scan settings.
     void CompareMethodChange(int index);
     void SimilarityChanged(double value);
@@ -182,6 +194,7 @@ private:
     QAction* actionCheckFolderTree = nullptr;
     QAction* actionUncheckSelected = nullptr;
     QAction* actionInvertSelected = nullptr;
+    QAction* actionUncheckGroup = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QMenu* fileMenu = nullptr;
@@ -193,7 +206,9 @@ private:
     QWidget* leftPanel = nullptr;
     QWidget* foldersPanel = nullptr;
     QLabel* dupListPanel = nullptr;
-    QTableView* dupGrid = nullptr;
+    TResultsGrid* dupGrid = nullptr;
+    TResultsPopup* resultsPopup = nullptr;
+    std::unique_ptr<TResultsSorter> resultsSorter;
     QTableView* foldersGrid = nullptr;
     QPushButton* addFolderButton = nullptr;
     QPushButton* removeFolderButton = nullptr;
