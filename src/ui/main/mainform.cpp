@@ -32,7 +32,11 @@
 #include "ui/main/foldersmodel.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsexport.h"
+#include "ui/main/resultsdelegate.h"
+#include "ui/main/resultsgrid.h"
 #include "ui/main/resultsmodel.h"
+#include "ui/main/resultspopup.h"
+#include "ui/main/resultssorter.h"
 #include "ui/main/scanreport.h"
 #include "ui/main/trayanimation.h"
 #include "ui/main/weblinks.h"
@@ -346,7 +350,7 @@ QWidget* TMainForm::CreateResultsPanel()
     layout->addWidget(dupListPanel);
 
     resultsModel = new TResultsModel(this);
-    dupGrid = new QTableView(leftPanel);
+    dupGrid = new TResultsGrid(resultsModel, finder, settings, leftPanel);
     dupGrid->setObjectName(QStringLiteral("DupGrid"));
     dupGrid->setAccessibleName(QStringLiteral("Duplicates"));
     dupGrid->setModel(resultsModel);
@@ -365,6 +369,22 @@ QWidget* TMainForm::CreateResultsPanel()
     dupGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dupGrid, &QWidget::customContextMenuRequested, this, &TMainForm::ShowResultsPopup);
     layout->addWidget(dupGrid, 1);
+    dupGrid->LoadLayout();
+    dupGrid->ApplyColumnSettings();
+    ApplySimilarityLowBound();
+    resultsSorter = std::make_unique<TResultsSorter>(finder, *resultsModel, settings);
+    connect(dupGrid, &TResultsGrid::SortRequested, this,
+            [this](int column, bool descending) { SortResults(column, descending, true); });
+    connect(resultsModel, &TResultsModel::UserCheckChanged, this, &TMainForm::ResultsChangedByUser);
+    resultsPopup = new TResultsPopup(dupGrid, finder, this);
+    connect(resultsPopup, &TResultsPopup::ResultsChanged, this, &TMainForm::ResultsChangedByUser);
+    // The preview window opens here once it exists; until then Open hands the file to its program.
+    connect(resultsPopup, &TResultsPopup::OpenRequested, resultsPopup->OpenWithAction(), &QAction::trigger);
+    actionUncheckGroup = new QAction(QStringLiteral("Uncheck Group"), this);
+    actionUncheckGroup->setShortcuts({QKeySequence(Qt::Key_U), QKeySequence(Qt::SHIFT | Qt::Key_U)});
+    actionUncheckGroup->setShortcutContext(Qt::WindowShortcut);
+    connect(actionUncheckGroup, &QAction::triggered, this, &TMainForm::UncheckSelectedGroup);
+    addAction(actionUncheckGroup);
     return leftPanel;
 }
 
@@ -985,6 +1005,7 @@ void TMainForm::StartScan(TScanKind kind)
     if (visual && cacheIndex == TCacheList::NewCacheIndex && !PrepareNewCache())
         return;
     dupListPanel->setText(QStringLiteral("Duplicates"));
+    ApplySimilarityLowBound();
     if (!settings.CheckAfterScanAction(false))
         return;
     settings.CacheName = project->CacheName;
@@ -1113,6 +1134,7 @@ void TMainForm::ScanFinished(bool fromScan)
     taskbar.Reset();
     if (!aborted && !failed) {
         UpdateProgress();
+        ResortResults();
         finder.Phase = 4;
         UpdateProgress();
     }
@@ -1341,11 +1363,18 @@ void TMainForm::ShowResultsPopup(const QPoint& position)
     if (SelectedResultRows().empty())
         return;
     QMenu menu(this);
+    menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->RenameAction(),
+                     resultsPopup->RemoveAction(), resultsPopup->RemoveGroupAction(), actionDeleteFromDisk});
+    menu.setDefaultAction(resultsPopup->OpenAction());
+    menu.addAction(resultsPopup->LocateAction());
+    menu.addSeparator();
     QMenu* checkMenu = menu.addMenu(QStringLiteral("Check"));
     checkMenu->addActions({actionCheckAllExceptExcluded, actionCheckSelected, actionCheckFolder, actionCheckFolderTree});
     menu.addAction(actionUncheckSelected);
     menu.addAction(actionInvertSelected);
-    menu.addAction(actionDeleteFromDisk);
+    menu.addAction(resultsPopup->SelectCheckedAction());
+    menu.addSeparator();
+    menu.addAction(resultsPopup->PropertiesAction());
     menu.exec(dupGrid->viewport()->mapToGlobal(position));
 }
 
@@ -1358,6 +1387,48 @@ void TMainForm::UpdateCheckStatus()
                               .arg(FormatByteSize(stats.CheckedBytes))
                               .arg(stats.TotalFiles)
                               .arg(FormatByteSize(stats.TotalBytes)));
+}
+
+void TMainForm::ResortResults()
+{
+    if (dupGrid->SortColumn() < TResultRows::colFileName)
+        dupGrid->SetSort(TResultRows::colFileName, false);
+    SortResults(dupGrid->SortColumn(), dupGrid->SortDescending(), false);
+}
+
+void TMainForm::SortResults(int column, bool descending, bool fromUser)
+{
+    const TDImage* selected = resultsModel->ImageAt(dupGrid->SelectedRow());
+    statusText->setText(QStringLiteral("Preparing results..."));
+    ApplyProgressView(0, 0, true);
+    if (resultsSorter->Sort(column, descending)) {
+        DoAutoSelect2(TCheckSender::None);
+        dupGrid->SelectOnly(resultsModel->Rows().IndexOf(selected));
+    }
+    statusText->clear();
+    ApplyProgressView(100, 0, false);
+    taskbar.Reset();
+    if (fromUser)
+        resultsSorter->TellAboutGroupOrder(this);
+}
+
+void TMainForm::UncheckSelectedGroup()
+{
+    const int row = dupGrid->SelectedRow();
+    if (row >= 0 && resultsModel->UncheckGroupOf(row))
+        ResultsChangedByUser();
+}
+
+void TMainForm::ResultsChangedByUser()
+{
+    UpdateCaption(true);
+    UpdateCheckStatus();
+}
+
+void TMainForm::ApplySimilarityLowBound()
+{
+    if (settings.Similarity + 1 < 100)
+        dupGrid->Delegate()->SetLowBound(int(settings.Similarity + 1));
 }
 
 void TMainForm::ShowScanReport()
@@ -1723,6 +1794,7 @@ void TMainForm::SaveOnClose()
     closed = true;
     progressTimer.stop();
     SavePlacement(this, PlacementKey, PlacementValue);
+    dupGrid->SaveLayout();
     settings.Save();
 }
 

@@ -31,8 +31,11 @@ class TDFinderThread;
 class TFileActionBox;
 class TFoldersModel;
 class TProject;
+class TResultsGrid;
 class TResultsModel;
 class TTrayAnimation;
+class TResultsPopup;
+class TResultsSorter;
 
 // The program's main window: the folders to scan, the scan settings used most, the scan with its progress,
 // the results as rows, and the projects that keep them.
@@ -63,6 +66,9 @@ public:
     // Takes over the finder's results when the scan thread ended (fromScan) or a project was read.
     void ScanFinished(bool fromScan);
     void UpdateProgress();
+    // Sorts again by the sorted column in its direction ("File name" when none is sorted), without the
+    // message about group-preserving sorting.
+    void ResortResults();
     // Reads a project and shows it; false (after the error box) when it cannot be read.
     bool OpenProjectFile(const QString& fileName);
 
@@ -158,6 +164,12 @@ private:
     void RunFileAction(TFileAction action, const std::vector<TDImage*>& images);
     void UpdatePerformButton();
 
+    // Results grid.
+    void SortResults(int column, bool descending, bool fromUser);
+    void UncheckSelectedGroup();
+    void ResultsChangedByUser();
+    void ApplySimilarityLowBound();
+
     // Scan settings.
     void CompareMethodChange(int index);
     void SimilarityChanged(double value);
@@ -218,6 +230,7 @@ private:
     QAction* actionImageSearch = nullptr;
     QAction* actionScanLightroom = nullptr;
     QAction* actionDeleteFromDisk = nullptr;
+    QAction* actionUncheckGroup = nullptr;
     QAction* actionRestore = nullptr;
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
@@ -231,7 +244,9 @@ private:
     QWidget* leftPanel = nullptr;
     QWidget* foldersPanel = nullptr;
     QLabel* dupListPanel = nullptr;
-    QTableView* dupGrid = nullptr;
+    TResultsGrid* dupGrid = nullptr;
+    TResultsPopup* resultsPopup = nullptr;
+    std::unique_ptr<TResultsSorter> resultsSorter;
     QTableView* foldersGrid = nullptr;
     QPushButton* addFolderButton = nullptr;
     QPushButton* removeFolderButton = nullptr;

@@ -3,9 +3,11 @@
 #include "base/filetime.h"
 #include "base/textutils.h"
 #include "engine/dfinder.h"
+#include "ui/main/roworder.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace {
 
@@ -49,6 +51,78 @@ int TResultRows::DropSingleFileGroups(TDFinder& finder)
     if (dropped > 0)
         RenumberGroups();
     return dropped;
+}
+
+void TResultRows::Sort(int column, bool descending)
+{
+    const TRowOrder order(column);
+    // The similarity order is not transitive in its equality, so only a merge sort is safe here.
+    std::stable_sort(rows.begin(), rows.end(), [&order, descending](const TRow& a, const TRow& b) {
+        return descending ? order.Compare(b, a) < 0 : order.Compare(a, b) < 0;
+    });
+}
+
+void TResultRows::RemoveImages(const std::vector<int>& indexes, TDFinder& finder)
+{
+    EraseRows(indexes, finder);
+}
+
+void TResultRows::RemoveGroups(const std::vector<int>& indexes, TDFinder& finder)
+{
+    std::unordered_set<const TDGroup*> groups;
+    for (int index : indexes)
+        groups.insert(Row(index).Group);
+    std::vector<int> members;
+    for (int index = 0; index < Count(); ++index) {
+        if (groups.count(Row(index).Group) > 0)
+            members.push_back(index);
+    }
+    EraseRows(std::move(members), finder);
+}
+
+void TResultRows::EraseRows(std::vector<int> indexes, TDFinder& finder)
+{
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::unordered_set<TDGroup*> touched;
+    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+        TRow row = rows[size_t(*it)];
+        rows.erase(rows.begin() + *it);
+        row.Group->Remove(row.Image);
+        row.Image->Group = nullptr;
+        touched.insert(row.Group);
+        finder.RemoveImage(row.Image);
+    }
+    std::erase_if(finder.Groups, [&touched](const std::unique_ptr<TDGroup>& group) {
+        return group->Members.empty() && touched.count(group.get()) > 0;
+    });
+}
+
+int TResultRows::RunStart(int index) const
+{
+    while (index > 0 && Row(index - 1).Group == Row(index).Group)
+        --index;
+    return index;
+}
+
+int TResultRows::PreviousGroupRow(int index) const
+{
+    const int start = RunStart(index);
+    return start == 0 ? 0 : RunStart(start - 1);
+}
+
+int TResultRows::NextGroupRow(int index) const
+{
+    const int last = Count() - 1;
+    while (index < last && Row(index + 1).Group == Row(index).Group)
+        ++index;
+    return index < last ? index + 1 : last;
+}
+
+int TResultRows::IndexOf(const TDImage* image) const
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [image](const TRow& row) { return row.Image == image; });
+    return it == rows.end() ? -1 : int(it - rows.begin());
 }
 
 void TResultRows::RenumberGroups()

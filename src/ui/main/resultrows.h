@@ -42,6 +42,23 @@ public:
     // over the groups left. Returns how many went.
     int DropSingleFileGroups(TDFinder& finder);
 
+    // Orders the rows by a column regardless of their groups; rows that compare equal keep their order.
+    void Sort(int column, bool descending);
+    // Removes the given rows and their images: each image leaves its group and the finder's images (which
+    // frees it), and groups left empty leave the finder. The other rows keep their colours.
+    void RemoveImages(const std::vector<int>& indexes, TDFinder& finder);
+    // Removes every row of the groups of the given rows, their images and the groups themselves.
+    void RemoveGroups(const std::vector<int>& indexes, TDFinder& finder);
+
+    // Group navigation over runs of consecutive rows of one group. The first row of the run holding row.
+    int RunStart(int index) const;
+    // The first row of the run before the run holding row; row 0 stays where it is.
+    int PreviousGroupRow(int index) const;
+    // The first row of the run after the run holding row; in the last run, the last row.
+    int NextGroupRow(int index) const;
+    // The row of an image, or -1.
+    int IndexOf(const TDImage* image) const;
+
     int Count() const { return int(rows.size()); }
     const TRow& Row(int index) const { return rows[size_t(index)]; }
     int FindMode() const { return findMode; }
@@ -53,6 +70,8 @@ public:
 
 private:
     void RenumberGroups();
+    // Erases the rows of the given indexes (any order) and frees their images; groups left empty go.
+    void EraseRows(std::vector<int> indexes, TDFinder& finder);
     QString DateText(const TRow& row) const;
     QString SimilarityText(const TDImage& image) const;
 

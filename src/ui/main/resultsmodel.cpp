@@ -1,6 +1,9 @@
 #include "ui/main/resultsmodel.h"
 
+#include "engine/dfinder.h"
 #include "engine/dimage.h"
+
+#include <unordered_map>
 
 TResultsModel::TResultsModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -12,6 +15,8 @@ void TResultsModel::Rebuild(TDFinder& finder, int findMode, bool dropSingleFileG
     rows.Build(finder, findMode);
     if (dropSingleFileGroups)
         rows.DropSingleFileGroups(finder);
+    if (rowSortColumn >= 0)
+        rows.Sort(rowSortColumn, rowSortDescending);
     endResetModel();
     SetFindMode(findMode);
 }
@@ -19,7 +24,76 @@ void TResultsModel::Rebuild(TDFinder& finder, int findMode, bool dropSingleFileG
 void TResultsModel::RefreshChecks()
 {
     if (rows.Count() > 0)
-        Q_EMIT dataChanged(index(0, TResultRows::colCheck), index(rows.Count() - 1, TResultRows::colCheck));
+        Q_EMIT dataChanged(index(0, 0), index(rows.Count() - 1, TResultRows::ColumnCount - 1));
+}
+
+void TResultsModel::SortRows(int column, bool descending)
+{
+    rowSortColumn = column;
+    rowSortDescending = descending;
+    if (column < 0)
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<const TDImage*> images;
+    images.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before)
+        images.push_back(ImageAt(index.row()));
+    rows.Sort(column, descending);
+    std::unordered_map<const TDImage*, int> newRows;
+    for (int row = 0; row < rows.Count(); ++row)
+        newRows.emplace(rows.Row(row).Image, row);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after << index(newRows.at(images[size_t(i)]), before[i].column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TResultsModel::SetUserCheck(int row, bool checked)
+{
+    rows.Row(row).Image->CheckState = checked ? 2 : 0;
+    RowChanged(row);
+    Q_EMIT UserCheckChanged(row);
+}
+
+bool TResultsModel::UncheckGroupOf(int row)
+{
+    bool changed = false;
+    for (TDImage* image : rows.Row(row).Group->Members) {
+        changed = changed || image->CheckState != 0;
+        image->CheckState = 0;
+    }
+    if (changed)
+        Q_EMIT dataChanged(index(0, 0), index(rows.Count() - 1, TResultRows::ColumnCount - 1));
+    return changed;
+}
+
+void TResultsModel::RenameRow(int row, const QString& newFullName)
+{
+    rows.Row(row).Image->SetFullName(newFullName);
+    RowChanged(row);
+}
+
+void TResultsModel::RemoveImages(const std::vector<int>& indexes, TDFinder& finder)
+{
+    beginResetModel();
+    rows.RemoveImages(indexes, finder);
+    endResetModel();
+}
+
+void TResultsModel::RemoveGroups(const std::vector<int>& indexes, TDFinder& finder)
+{
+    beginResetModel();
+    rows.RemoveGroups(indexes, finder);
+    endResetModel();
+}
+
+void TResultsModel::RowChanged(int row)
+{
+    // The whole row: a user check changes its colour and weight too.
+    Q_EMIT dataChanged(index(row, 0), index(row, TResultRows::ColumnCount - 1));
 }
 
 void TResultsModel::Clear()
@@ -97,4 +171,21 @@ QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::AccessibleTextRole && section == TResultRows::colCheck)
         return QStringLiteral("Checked");
     return {};
+}
+
+Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == TResultRows::colCheck)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+bool TResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != TResultRows::colCheck ||
+        index.row() >= rows.Count())
+        return false;
+    SetUserCheck(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }

@@ -1,0 +1,182 @@
+#include "ui/main/resultspopup.h"
+
+#include "base/filemanager.h"
+#include "engine/dfinder.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/renamefileform.h"
+#include "ui/main/resultsgrid.h"
+#include "ui/main/resultsmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QItemSelection>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+TResultsPopup::TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* window)
+    : QObject(window), grid(grid), finder(finder), window(window)
+{
+    open = AddAction(QStringLiteral("Open"), QKeySequence(Qt::Key_Return), &TResultsPopup::Open);
+    open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    openWith = AddAction(QStringLiteral("Open with Associated Program"), {}, &TResultsPopup::OpenWithAssociatedProgram);
+    rename = AddAction(QStringLiteral("Rename..."), QKeySequence(Qt::Key_F2), &TResultsPopup::Rename);
+    remove = AddAction(QStringLiteral("Remove from List..."), QKeySequence(Qt::Key_Delete), &TResultsPopup::RemoveFromList);
+    removeGroup = AddAction(QStringLiteral("Remove Group from List..."), {}, &TResultsPopup::RemoveGroupFromList);
+    locate = AddAction(QStringLiteral("Locate in File Manager"), {}, &TResultsPopup::Locate);
+    selectChecked = AddAction(QStringLiteral("Select Checked"), {}, &TResultsPopup::SelectChecked);
+    properties = AddAction(QStringLiteral("Properties"), QKeySequence(Qt::ALT | Qt::Key_Return), &TResultsPopup::ShowProperties);
+    properties->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this]() { open->trigger(); });
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsPopup::UpdateEnabled);
+    connect(grid->model(), &QAbstractItemModel::modelReset, this, &TResultsPopup::UpdateEnabled);
+    UpdateEnabled();
+}
+
+QAction* TResultsPopup::AddAction(const QString& text, const QKeySequence& shortcut, void (TResultsPopup::*command)())
+{
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, command);
+    grid->addAction(action);
+    return action;
+}
+
+void TResultsPopup::UpdateEnabled()
+{
+    const bool selected = grid->selectionModel()->hasSelection();
+    for (QAction* action : {open, openWith, rename, remove, removeGroup, locate, selectChecked, properties})
+        action->setEnabled(selected);
+}
+
+TDImage* TResultsPopup::SelectedImage() const
+{
+    return grid->ResultsModel()->ImageAt(grid->SelectedRow());
+}
+
+std::vector<int> TResultsPopup::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : grid->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TResultsPopup::Open()
+{
+    if (TDImage* image = SelectedImage())
+        Q_EMIT OpenRequested(image);
+}
+
+void TResultsPopup::OpenWithAssociatedProgram()
+{
+    const TDImage* image = SelectedImage();
+    if (image != nullptr && !QDesktopServices::openUrl(QUrl::fromLocalFile(image->FullName())))
+        ShowError(QStringLiteral("No program could open ") + image->FullName(), window);
+}
+
+void TResultsPopup::Rename()
+{
+    if (SelectedRows().size() != 1)
+        return;
+    const int row = grid->SelectedRow();
+    TRenameFileForm form(window);
+    form.SetFile(grid->ResultsModel()->ImageAt(row)->FullName());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    grid->ResultsModel()->RenameRow(row, form.NewFullName());
+    Q_EMIT ResultsChanged();
+}
+
+void TResultsPopup::RemoveFromList()
+{
+    if (SelectedRows().empty() ||
+        !Confirm(QStringLiteral("Do you want to remove the selected items from the list (no files will be deleted)?"),
+                 window))
+        return;
+    RemoveSelectedRows();
+}
+
+void TResultsPopup::RemoveSelectedRows()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    const int current = grid->SelectedRow();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    grid->ResultsModel()->RemoveImages(rows, finder);
+    QApplication::restoreOverrideCursor();
+    SelectAfterRemoval(current);
+    Q_EMIT ResultsChanged();
+}
+
+void TResultsPopup::RemoveGroupFromList()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty() ||
+        !Confirm(QStringLiteral("Do you want to remove the selected item's group from the list (no files will be "
+                                "deleted)?"),
+                 window))
+        return;
+    const int current = grid->SelectedRow();
+    window->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    grid->ResultsModel()->RemoveGroups(rows, finder);
+    QApplication::restoreOverrideCursor();
+    window->setEnabled(true);
+    SelectAfterRemoval(current);
+    Q_EMIT ResultsChanged();
+}
+
+void TResultsPopup::SelectAfterRemoval(int index)
+{
+    const int count = grid->model()->rowCount();
+    if (count == 0)
+        return;
+    if (index < 0 || index >= count) {
+        const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+        index = lastShown >= 0 ? lastShown : count - 1;
+    }
+    grid->SelectOnly(index);
+}
+
+void TResultsPopup::Locate()
+{
+    const TDImage* image = SelectedImage();
+    if (image == nullptr)
+        return;
+    const QString folder = image->Path;
+    // Without a file manager on the bus, the folder opens in whatever program shows folders.
+    TFileManager::ShowItems({image->FullName()}, this, [folder](bool answered) {
+        if (!answered)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    });
+}
+
+void TResultsPopup::SelectChecked()
+{
+    const TResultsModel* model = grid->ResultsModel();
+    QItemSelection selection;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->ImageAt(row)->CheckState != 0)
+            selection.select(model->index(row, 0), model->index(row, TResultRows::ColumnCount - 1));
+    }
+    grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TResultsPopup::ShowProperties()
+{
+    const TDImage* image = SelectedImage();
+    if (image == nullptr)
+        return;
+    const QString path = image->FullName();
+    QPointer<QWidget> owner = window;
+    TFileManager::ShowItemProperties({path}, this, [path, owner](bool answered) {
+        if (!answered && owner)
+            ShowError(QStringLiteral("No file manager answered to show the properties of ") + path, owner);
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TDFinder;
+class TDImage;
+class TResultsGrid;
+
+// The file commands of the results grid's popup menu and their keys: Open, Open with Associated Program,
+// Rename, Remove from List, Remove Group from List, Locate in File Manager, Select Checked and Properties.
+// Each acts on the selected rows and is enabled only while a row is selected.
+class TResultsPopup : public QObject
+{
+    Q_OBJECT
+public:
+    TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* window);
+
+    QAction* OpenAction() const { return open; }
+    QAction* OpenWithAction() const { return openWith; }
+    QAction* RenameAction() const { return rename; }
+    QAction* RemoveAction() const { return remove; }
+    QAction* RemoveGroupAction() const { return removeGroup; }
+    QAction* LocateAction() const { return locate; }
+    QAction* SelectCheckedAction() const { return selectChecked; }
+    QAction* PropertiesAction() const { return properties; }
+
+    // Takes the selected rows out of the list with their images (no file is touched); groups left empty go.
+    void RemoveSelectedRows();
+    // Enables the commands by whether a row is selected.
+    void UpdateEnabled();
+
+Q_SIGNALS:
+    // Open (Enter, double-click) on the selected row's image.
+    void OpenRequested(TDImage* image);
+    // Rows were renamed or removed: the project holds changes and the counts changed.
+    void ResultsChanged();
+
+private:
+    QAction* AddAction(const QString& text, const QKeySequence& shortcut, void (TResultsPopup::*command)());
+    TDImage* SelectedImage() const;
+    std::vector<int> SelectedRows() const;
+    // After rows left: the row at index when there is one, else the last row shown.
+    void SelectAfterRemoval(int index);
+
+    void Open();
+    void OpenWithAssociatedProgram();
+    void Rename();
+    void RemoveFromList();
+    void RemoveGroupFromList();
+    void Locate();
+    void SelectChecked();
+    void ShowProperties();
+
+    TResultsGrid* grid;
+    TDFinder& finder;
+    QWidget* window;
+    QAction* open = nullptr;
+    QAction* openWith = nullptr;
+    QAction* rename = nullptr;
+    QAction* remove = nullptr;
+    QAction* removeGroup = nullptr;
+    QAction* locate = nullptr;
+    QAction* selectChecked = nullptr;
+    QAction* properties = nullptr;
+};
