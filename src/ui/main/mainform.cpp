@@ -15,11 +15,15 @@
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
+#include "ui/dialogs/previewform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/windowgeometry.h"
+#include "ui/main/bottompagecontrol.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
 #include "ui/main/foldersmodel.h"
+#include "ui/main/gridrows.h"
+#include "ui/main/infogrid.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsmodel.h"
 #include "ui/main/scanreport.h"
@@ -322,7 +326,7 @@ QWidget* TMainForm::CreateResultsPanel()
     CreateCheckActions();
     dupGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dupGrid, &QWidget::customContextMenuRequested, this, &TMainForm::ShowResultsPopup);
-    layout->addWidget(dupGrid, 1);
+    layout->addWidget(CreateReviewPanels(), 1);
     return leftPanel;
 }
 
@@ -377,7 +381,9 @@ QWidget* TMainForm::CreateFoldersPanel()
     buttons->addWidget(scanSubFolders);
     layout->addLayout(buttons);
     pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
-    pages->addTab(CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
+    infoGrid = new TInfoGrid(pages);
+    pages->addTab(infoGrid, QStringLiteral("Image Information"));
+    connect(bottomPageControl, &TBottomPageControl::ExifShown, infoGrid, &TInfoGrid::Fill);
     return pages;
 }
 
@@ -930,8 +936,10 @@ void TMainForm::StartScan()
     }
 
     centralWidget()->setCursor(Qt::BusyCursor);
+    bottomPageControl->ClearPreviews(true);
     EnableScanControls(false);
     resultsModel->Clear();
+    infoGrid->Clear();
     ApplyProgressView(100, 0, false);
     taskbar.Reset();
     scanFailure.clear();
@@ -1326,6 +1334,7 @@ void TMainForm::NewProject()
 {
     if (IsScanning())
         return;
+    bottomPageControl->ClearPreviews(false);
     resultsModel->Clear();
     finder.Clear();
     foldersModel->Reload();
@@ -1459,6 +1468,11 @@ void TMainForm::StopScanForClose()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A pane still decoding keeps the window open; a later close request finds it idle.
+    if (!IsScanning() && !bottomPageControl->IsIdle()) {
+        event->ignore();
+        return;
+    }
     if (IsScanning()) {
         if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this)) {
             event->ignore();
@@ -1467,6 +1481,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (scanThread)
             StopScanForClose();
     }
+    bottomPageControl->StopLoading();
     SaveOnClose();
     tray->hide();
     event->accept();
@@ -1480,4 +1495,51 @@ void TMainForm::SaveOnClose()
     progressTimer.stop();
     SavePlacement(this, PlacementKey, PlacementValue);
     settings.Save();
+}
+
+// ---- Previews, thumbnails and image information ----
+
+QWidget* TMainForm::CreateReviewPanels()
+{
+    gridRows = std::make_unique<TGridRows>(*dupGrid, *resultsModel);
+    gridRows->OnCheckChanged = [this]() {
+        UpdateCaption(true);
+        UpdateCheckStatus();
+    };
+    bottomPageControl = new TBottomPageControl(settings, *gridRows, leftPanel);
+    bottomPageControl->insertTab(0, CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
+    bottomPageControl->setCurrentIndex(0);
+    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180.
+    bottomPageControl->setMinimumHeight(180);
+    dupGrid->setMinimumHeight(150);
+    connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
+
+    auto* splitter = new QSplitter(Qt::Vertical, leftPanel);
+    splitter->setObjectName(QStringLiteral("ResultsSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(dupGrid);
+    splitter->addWidget(bottomPageControl);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({450, 260});
+    return splitter;
+}
+
+void TMainForm::CreatePreviewForm()
+{
+    if (previewForm == nullptr)
+        previewForm = new TPreviewForm(settings, *gridRows, this);
+}
+
+void TMainForm::ShowPreviewWindow(TDImage* image)
+{
+    if (previewForm == nullptr || image == nullptr)
+        return;
+    previewForm->Open(image);
+    bottomPageControl->ApplyPreviewButtons();
+}
+
+void TMainForm::SyncThumbnailCheck(const TDImage* image)
+{
+    bottomPageControl->SyncThumbnailCheck(image);
 }

@@ -25,8 +25,12 @@ class QSystemTrayIcon;
 class QTableView;
 class QToolButton;
 class QWidget;
+class TBottomPageControl;
 class TDFinderThread;
 class TFoldersModel;
+class TGridRows;
+class TInfoGrid;
+class TPreviewForm;
 class TProject;
 class TResultsModel;
 
@@ -65,6 +69,13 @@ public:
     const TDFinder& Finder() const { return finder; }
     const TSettings& Settings() const { return settings; }
     bool IsScanning() const;
+
+    // Creates the preview window; the program does so once, right after the main window.
+    void CreatePreviewForm();
+    // Shows the preview window on an image; the preview buttons take their settings again afterwards.
+    void ShowPreviewWindow(TDImage* image);
+    // The image's thumbnail check box follows its check state.
+    void SyncThumbnailCheck(const TDImage* image);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,6 +156,9 @@ private:
     void RebuildReopenMenu();
     void ApplyProgressView(int maximum, int position, bool marquee);
 
+    // Previews, thumbnails and image information.
+    QWidget* CreateReviewPanels();
+
     TSettings settings;
     TDFinder finder;
     TFindFile fileFinder;
@@ -216,4 +230,9 @@ private:
     QLabel* statusText = nullptr;
     QProgressBar* progressBar = nullptr;
     QSystemTrayIcon* tray = nullptr;
+
+    std::unique_ptr<TGridRows> gridRows;
+    TBottomPageControl* bottomPageControl = nullptr;
+    TInfoGrid* infoGrid = nullptr;
+    TPreviewForm* previewForm = nullptr;
 };
