@@ -30,6 +30,7 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
     TMainForm mainForm;
+    mainForm.CreatePreviewForm();
     if (arguments.size() == 2)
         mainForm.SetStartProject(QFileInfo(arguments[1]).absoluteFilePath());
     mainForm.show();

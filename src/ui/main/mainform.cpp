@@ -20,16 +20,20 @@
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
+#include "ui/dialogs/previewform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/searchform.h"
 #include "ui/dialogs/selectcatalogform.h"
 #include "ui/dialogs/shutform.h"
 #include "ui/dialogs/windowgeometry.h"
+#include "ui/main/bottompagecontrol.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
 #include "ui/main/fileactionbox.h"
 #include "ui/main/fileactioncommand.h"
 #include "ui/main/foldersmodel.h"
+#include "ui/main/gridrows.h"
+#include "ui/main/infogrid.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsexport.h"
 #include "ui/main/resultsdelegate.h"
@@ -368,7 +372,6 @@ QWidget* TMainForm::CreateResultsPanel()
     CreateCheckActions();
     dupGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dupGrid, &QWidget::customContextMenuRequested, this, &TMainForm::ShowResultsPopup);
-    layout->addWidget(dupGrid, 1);
     dupGrid->LoadLayout();
     dupGrid->ApplyColumnSettings();
     ApplySimilarityLowBound();
@@ -378,13 +381,13 @@ QWidget* TMainForm::CreateResultsPanel()
     connect(resultsModel, &TResultsModel::UserCheckChanged, this, &TMainForm::ResultsChangedByUser);
     resultsPopup = new TResultsPopup(dupGrid, finder, this);
     connect(resultsPopup, &TResultsPopup::ResultsChanged, this, &TMainForm::ResultsChangedByUser);
-    // The preview window opens here once it exists; until then Open hands the file to its program.
-    connect(resultsPopup, &TResultsPopup::OpenRequested, resultsPopup->OpenWithAction(), &QAction::trigger);
+    connect(resultsPopup, &TResultsPopup::OpenRequested, this, &TMainForm::ShowPreviewWindow);
     actionUncheckGroup = new QAction(QStringLiteral("Uncheck Group"), this);
     actionUncheckGroup->setShortcuts({QKeySequence(Qt::Key_U), QKeySequence(Qt::SHIFT | Qt::Key_U)});
     actionUncheckGroup->setShortcutContext(Qt::WindowShortcut);
     connect(actionUncheckGroup, &QAction::triggered, this, &TMainForm::UncheckSelectedGroup);
     addAction(actionUncheckGroup);
+    layout->addWidget(CreateReviewPanels(), 1);
     return leftPanel;
 }
 
@@ -449,7 +452,9 @@ QWidget* TMainForm::CreateFoldersPanel()
     buttons->addWidget(helpButton);
     layout->addLayout(buttons);
     pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
-    pages->addTab(CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
+    infoGrid = new TInfoGrid(pages);
+    pages->addTab(infoGrid, QStringLiteral("Image Information"));
+    connect(bottomPageControl, &TBottomPageControl::ExifShown, infoGrid, &TInfoGrid::Fill);
     return pages;
 }
 
@@ -1018,8 +1023,10 @@ void TMainForm::StartScan(TScanKind kind)
     }
 
     centralWidget()->setCursor(Qt::BusyCursor);
+    bottomPageControl->ClearPreviews(true);
     EnableScanControls(false);
     resultsModel->Clear();
+    infoGrid->Clear();
     ApplyProgressView(100, 0, false);
     taskbar.Reset();
     scanFailure.clear();
@@ -1545,6 +1552,7 @@ void TMainForm::NewProject()
 {
     if (IsScanning())
         return;
+    bottomPageControl->ClearPreviews(false);
     resultsModel->Clear();
     finder.Clear();
     foldersModel->Reload();
@@ -1774,6 +1782,11 @@ void TMainForm::StopScanForClose()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A pane still decoding keeps the window open; a later close request finds it idle.
+    if (!IsScanning() && !bottomPageControl->IsIdle()) {
+        event->ignore();
+        return;
+    }
     if (IsScanning()) {
         if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this)) {
             event->ignore();
@@ -1782,6 +1795,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (scanThread)
             StopScanForClose();
     }
+    bottomPageControl->StopLoading();
     SaveOnClose();
     tray->hide();
     event->accept();
@@ -1842,4 +1856,49 @@ void TMainForm::SelectQuickCheckRows()
     for (int row : TCheckCommands(resultsModel->Rows()).QuickCheckRows(settings))
         selection.select(resultsModel->index(row, 0), resultsModel->index(row, resultsModel->columnCount() - 1));
     dupGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+// ---- Previews, thumbnails and image information ----
+
+QWidget* TMainForm::CreateReviewPanels()
+{
+    gridRows = std::make_unique<TGridRows>(*dupGrid, *resultsModel);
+    gridRows->OnCheckChanged = [this]() {
+        UpdateCaption(true);
+        UpdateCheckStatus();
+    };
+    bottomPageControl = new TBottomPageControl(settings, *gridRows, leftPanel);
+    bottomPageControl->insertTab(0, CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
+    bottomPageControl->setCurrentIndex(0);
+    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180.
+    bottomPageControl->setMinimumHeight(180);
+    dupGrid->setMinimumHeight(150);
+    connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
+
+    auto* splitter = new QSplitter(Qt::Vertical, leftPanel);
+    splitter->setObjectName(QStringLiteral("ResultsSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(dupGrid);
+    splitter->addWidget(bottomPageControl);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({450, 260});
+    return splitter;
+}
+
+void TMainForm::CreatePreviewForm()
+{
+    if (previewForm == nullptr)
+        previewForm = new TPreviewForm(settings, *gridRows, this);
+}
+
+void TMainForm::ShowPreviewWindow(TDImage* image)
+{
+    if (previewForm == nullptr || image == nullptr)
+        return;
+    previewForm->Open(image);
+    bottomPageControl->ApplyPreviewButtons();
+}
+
+void TMainForm::SyncThumbnailCheck(const TDImage* image)
+{
+    bottomPageControl->SyncThumbnailCheck(image);
 }

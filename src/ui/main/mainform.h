@@ -27,9 +27,13 @@ class QTableView;
 class QToolButton;
 class QWidget;
 class TCompareFoldersForm;
+class TBottomPageControl;
 class TDFinderThread;
 class TFileActionBox;
 class TFoldersModel;
+class TGridRows;
+class TInfoGrid;
+class TPreviewForm;
 class TProject;
 class TResultsGrid;
 class TResultsModel;
@@ -75,6 +79,13 @@ public:
     const TDFinder& Finder() const { return finder; }
     const TSettings& Settings() const { return settings; }
     bool IsScanning() const;
+
+    // Creates the preview window; the program does so once, right after the main window.
+    void CreatePreviewForm();
+    // Shows the preview window on an image; the preview buttons take their settings again afterwards.
+    void ShowPreviewWindow(TDImage* image);
+    // The image's thumbnail check box follows its check state.
+    void SyncThumbnailCheck(const TDImage* image);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -188,6 +199,9 @@ private:
     void RebuildReopenMenu();
     void ApplyProgressView(int maximum, int position, bool marquee);
 
+    // Previews, thumbnails and image information.
+    QWidget* CreateReviewPanels();
+
     TSettings settings;
     TDFinder finder;
     TFindFile fileFinder;
@@ -273,4 +287,9 @@ private:
     TTrayAnimation* trayAnimation = nullptr;
     // Kept for the program's life, so that the folders entered stay between openings.
     TCompareFoldersForm* compareFoldersForm = nullptr;
+
+    std::unique_ptr<TGridRows> gridRows;
+    TBottomPageControl* bottomPageControl = nullptr;
+    TInfoGrid* infoGrid = nullptr;
+    TPreviewForm* previewForm = nullptr;
 };
