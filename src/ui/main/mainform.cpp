@@ -1856,6 +1856,8 @@ void TMainForm::SelectQuickCheckRows()
     for (int row : TCheckCommands(resultsModel->Rows()).QuickCheckRows(settings))
         selection.select(resultsModel->index(row, 0), resultsModel->index(row, resultsModel->columnCount() - 1));
     dupGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 // ---- Previews, thumbnails and image information ----
 
 QWidget* TMainForm::CreateReviewPanels()
