@@ -80,6 +80,29 @@ TFileType TypeOfItem(int row)
     return static_cast<TFileType>(uint32_t(1) << row);
 }
 
+// Whether text holds a character a folder name may not have: a control character, '"', '*', '?', '<', '>'
+// or '|'.
+bool HasForbiddenFolderCharacter(const QString& text)
+{
+    static const QString forbidden = QStringLiteral("\"*?<>|");
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// Keeps the bits the dialog does not show and sets bits 1 to 7 from the seven column boxes.
+int ColumnBits(int stored, const bool (&boxes)[7])
+{
+    int bits = stored;
+    for (int k = 0; k < 7; ++k) {
+        const int bit = 1 << (k + 1);
+        bits = boxes[k] ? (bits | bit) : (bits & ~bit);
+    }
+    return bits;
+}
+
 } // namespace
 
 TOptionsForm::TOptionsForm(TSettings& settings, QWidget* parent)
@@ -334,26 +357,6 @@ QString TOptionsForm::PrecisionHint()
                           "The setting is provided for special scientific and medical analysis!\r\n"
                           "Every higher setting will increase the scan duration\r\n"
                           "and memory usage by 4 times compared to the previous level.");
-}
-
-bool TOptionsForm::HasForbiddenFolderCharacter(const QString& text)
-{
-    static const QString forbidden = QStringLiteral("\"*?<>|");
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
-            return true;
-    }
-    return false;
-}
-
-int TOptionsForm::ColumnBits(int stored, const bool (&boxes)[7])
-{
-    int bits = stored;
-    for (int k = 0; k < 7; ++k) {
-        const int bit = 1 << (k + 1);
-        bits = boxes[k] ? (bits | bit) : (bits & ~bit);
-    }
-    return bits;
 }
 
 bool TOptionsForm::eventFilter(QObject* watched, QEvent* event)

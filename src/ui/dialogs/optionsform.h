@@ -24,11 +24,6 @@ public:
 
     // The text of the balloon hint over the precision level box.
     static QString PrecisionHint();
-    // Whether text holds a character a folder name may not have: a control character, '"', '*', '?',
-    // '<', '>' or '|'.
-    static bool HasForbiddenFolderCharacter(const QString& text);
-    // Keeps the bits the dialog does not show and sets bits 1 to 7 from the seven column boxes.
-    static int ColumnBits(int stored, const bool (&boxes)[7]);
 
     void accept() override;
 
