@@ -153,7 +153,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
             dialog->setDirectory(sandbox.path());
             dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"\"e.png\" \"dup.png\""_s);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         Child<QPushButton>(form, "AddButton")->click();
         QTRY_VERIFY(script.Done());

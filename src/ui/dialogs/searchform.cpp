@@ -139,7 +139,7 @@ void TSearchForm::CreateControls()
     IEMV->setTextElideMode(Qt::ElideMiddle);
     IEMV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     IEMV->setDragEnabled(false);
-    IEMV->setAcceptDrops(true);
+    IEMV->viewport()->setAcceptDrops(true);
     IEMV->viewport()->installEventFilter(this);
     QPalette palette = IEMV->palette();
     palette.setColor(QPalette::Highlight, QColor(0, 160, 0));
