@@ -166,12 +166,27 @@ private Q_SLOTS:
         QApplication::sendEvent(form.windowHandle(), &drop);
         QCOMPARE(form.Finder().Folders.size(), size_t(1));
 
-        // The samples stored by the last close come back; this time the search runs.
+        // The refused search leaves Start Scan an ordinary scan, comparing the folder's images with each other.
+        script.Accept(); // the scan report
+        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+        WaitForScan(form);
+        QTRY_VERIFY(script.Done());
+        QCOMPARE(Groups(form.Finder()),
+                 QList<QStringList>({{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s)},
+                                     {Path(u"lib/b.png"_s), Path(u"lib/b_copy.png"_s)}}));
+
+        // The samples stored by the last close come back; this time the search runs, once the old results
+        // may go.
         script.Then([&](QWidget* modal) {
             auto* dialog = qobject_cast<TSearchForm*>(modal);
             QVERIFY(dialog != nullptr);
             QTRY_COMPARE(dialog->Files().size(), 2);
             dialog->findChild<QPushButton*>(u"SearchButton"_s)->click();
+        });
+        script.Then([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            box->button(QMessageBox::Yes)->click();
         });
         script.Accept(); // the scan report
         form.findChild<QToolButton*>(u"SearchToolButton"_s)->click();
@@ -184,19 +199,6 @@ private Q_SLOTS:
         QCOMPARE(form.Finder().Groups[0]->Members[0]->FullName(), Path(u"samples/sample.png"_s));
         QCOMPARE(form.findChild<QTableView*>(u"DupGrid"_s)->model()->rowCount(), 3);
 
-        // A normal scan afterwards compares the folder's images with each other again.
-        script.Then([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
-            box->button(QMessageBox::Yes)->click();
-        });
-        script.Accept();
-        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
-        WaitForScan(form);
-        QTRY_VERIFY(script.Done());
-        QCOMPARE(Groups(form.Finder()),
-                 QList<QStringList>({{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s)},
-                                     {Path(u"lib/b.png"_s), Path(u"lib/b_copy.png"_s)}}));
     }
 
     void folderComparisonMatchesTheSourceAgainstTheTargets()
