@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,7 +31,8 @@ public:
     void Accept()
     {
         Then([](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->defaultButton() != nullptr)
+            if (auto* box = qobject_cast<QMessageBox*>(modal);
+                box != nullptr && box->defaultButton() != nullptr)
                 box->defaultButton()->click();
             else
                 static_cast<QDialog*>(modal)->accept();

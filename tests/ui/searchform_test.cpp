@@ -237,9 +237,10 @@ private Q_SLOTS:
             if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(&form))
                 QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
         }
-        const QStringList captions{u"Add Image"_s, u"Remove Image"_s, u"Clear List"_s, u"Usage Tutorial"_s,
-                                   u"Start Search"_s, u"Close"_s};
-        for (const char* name : {"AddButton", "RemoveButton", "ClearButton", "UsageButton", "SearchButton", "CloseButton"})
+        const QStringList captions{u"Add Image"_s,      u"Remove Image"_s, u"Clear List"_s,
+                                   u"Usage Tutorial"_s, u"Start Search"_s, u"Close"_s};
+        for (const char* name :
+             {"AddButton", "RemoveButton", "ClearButton", "UsageButton", "SearchButton", "CloseButton"})
             QVERIFY(captions.contains(Child<QPushButton>(form, name)->text()));
     }
 };
