@@ -1,6 +1,6 @@
 #include "answerbox.h"
-#include "modalscript.h"
 #include "engine/dfinder.h"
+#include "modalscript.h"
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/comparefoldersform.h"
 
@@ -36,7 +36,10 @@ private:
         return child;
     }
 
-    static void SetSource(QWidget& form, const QString& text) { Child<QLineEdit>(form, "SourceFolder")->setText(text); }
+    static void SetSource(QWidget& form, const QString& text)
+    {
+        Child<QLineEdit>(form, "SourceFolder")->setText(text);
+    }
 
     // Presses a button and returns the text of the error box it opened.
     static QString ErrorOf(QWidget& form, const char* button)
@@ -66,8 +69,8 @@ private Q_SLOTS:
 
     void comparisonListsTheSourceFirstAndEachTargetOnce()
     {
-        const auto folders =
-            TCompareFoldersForm::ComparisonFolders(u"/p/src"_s, {u"/p/a/"_s, u"/p/b"_s, u"/p/a"_s, u"/p/src/"_s});
+        const auto folders = TCompareFoldersForm::ComparisonFolders(
+            u"/p/src"_s, {u"/p/a/"_s, u"/p/b"_s, u"/p/a"_s, u"/p/src/"_s});
         QCOMPARE(Paths(folders), QStringList({u"/p/src/ 3"_s, u"/p/a/ 0"_s, u"/p/b/ 0"_s}));
     }
 
@@ -126,8 +129,12 @@ private Q_SLOTS:
             {sandbox.filePath(u"ok/none"_s), {target}, u"Source folder doesn't exist."_s},
             // Targets in list order: the missing one is met before the nested one.
             {source, {target, gone, parent}, u"Target folder "_s + gone + u" doesn't exist."_s},
-            {source, {target, parent, gone}, u"Source and target folders cannot be subfolders of each other."_s},
-            {u" "_s + source + u" "_s, {inside}, u"Source and target folders cannot be subfolders of each other."_s},
+            {source,
+             {target, parent, gone},
+             u"Source and target folders cannot be subfolders of each other."_s},
+            {u" "_s + source + u" "_s,
+             {inside},
+             u"Source and target folders cannot be subfolders of each other."_s},
         };
         QVERIFY(QDir(gone).removeRecursively());
         for (const TCase& c : cases) {

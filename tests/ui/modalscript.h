@@ -13,8 +13,8 @@
 
 // Plays a script against the modal windows that open, one step per window, in order, and records what each
 // showed ("class: caption: text"). A window that opens when the script has run out is rejected and recorded
-// as "unexpected". A window stays handled while it is visible, so a box over it does not hand it a second
-// step; once hidden, its next opening takes the next step.
+// as "unexpected". A window stays handled until it hides, so a box over it does not hand it a second step;
+// its next opening takes the next step.
 class TModalScript : public QObject
 {
 public:
@@ -32,7 +32,8 @@ public:
     void Accept()
     {
         Then([](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->defaultButton() != nullptr)
+            if (auto* box = qobject_cast<QMessageBox*>(modal);
+                box != nullptr && box->defaultButton() != nullptr)
                 box->defaultButton()->click();
             else
                 static_cast<QDialog*>(modal)->accept();
@@ -40,16 +41,23 @@ public:
     }
     bool Done() const { return steps.empty(); }
 
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            handled.removeAll(watched);
+        return false;
+    }
+
     QStringList seen;
 
 private:
     void Check()
     {
-        handled.removeIf([](const QPointer<QWidget>& window) { return window.isNull() || !window->isVisible(); });
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || handled.contains(modal))
             return;
         handled << modal;
+        modal->installEventFilter(this);
         QString record = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(": ") +
                          modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal))
@@ -68,7 +76,7 @@ private:
 
     QTimer poll;
     std::deque<TStep> steps;
-    QList<QPointer<QWidget>> handled;
+    QList<QPointer<QObject>> handled;
 };
 
 // Runs script on the dialog named objectName as soon as it is the active modal window; the script decides

@@ -153,7 +153,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
             dialog->setDirectory(sandbox.path());
             dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"\"e.png\" \"dup.png\""_s);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         Child<QPushButton>(form, "AddButton")->click();
         QTRY_VERIFY(script.Done());
@@ -237,9 +237,10 @@ private Q_SLOTS:
             if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(&form))
                 QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
         }
-        const QStringList captions{u"Add Image"_s, u"Remove Image"_s, u"Clear List"_s, u"Usage Tutorial"_s,
-                                   u"Start Search"_s, u"Close"_s};
-        for (const char* name : {"AddButton", "RemoveButton", "ClearButton", "UsageButton", "SearchButton", "CloseButton"})
+        const QStringList captions{u"Add Image"_s,      u"Remove Image"_s, u"Clear List"_s,
+                                   u"Usage Tutorial"_s, u"Start Search"_s, u"Close"_s};
+        for (const char* name :
+             {"AddButton", "RemoveButton", "ClearButton", "UsageButton", "SearchButton", "CloseButton"})
             QVERIFY(captions.contains(Child<QPushButton>(form, name)->text()));
     }
 };

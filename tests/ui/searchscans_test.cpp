@@ -1,8 +1,8 @@
 // Scans set up by the image search, compare folders and catalog dialogs, run through the main window on
 // generated pictures.
-#include "modalscript.h"
 #include "base/registry.h"
 #include "engine/dfinder.h"
+#include "modalscript.h"
 #include "store/settings.h"
 #include "ui/dialogs/comparefoldersform.h"
 #include "ui/dialogs/searchform.h"
@@ -75,10 +75,12 @@ void WriteCatalog(const QString& path, const QStringList& files)
 {
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    QString sql = u"CREATE TABLE AgLibraryRootFolder(id_local INTEGER PRIMARY KEY, absolutePath TEXT);"
-                  "CREATE TABLE AgLibraryFolder(id_local INTEGER PRIMARY KEY, pathFromRoot TEXT, rootFolder INTEGER);"
-                  "CREATE TABLE AgLibraryFile(id_local INTEGER PRIMARY KEY, baseName TEXT, extension TEXT, folder INTEGER);"
-                  "CREATE TABLE Adobe_images(id_local INTEGER PRIMARY KEY, rootFile INTEGER, touchCount REAL);"_s;
+    QString sql =
+        u"CREATE TABLE AgLibraryRootFolder(id_local INTEGER PRIMARY KEY, absolutePath TEXT);"
+        "CREATE TABLE AgLibraryFolder(id_local INTEGER PRIMARY KEY, pathFromRoot TEXT, rootFolder INTEGER);"
+        "CREATE TABLE AgLibraryFile(id_local INTEGER PRIMARY KEY, baseName TEXT, extension TEXT, folder "
+        "INTEGER);"
+        "CREATE TABLE Adobe_images(id_local INTEGER PRIMARY KEY, rootFile INTEGER, touchCount REAL);"_s;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QFileInfo file(files[i]);
         sql += u"INSERT INTO AgLibraryRootFolder VALUES(%1, '%2/');"
@@ -155,23 +157,41 @@ private Q_SLOTS:
         QTRY_VERIFY(script.Done());
         QCOMPARE(script.seen.last(), u"QMessageBox: Error: Please add at least one folder to scan."_s);
         QVERIFY(!form.IsScanning());
-        QCOMPARE(form.Finder().SampleFiles, QStringList({Path(u"samples/sample.png"_s), Path(u"samples/alone.png"_s)}));
+        QCOMPARE(form.Finder().SampleFiles,
+                 QStringList({Path(u"samples/sample.png"_s), Path(u"samples/alone.png"_s)}));
 
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(Path(u"lib"_s))});
-        QDropEvent drop(QPointF(form.width() / 2.0, form.height() / 2.0), Qt::CopyAction, &mime, Qt::LeftButton,
-                        Qt::NoModifier);
-        QDragEnterEvent enter(drop.position().toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(form.width() / 2.0, form.height() / 2.0), Qt::CopyAction, &mime,
+                        Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(drop.position().toPoint(), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(form.windowHandle(), &enter);
         QApplication::sendEvent(form.windowHandle(), &drop);
         QCOMPARE(form.Finder().Folders.size(), size_t(1));
 
-        // The samples stored by the last close come back; this time the search runs.
+        // The refused search leaves Start Scan an ordinary scan, comparing the folder's images with each
+        // other.
+        script.Accept(); // the scan report
+        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+        WaitForScan(form);
+        QTRY_VERIFY(script.Done());
+        QCOMPARE(Groups(form.Finder()),
+                 QList<QStringList>({{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s)},
+                                     {Path(u"lib/b.png"_s), Path(u"lib/b_copy.png"_s)}}));
+
+        // The samples stored by the last close come back; this time the search runs, once the old results
+        // may go.
         script.Then([&](QWidget* modal) {
             auto* dialog = qobject_cast<TSearchForm*>(modal);
             QVERIFY(dialog != nullptr);
             QTRY_COMPARE(dialog->Files().size(), 2);
             dialog->findChild<QPushButton*>(u"SearchButton"_s)->click();
+        });
+        script.Then([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            box->button(QMessageBox::Yes)->click();
         });
         script.Accept(); // the scan report
         form.findChild<QToolButton*>(u"SearchToolButton"_s)->click();
@@ -179,24 +199,11 @@ private Q_SLOTS:
         QTRY_VERIFY(script.Done());
         QVERIFY2(script.seen.last().contains(u"Scan Finished"_s), qPrintable(script.seen.join(u'\n')));
 
-        QCOMPARE(Groups(form.Finder()), QList<QStringList>({{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s),
-                                                             Path(u"samples/sample.png"_s)}}));
+        QCOMPARE(Groups(form.Finder()),
+                 QList<QStringList>(
+                     {{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s), Path(u"samples/sample.png"_s)}}));
         QCOMPARE(form.Finder().Groups[0]->Members[0]->FullName(), Path(u"samples/sample.png"_s));
         QCOMPARE(form.findChild<QTableView*>(u"DupGrid"_s)->model()->rowCount(), 3);
-
-        // A normal scan afterwards compares the folder's images with each other again.
-        script.Then([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
-            box->button(QMessageBox::Yes)->click();
-        });
-        script.Accept();
-        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
-        WaitForScan(form);
-        QTRY_VERIFY(script.Done());
-        QCOMPARE(Groups(form.Finder()),
-                 QList<QStringList>({{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s)},
-                                     {Path(u"lib/b.png"_s), Path(u"lib/b_copy.png"_s)}}));
     }
 
     void folderComparisonMatchesTheSourceAgainstTheTargets()
@@ -292,8 +299,9 @@ private Q_SLOTS:
         script.Accept();
         button->click();
         QTRY_VERIFY(script.Done());
-        QCOMPARE(script.seen.last(), u"QMessageBox: Error: Error opening database.\r\nThe database is in use - "
-                                     "locked. Stop Lightroom and retry."_s);
+        QCOMPARE(script.seen.last(),
+                 u"QMessageBox: Error: Error opening database.\r\nThe database is in use - "
+                 "locked. Stop Lightroom and retry."_s);
         QVERIFY(form.Finder().CatalogFiles().isEmpty());
         QCOMPARE(form.Settings().LightroomCatalogs, QStringList({notADatabase}));
 
@@ -309,7 +317,8 @@ private Q_SLOTS:
         WaitForScan(form);
         QTRY_VERIFY(script.Done());
         QVERIFY(form.Finder().Folders.empty());
-        QCOMPARE(Groups(form.Finder()), QList<QStringList>({{Path(u"cat/p.png"_s), Path(u"cat/p_copy.png"_s)}}));
+        QCOMPARE(Groups(form.Finder()),
+                 QList<QStringList>({{Path(u"cat/p.png"_s), Path(u"cat/p_copy.png"_s)}}));
     }
 };
 

@@ -126,7 +126,7 @@ private Q_SLOTS:
             offered = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->text();
             filters = dialog->nameFilters();
             dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"Picked.lrcat"_s);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         };
         script.Then(pick);
         Child<QPushButton>(form, "BrowseSource")->click();

@@ -94,13 +94,15 @@ void TCompareFoldersForm::CreateControls()
     connect(CancelButton, &QPushButton::clicked, this, &TCompareFoldersForm::reject);
 }
 
-std::vector<TScanFolder> TCompareFoldersForm::ComparisonFolders(const QString& source, const QStringList& targets)
+std::vector<TScanFolder> TCompareFoldersForm::ComparisonFolders(const QString& source,
+                                                                const QStringList& targets)
 {
     std::vector<TScanFolder> list{{WithTrailingDelimiter(source), SourceFlags}};
     for (const QString& target : targets) {
         const QString path = WithTrailingDelimiter(target);
-        const bool listed = std::any_of(list.begin(), list.end(),
-                                        [&](const TScanFolder& folder) { return PathsEqual(folder.Path, path); });
+        const bool listed = std::any_of(list.begin(), list.end(), [&](const TScanFolder& folder) {
+            return PathsEqual(folder.Path, path);
+        });
         if (!listed)
             list.emplace_back(path, 0U);
     }
@@ -131,7 +133,8 @@ void TCompareFoldersForm::AddTargets(const QStringList& picked)
         if (PathStartsWith(path, source))
             continue;
         const QStringList listed = Targets();
-        if (std::any_of(listed.begin(), listed.end(), [&](const QString& target) { return PathsEqual(target, path); }))
+        if (std::any_of(listed.begin(), listed.end(),
+                        [&](const QString& target) { return PathsEqual(target, path); }))
             continue;
         TargetFolders->addItem(path);
     }

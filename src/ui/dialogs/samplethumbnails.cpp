@@ -20,8 +20,8 @@ void TSampleThumbnails::Request(const QString& path)
     pool.start([this, path]() {
         const QImage thumbnail = Load(path, side);
         // Queued to this object: when it is destroyed first, the call is dropped with it.
-        QMetaObject::invokeMethod(this, [this, path, thumbnail]() { Q_EMIT Loaded(path, thumbnail); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path, thumbnail]() { Q_EMIT Loaded(path, thumbnail); }, Qt::QueuedConnection);
     });
 }
 
@@ -35,7 +35,8 @@ QImage TSampleThumbnails::Load(const QString& path, int side)
     TBitmap bitmap;
     if (!LoadImageFile(path, options, bitmap).Ok() || bitmap.IsEmpty())
         return {};
-    const QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.Stride(), QImage::Format_RGB888);
+    const QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
+                       QImage::Format_RGB888);
     // The copy owns its pixels; scaled() alone would share the bitmap's when the size already fits.
     return image.copy().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

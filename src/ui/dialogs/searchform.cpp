@@ -72,6 +72,16 @@ QIcon PlaceholderIcon(const QIcon& symbol)
     return QIcon(pixmap);
 }
 
+// Every thumbnail is drawn in a square of the same size, centred, so that the captions line up.
+QIcon SquareIcon(const QImage& thumbnail)
+{
+    QPixmap pixmap(ThumbnailSide, ThumbnailSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.drawImage((ThumbnailSide - thumbnail.width()) / 2, (ThumbnailSide - thumbnail.height()) / 2, thumbnail);
+    return QIcon(pixmap);
+}
+
 QStringList DroppedFiles(const QMimeData* mime)
 {
     QStringList files;
@@ -139,7 +149,7 @@ void TSearchForm::CreateControls()
     IEMV->setTextElideMode(Qt::ElideMiddle);
     IEMV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     IEMV->setDragEnabled(false);
-    IEMV->setAcceptDrops(true);
+    IEMV->viewport()->setAcceptDrops(true);
     IEMV->viewport()->installEventFilter(this);
     QPalette palette = IEMV->palette();
     palette.setColor(QPalette::Highlight, QColor(0, 160, 0));
@@ -249,7 +259,7 @@ QStringList TSearchForm::Files() const
 void TSearchForm::ThumbnailLoaded(const QString& path, const QImage& thumbnail)
 {
     const QIcon icon = thumbnail.isNull() ? PlaceholderIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning))
-                                          : QIcon(QPixmap::fromImage(thumbnail));
+                                          : SquareIcon(thumbnail);
     for (int row = 0; row < IEMV->count(); ++row) {
         QListWidgetItem* item = IEMV->item(row);
         if (item->data(PathRole).toString() == path)
@@ -264,6 +274,9 @@ void TSearchForm::AddButtonClick()
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(FileFilters());
+    // More samples usually lie beside the last one.
+    if (IEMV->count() > 0)
+        dialog.setDirectory(QFileInfo(IEMV->item(IEMV->count() - 1)->data(PathRole).toString()).path());
     if (dialog.exec() == QDialog::Accepted)
         AddFiles(dialog.selectedFiles());
     EnableButtons(true);
