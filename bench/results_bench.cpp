@@ -1,6 +1,9 @@
 // The results grid after a scan of 100,000 duplicates in 50,000 groups of two: rebuilding the rows and
-// painting the first screen of a real table view, and, for scale, the texts of every cell.
+// painting the first screen of the window's grid, sorting by file name with and without keeping the groups,
+// and, for scale, the texts of every cell.
 #include "engine/dfinder.h"
+#include "store/settings.h"
+#include "ui/main/resultsgrid.h"
 #include "ui/main/resultsmodel.h"
 
 #include <QApplication>
@@ -43,11 +46,11 @@ TDFinder& Finder()
 void BM_RowsAppear(benchmark::State& state)
 {
     TResultsModel model;
-    QTableView view;
-    view.setModel(&model);
+    const TSettings settings;
+    TResultsGrid view(&model, Finder(), settings);
     view.verticalHeader()->hide();
     // As in the window: the file names size their column.
-    view.horizontalHeader()->setSectionResizeMode(TResultRows::colFileName, QHeaderView::ResizeToContents);
+    view.ApplyColumnSettings();
     view.resize(1200, 800);
     view.show();
     for (auto _ : state) {
@@ -60,6 +63,31 @@ void BM_RowsAppear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RowsAppear)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SortRowsByName(benchmark::State& state)
+{
+    TResultRows rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows.Build(Finder(), 0);
+        state.ResumeTiming();
+        rows.Sort(TResultRows::colFileName, true);
+    }
+}
+BENCHMARK(BM_SortRowsByName)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Keeping the groups: each group's members, then the groups by their first member, then new rows.
+void BM_SortGroupsByName(benchmark::State& state)
+{
+    TResultRows rows;
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        Finder().SortGroups(skFileName, descending);
+        rows.Build(Finder(), 0);
+    }
+}
+BENCHMARK(BM_SortGroupsByName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EveryCellText(benchmark::State& state)
 {

@@ -112,6 +112,8 @@ private Q_SLOTS:
         QVERIFY(sandbox.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path() + "/config"));
         qputenv("HOME", QFile::encodeName(sandbox.path()));
+        // No session bus: no file manager answers.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(sandbox.path()) + "/no-bus");
     }
 
     void keysMoveBetweenGroupsAndCheck()
@@ -342,6 +344,20 @@ private Q_SLOTS:
                  QStringLiteral("Do you want to remove the selected items from the list (no files will be deleted)?"));
         QCOMPARE(window.model.rowCount(), 3);
         QCOMPARE(window.finder.Groups[0]->Count(), 1);
+    }
+
+    void propertiesWithoutAFileManagerSaySo()
+    {
+        TGridWindow window(Folder("properties"), {2});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grid->SelectOnly(1);
+        TSeenBox seen;
+        AnswerNextBox(QMessageBox::Ok, seen);
+        window.popup->PropertiesAction()->trigger();
+        QTRY_COMPARE(seen.caption, QStringLiteral("Error"));
+        QCOMPARE(seen.text, QStringLiteral("No file manager answered to show the properties of ") +
+                                window.model.ImageAt(1)->FullName());
     }
 
     void preservedOrderSortTellsOnce()
