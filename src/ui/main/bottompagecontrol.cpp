@@ -220,6 +220,7 @@ bool TBottomPageControl::IsIdle() const
 
 void TBottomPageControl::StopLoading()
 {
+    updateTimer.stop();
     previewPanel1->StopLoading();
     previewPanel2->StopLoading();
     thumbnailLoader.StopLoading();
