@@ -80,6 +80,7 @@ void BM_HoldDownArrowThroughRows(benchmark::State& state)
     model.Rebuild(finder, 0, false);
     QTableView grid;
     grid.setModel(&model);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     TGridRows rows(grid, model);
     std::atomic<int> decodes = 0;
     TBottomPageControl pages(settings, rows, nullptr, [&decodes](const TPictureRequest& request) {

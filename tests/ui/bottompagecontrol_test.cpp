@@ -175,6 +175,25 @@ private Q_SLOTS:
         QCOMPARE(info.rowCount(), 0);
     }
 
+    void PreviewKeysActOnlyWhileThePreviewPageShows()
+    {
+        pages->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pages.get()));
+        SelectAndWait(0);
+        QVERIFY(settings->AutoShrink && settings->AutoStretch);
+        pages->setCurrentIndex(0);
+        // A button's key presses it at once and lets go a moment later, which is its click.
+        QTest::keyClick(pages.get(), Qt::Key_Q);
+        QTRY_VERIFY(!settings->AutoShrink);
+        QTest::keyClick(pages.get(), Qt::Key_W);
+        QTRY_VERIFY(!settings->AutoStretch);
+        QCOMPARE(pages->SelectedInGroupPane().Zoom(), 100.0);
+        pages->setCurrentIndex(1);
+        QTest::keyClick(pages.get(), Qt::Key_Q);
+        QTest::qWait(300);
+        QVERIFY(!settings->AutoShrink);
+    }
+
     void PathLabelsDropLeadingFoldersFirst()
     {
         const QFontMetrics metrics(pages->font());

@@ -165,6 +165,17 @@ private Q_SLOTS:
         QCOMPARE(decoder.Decoded(), (QStringList{"A", "B", "C"}));
     }
 
+    // The window closes only while its loaders are idle; a request that arrives after they stopped must not
+    // keep it open.
+    void AStoppedLoaderStaysIdle()
+    {
+        TLoadImageThread loader(TLoadImageThread::TQueueRule::NewestOnly,
+                                [](const TPictureRequest&) { return TDecodedPicture{}; });
+        loader.StopLoading();
+        loader.Request(Request("late"));
+        QVERIFY(loader.IsIdle());
+    }
+
     // A missing or broken file after a good one leaves a plain area, not the previous picture.
     void FailureLeavesAnEmptyArea()
     {

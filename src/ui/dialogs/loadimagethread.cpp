@@ -17,6 +17,9 @@ void TLoadImageThread::Request(const TPictureRequest& request)
 {
     {
         const std::lock_guard guard(lock);
+        // A stopped loader takes nothing more: nobody would decode it.
+        if (stopping)
+            return;
         queue.push_back(request);
     }
     wake.notify_one();

@@ -133,6 +133,13 @@ void TPreviewForm::resizeEvent(QResizeEvent* event)
 void TPreviewForm::Open(TDImage* image)
 {
     CurrentImage = image;
+    // Restored, the window sits centred on the main window; without a window manager to maximize it, it
+    // stays that size.
+    if (parentWidget() != nullptr) {
+        const QRect owner = parentWidget()->window()->geometry();
+        resize(owner.size() * 0.8);
+        move(owner.center() - rect().center());
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }

@@ -6,6 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+const QSize MinimumDecodeSize(640, 480);
+
+} // namespace
+
 TPreviewImage::TPreviewImage(QWidget* parent, TPictureDecoder decoder)
     : QWidget(parent), loader(TLoadImageThread::TQueueRule::NewestOnly, std::move(decoder))
 {
@@ -26,7 +32,8 @@ void TPreviewImage::Load(const QString& path)
         return;
     TPictureRequest request;
     request.Path = path;
-    request.FitSize = size();
+    // A pane on a page not shown yet has no size of its own: decode for a modest window then.
+    request.FitSize = size().expandedTo(MinimumDecodeSize);
     request.AdjustOrientation = adjustOrientation;
     loader.Request(request);
 }

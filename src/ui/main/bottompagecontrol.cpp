@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPainter>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
@@ -19,13 +20,21 @@
 
 namespace {
 
-// Thumbnails decode on the loader's thread at the strip's size, so the window only draws them.
+// Thumbnails decode on the loader's thread, fitted and centred into the strip's frame size, so every item
+// lays out alike and the window only draws them.
 TPictureDecoder ThumbnailDecoder(TPictureDecoder decoder)
 {
     return [decoder](const TPictureRequest& request) {
         TDecodedPicture picture = decoder(request);
-        if (picture.Ok)
-            picture.Image = picture.Image.scaled(request.FitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!picture.Ok)
+            return picture;
+        const QImage fitted = picture.Image.scaled(request.FitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage framed(request.FitSize, QImage::Format_ARGB32_Premultiplied);
+        framed.fill(Qt::transparent);
+        QPainter painter(&framed);
+        painter.drawImage((framed.width() - fitted.width()) / 2, (framed.height() - fitted.height()) / 2, fitted);
+        painter.end();
+        picture.Image = framed;
         return picture;
     };
 }
@@ -211,6 +220,7 @@ bool TBottomPageControl::IsIdle() const
 
 void TBottomPageControl::StopLoading()
 {
+    updateTimer.stop();
     previewPanel1->StopLoading();
     previewPanel2->StopLoading();
     thumbnailLoader.StopLoading();

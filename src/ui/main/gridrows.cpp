@@ -70,8 +70,11 @@ int TGridRows::FirstRowOfGroupRun(int row) const
     if (image == nullptr)
         return row;
     const TDGroup* group = image->Group.load();
-    while (row > 0 && ImageAt(row - 1)->Group.load() == group)
-        --row;
+    for (; row > 0; --row) {
+        const TDImage* above = ImageAt(row - 1);
+        if (above == nullptr || above->Group.load() != group)
+            break;
+    }
     return row;
 }
 
