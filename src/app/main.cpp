@@ -5,6 +5,7 @@
 #include "ui/main/mainform.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -27,6 +28,8 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
     QApplication app(argc, argv);
     // No display name: the platform would append it to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quarnel.Pelorix"));
+    // A bare X session names no icon theme; file-type icons then come from the common desktop theme.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
     TMainForm mainForm;

@@ -172,7 +172,6 @@ TMainForm::TMainForm(QWidget* parent)
     RebuildReopenMenu();
 
     LoadControlsFromSettings();
-    ApplyColumnSettings();
     UpdateCaption(true);
     BindScanCommands(false);
     EnableScanControls(true);
@@ -1515,18 +1514,24 @@ void TMainForm::PerformActionButtonClick()
 // Deletes for good, as Shift+Del does in file managers; the question says so.
 void TMainForm::DeleteFromDiskClick()
 {
+    if (SelectedResultRows().empty() ||
+        !Confirm(QStringLiteral("Do you want to delete the selected files from disk?\r\nThey will not go to the "
+                                "trash and cannot be restored."),
+                 this))
+        return;
+    DeleteSelectedFiles();
+}
+
+void TMainForm::DeleteSelectedFiles()
+{
     std::vector<TDImage*> images;
     for (const int row : SelectedResultRows()) {
         TDImage* image = resultsModel->ImageAt(row);
         if (std::find(images.begin(), images.end(), image) == images.end())
             images.push_back(image);
     }
-    if (images.empty() ||
-        !Confirm(QStringLiteral("Do you want to delete the selected files from disk?\r\nThey will not go to the "
-                                "trash and cannot be restored."),
-                 this))
-        return;
-    RunFileAction(TFileAction::Delete, images);
+    if (!images.empty())
+        RunFileAction(TFileAction::Delete, images);
 }
 
 // The rows are rebuilt the moment the done files' records are gone, so nothing shows a freed record.
@@ -1667,20 +1672,9 @@ void TMainForm::ShowOptions()
     TOptionsForm form(settings, this);
     if (form.exec() != QDialog::Accepted)
         return;
-    ApplyColumnSettings();
+    dupGrid->ApplyColumnSettings();
     dupGrid->viewport()->update();
     FillCacheList();
-}
-
-// Columns 1 to 7 show and size themselves by their bits of the column settings; column 0 always shows.
-void TMainForm::ApplyColumnSettings()
-{
-    for (int column = TResultRows::colFileName; column < TResultRows::ColumnCount; ++column) {
-        const int bit = 1 << column;
-        dupGrid->setColumnHidden(column, (settings.Columns & bit) == 0);
-        dupGrid->horizontalHeader()->setSectionResizeMode(
-            column, (settings.ColumnsAutoSize & bit) != 0 ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
-    }
 }
 
 void TMainForm::ExportResults()
@@ -1874,6 +1868,13 @@ QWidget* TMainForm::CreateReviewPanels()
     bottomPageControl->setMinimumHeight(180);
     dupGrid->setMinimumHeight(150);
     connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
+    // The preview window asks its own question before it removes or deletes the selected rows.
+    gridRows->OnRemoveSelectedRows = [this](bool deleteFromDisk) {
+        if (deleteFromDisk)
+            DeleteSelectedFiles();
+        else
+            resultsPopup->RemoveSelectedRows();
+    };
 
     auto* splitter = new QSplitter(Qt::Vertical, leftPanel);
     splitter->setObjectName(QStringLiteral("ResultsSplitter"));

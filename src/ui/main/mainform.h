@@ -124,7 +124,6 @@ private:
     void ShowFilterState();
     void RestoreFromTray();
     void ShowOptions();
-    void ApplyColumnSettings();
     void ExportResults();
     void CreateWebPageActions();
     void CompareFoldersClick();
@@ -172,6 +171,7 @@ private:
     QWidget* CreateFileActionBox();
     void PerformActionButtonClick();
     void DeleteFromDiskClick();
+    void DeleteSelectedFiles();
     void RunFileAction(TFileAction action, const std::vector<TDImage*>& images);
     void UpdatePerformButton();
 
