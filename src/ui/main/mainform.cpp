@@ -14,9 +14,9 @@
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/filterform.h"
-#include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
+#include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/cachelist.h"
@@ -579,7 +579,7 @@ void TMainForm::EnableScanControls(bool enabled)
 {
     actionStartScan->setEnabled(enabled);
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
-                            actionAddFolder, actionRemoveFolder, actionFilter})
+                            actionAddFolder, actionRemoveFolder, actionFilter, actionAutoCheck, actionQuickCheck})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
@@ -587,7 +587,7 @@ void TMainForm::EnableScanControls(bool enabled)
     foldersPanel->setEnabled(enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{compareMethod, tagNamesLabel, tagNames, simLabel,
                                                             similaritySpinEdit, perLabel, cacheLabel, dbComboBox,
-                                                            deleteCacheButton})
+                                                            deleteCacheButton, autoCheckButton, clearButton})
         control->setEnabled(enabled);
     actionStopScan->setEnabled(!enabled);
     actionPause->setEnabled(!enabled);
