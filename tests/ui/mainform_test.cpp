@@ -354,6 +354,11 @@ private Q_SLOTS:
         QVERIFY(pause->isEnabled());
         QVERIFY(trayAnimation->IsRunning());
         QTRY_VERIFY(trayAnimation->CurrentFrame() > 0);
+        // The commands that mark the groups wait for the scan to end.
+        QVERIFY(!Child<QToolButton>(form, "AutoCheckToolButton")->isEnabled());
+        QVERIFY(!Child<QToolButton>(form, "QuickCheckToolButton")->isEnabled());
+        QVERIFY(!Child<QPushButton>(form, "AutoCheckButton")->isEnabled());
+        QVERIFY(!Child<QPushButton>(form, "ClearButton")->isEnabled());
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QVERIFY(form.IsScanning());

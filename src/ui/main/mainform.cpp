@@ -16,11 +16,11 @@
 #include "ui/dialogs/comparefoldersform.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/filterform.h"
-#include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
 #include "ui/dialogs/previewform.h"
+#include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/resultform.h"
 #include "ui/dialogs/searchform.h"
 #include "ui/dialogs/selectcatalogform.h"
@@ -650,7 +650,8 @@ void TMainForm::EnableScanControls(bool enabled)
     actionStartScan->setEnabled(enabled);
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
                             actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
-                            actionCompareFolders, actionImageSearch, actionScanLightroom})
+                            actionCompareFolders, actionImageSearch, actionScanLightroom, actionAutoCheck,
+                            actionQuickCheck})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
@@ -658,7 +659,7 @@ void TMainForm::EnableScanControls(bool enabled)
     foldersPanel->setEnabled(enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{compareMethod, tagNamesLabel, tagNames, simLabel,
                                                             similaritySpinEdit, perLabel, cacheLabel, dbComboBox,
-                                                            deleteCacheButton})
+                                                            deleteCacheButton, autoCheckButton, clearButton})
         control->setEnabled(enabled);
     actionStopScan->setEnabled(!enabled);
     actionPause->setEnabled(!enabled);
