@@ -23,6 +23,7 @@
 #include "ui/main/fileactionbox.h"
 #include "ui/main/fileactioncommand.h"
 #include "ui/main/foldersmodel.h"
+#include "ui/main/halveslayout.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsmodel.h"
 #include "ui/main/scanreport.h"
@@ -1151,10 +1152,7 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     layout->addWidget(label);
     layout->addWidget(autoCheckCombo);
     layout->addLayout(buttons);
-    auto* halves = new QHBoxLayout;
-    halves->addWidget(box, 1);
-    halves->addWidget(CreateFileActionBox(), 1);
-    pageLayout->addLayout(halves);
+    pageLayout->addLayout(new THalvesLayout(box, CreateFileActionBox()));
     pageLayout->addStretch(1);
     return page;
 }
