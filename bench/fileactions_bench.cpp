@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +62,9 @@ void FileAction(benchmark::State& state)
         options.Destination = root + QStringLiteral("dest");
         TFileActions actions(finder, options);
         const std::vector<TDImage*> checked = TFileActions::CheckedImages(finder);
+        // A user's photos are on the disk already: the run must not pay for writing out the fresh fixture,
+        // which the first sync of the trash or the copy would otherwise wait for.
+        ::sync();
         state.ResumeTiming();
         actions.Run(checked);
         state.PauseTiming();

@@ -330,7 +330,7 @@ TEST_F(FileActionsTest, AReopenedExifDateProjectKnowsItsFiles)
 {
     TDGroup* group = nullptr;
     for (const char* name : {"keep.jpg", "dated.jpg", "redated.jpg"}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/imaging/quad.jpg"), scan + QLatin1String(name)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/imaging/quad_exif.jpg"), scan + QLatin1String(name)));
         TDImage* image = AddFile(scan + QLatin1String(name), group, name[0] == 'k' ? 0 : 1);
         image->FileTime = TGetFileParams::ExifDateFileTime(image->FullName());
         ASSERT_NE(image->FileTime, 0);

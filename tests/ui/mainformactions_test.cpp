@@ -1,3 +1,4 @@
+#include "../fakelogind.h"
 #include "answerbox.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
@@ -7,6 +8,7 @@
 #include "store/settings.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/shutform.h"
 #include "ui/main/mainform.h"
 #include "ui/main/windowcaption.h"
 
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -46,6 +49,27 @@ void CloseDeletingDialogWhenDone()
                 return;
             }
         }
+    });
+    poll->start();
+}
+
+// Lets the countdown window that opens next run out (true) or cancels it.
+void AnswerCountdown(bool runOut, QString& seen)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, runOut, &seen]() {
+        auto* form = qobject_cast<TShutForm*>(QApplication::activeModalWidget());
+        if (form == nullptr)
+            return;
+        seen = form->findChild<QLabel*>(u"ShutLabel"_s)->text();
+        poll->deleteLater();
+        if (!runOut) {
+            form->findChild<QPushButton*>(u"CancelButton"_s)->click();
+            return;
+        }
+        while (form->isVisible())
+            form->Tick();
     });
     poll->start();
 }
@@ -117,7 +141,9 @@ private Q_SLOTS:
         ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
         SetSetting(u"LoadLastProject"_s, 0);
         scan = sandbox.path() + u"/scan/"_s;
+        TFakeLogind::Instance();
     }
+    void cleanupTestCase() { TFakeLogind::Stop(); }
 
     // Done files leave the list with their rows; a file changed since the scan stays, checked; with
     // RemoveSingleFileGroups a group left with one file goes too.
@@ -196,6 +222,46 @@ private Q_SLOTS:
         QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
         form.close();
         SetSetting(u"HideMoveWarningMsg"_s, u"0"_s);
+    }
+
+    // At the end of a scan the project is saved and the countdown replaces the result box: run out with
+    // "close application" it closes the window; cancelled, the window stays and the system is left alone.
+    void countdownAfterTheScan_data()
+    {
+        QTest::addColumn<int>("afterScan");
+        QTest::addColumn<bool>("runOut");
+        QTest::newRow("close application") << 2 << true;
+        QTest::newRow("shut down, cancelled") << 6 << false;
+    }
+    void countdownAfterTheScan()
+    {
+        QFETCH(int, afterScan);
+        QFETCH(bool, runOut);
+        SetSetting(u"AfterScan"_s, afterScan);
+        SetSetting(u"FindMode"_s, 1);
+        const QString project = SaveProject({});
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(scan + u"x.png"_s) && image.save(scan + u"y.png"_s));
+        const QString autoSave = QDir::homePath() + u"/Documents/AutoSave.pelrx"_s;
+        QFile::remove(autoSave);
+        TFakeLogind::Instance().TakeCalls();
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+
+        QString countdown;
+        AnswerCountdown(runOut, countdown);
+        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QTRY_VERIFY(!countdown.isEmpty());
+        QVERIFY(countdown.contains(TShutForm::ActionNames()[afterScan]));
+        QVERIFY(QFileInfo(autoSave).isFile());
+        QCOMPARE(Rows(form).size(), 2);
+        QCOMPARE(form.isVisible(), !runOut);
+        QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
+        form.close();
+        SetSetting(u"AfterScan"_s, 0);
     }
 
     // Shift+Del deletes the selected rows' files for good after the question, and only those.

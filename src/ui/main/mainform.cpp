@@ -34,6 +34,7 @@
 #include "ui/main/foldersmodel.h"
 #include "ui/main/gridrows.h"
 #include "ui/main/infogrid.h"
+#include "ui/main/halveslayout.h"
 #include "ui/main/progressdisplay.h"
 #include "ui/main/resultsexport.h"
 #include "ui/main/resultsdelegate.h"
@@ -1257,10 +1258,7 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     layout->addWidget(label);
     layout->addWidget(autoCheckCombo);
     layout->addLayout(buttons);
-    auto* halves = new QHBoxLayout;
-    halves->addWidget(box, 1);
-    halves->addWidget(CreateFileActionBox(), 1);
-    pageLayout->addLayout(halves);
+    pageLayout->addLayout(new THalvesLayout(box, CreateFileActionBox()));
     pageLayout->addStretch(1);
     return page;
 }
