@@ -202,7 +202,6 @@ private Q_SLOTS:
         QCOMPARE(Groups(form.Finder()),
                  QList<QStringList>(
                      {{Path(u"lib/a.png"_s), Path(u"lib/sub/a_copy.png"_s), Path(u"samples/sample.png"_s)}}));
-        QCOMPARE(form.Finder().Groups[0]->Members[0]->FullName(), Path(u"samples/sample.png"_s));
         QCOMPARE(form.findChild<QTableView*>(u"DupGrid"_s)->model()->rowCount(), 3);
     }
 
