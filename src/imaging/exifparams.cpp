@@ -262,9 +262,17 @@ void ReadHeif(const QString& path, TExifParams& p)
     FillFromExif(exif, p);
 }
 
-void ReadWithExiv2(const QString& path, TExifParams& p)
+// exiv2 knows a Targa file only by its extension, which a file read through /proc does not have.
+Exiv2::Image::AutoPtr OpenWithExiv2(const std::string& path, TImageFormat formatByName)
 {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    if (formatByName == TImageFormat::Targa)
+        return Exiv2::newTgaInstance(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), false);
+    return Exiv2::ImageFactory::open(path);
+}
+
+void ReadWithExiv2(const QString& path, TImageFormat formatByName, TExifParams& p)
+{
+    Exiv2::Image::AutoPtr image = OpenWithExiv2(QFile::encodeName(path).toStdString(), formatByName);
     if (!image.get())
         return;
     image->readMetadata();
@@ -277,6 +285,11 @@ void ReadWithExiv2(const QString& path, TExifParams& p)
 
 TExifParams ReadExifParams(const QString& path)
 {
+    return ReadExifParams(path, path);
+}
+
+TExifParams ReadExifParams(const QString& path, const QString& fileName)
+{
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); // a damaged file is our result, not console noise
@@ -284,11 +297,11 @@ TExifParams ReadExifParams(const QString& path)
     });
     TExifParams params;
     try {
-        const TImageFormat format = FormatFromExtension(QFileInfo(path).suffix());
+        const TImageFormat format = FormatFromExtension(QFileInfo(fileName).suffix());
         if (format == TImageFormat::Heic || format == TImageFormat::Avif)
             ReadHeif(path, params);
         else
-            ReadWithExiv2(path, params);
+            ReadWithExiv2(path, format, params);
     } catch (const std::exception&) {
         params = TExifParams();
     }
