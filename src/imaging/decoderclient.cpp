@@ -47,7 +47,11 @@ bool TDecoderClient::Start()
     }
     Child = child;
     Socket = ends[0];
-    return true;
+    QByteArray ready;
+    if (ReceiveMessage(Socket, ready, nullptr, std::chrono::steady_clock::now() + DecoderStartLimit) == TReceived::Ok)
+        return true;
+    Stop();
+    return false;
 }
 
 void TDecoderClient::Stop()

@@ -23,6 +23,9 @@ TDecodeAnswer AnswerDecodeJob(const TDecodeJob& job, int descriptor)
 
 void ServeDecodeJobs(int socket)
 {
+    // Ready: the start-up is not counted against the first file's time limit.
+    if (!SendMessage(socket, QByteArray(), -1))
+        return;
     for (;;) {
         QByteArray message;
         int descriptor = -1;

@@ -262,17 +262,22 @@ void ReadHeif(const QString& path, TExifParams& p)
     FillFromExif(exif, p);
 }
 
-// exiv2 knows a Targa file only by its extension, which a file read through /proc does not have.
-Exiv2::Image::AutoPtr OpenWithExiv2(const std::string& path, TImageFormat formatByName)
+// A file read under another path (a descriptor through /proc) answers exiv2 with its own name, since
+// exiv2 knows a Targa file only by its extension.
+class TNamedFileIo : public Exiv2::FileIo
 {
-    if (formatByName == TImageFormat::Targa)
-        return Exiv2::newTgaInstance(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), false);
-    return Exiv2::ImageFactory::open(path);
-}
+public:
+    TNamedFileIo(const std::string& path, std::string name) : Exiv2::FileIo(path), Name(std::move(name)) {}
+    std::string path() const override { return Name; }
 
-void ReadWithExiv2(const QString& path, TImageFormat formatByName, TExifParams& p)
+private:
+    std::string Name;
+};
+
+void ReadWithExiv2(const QString& path, const QString& fileName, TExifParams& p)
 {
-    Exiv2::Image::AutoPtr image = OpenWithExiv2(QFile::encodeName(path).toStdString(), formatByName);
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(
+        new TNamedFileIo(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString())));
     if (!image.get())
         return;
     image->readMetadata();
@@ -301,7 +306,7 @@ TExifParams ReadExifParams(const QString& path, const QString& fileName)
         if (format == TImageFormat::Heic || format == TImageFormat::Avif)
             ReadHeif(path, params);
         else
-            ReadWithExiv2(path, format, params);
+            ReadWithExiv2(path, fileName, params);
     } catch (const std::exception&) {
         params = TExifParams();
     }

@@ -10,14 +10,15 @@
 
 namespace {
 
-// Every fixture but slow.png, which only exists to take seconds.
+// Every fixture but slow.png, which only exists to take seconds, and the crash_* files, which abort a
+// decoder library (and so any process that decodes them in-process).
 QStringList EveryFixture()
 {
     QStringList files;
     for (const char* folder : {"/imaging", "/nearduplicates", "/nonvisual"}) {
         const QDir dir(QStringLiteral(PELORIX_TEST_DATA) + QLatin1String(folder));
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-            if (name != QLatin1String("slow.png"))
+            if (name != QLatin1String("slow.png") && !name.startsWith(QLatin1String("crash_")))
                 files << dir.filePath(name);
         }
     }
@@ -94,6 +95,21 @@ TEST(WorkerDecode, BytesInMemoryDecodeInTheWorkerExactlyAsInProcess)
         const TLoadResult actual = DecodeImageData(data, QString::fromLatin1(name), TLoadOptions{}, remote);
         ASSERT_TRUE(actual.Ok()) << name;
         EXPECT_EQ(Encoded(actual, remote), Encoded(expected, local)) << name;
+    }
+}
+
+// Files found by fuzzing on which a decoder library fails an assertion and aborts.
+TEST(WorkerDecode, AFileThatAbortsADecoderCostsOnlyItsWorker)
+{
+    for (const char* name : {"crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"}) {
+        TLoadOptions options;
+        options.RequestedWidth = options.RequestedHeight = 64;
+        TBitmap bitmap;
+        const TLoadResult result = DecodeImageFile(ImagingFixture(name), options, bitmap);
+        EXPECT_EQ(result.Status, TLoadStatus::DecoderCrashed) << name;
+        EXPECT_EQ(result.Message, QStringLiteral("decoder crashed")) << name;
+        EXPECT_TRUE(bitmap.IsEmpty());
+        EXPECT_TRUE(DecodeImageFile(ImagingFixture("quad.png"), options, bitmap).Ok()) << name;
     }
 }
 
