@@ -118,6 +118,10 @@ TSandboxState EnterDecoderSandbox(int64_t memoryLimit)
 {
     TSandboxState state;
     state.MemoryCapped = CapMemory(memoryLimit);
+    // A decoder that aborts leaves no core file (the kernel would write it past every filter below) and
+    // dies at once instead of while a dump is written.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     // Both filters below need it, and it keeps a set-user-ID program from gaining rights.
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return state;
