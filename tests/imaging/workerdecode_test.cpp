@@ -10,15 +10,16 @@
 
 namespace {
 
-// Every fixture but slow.png, which only exists to take seconds, and the crash_* files, which abort a
-// decoder library (and so any process that decodes them in-process).
+// Every fixture but slow.png, which only exists to take seconds, the crash_* files, which abort a decoder
+// library (and so any process that decodes them in-process), and the hang_* files, which never end.
 QStringList EveryFixture()
 {
     QStringList files;
     for (const char* folder : {"/imaging", "/nearduplicates", "/nonvisual"}) {
         const QDir dir(QStringLiteral(PELORIX_TEST_DATA) + QLatin1String(folder));
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-            if (name != QLatin1String("slow.png") && !name.startsWith(QLatin1String("crash_")))
+            if (name != QLatin1String("slow.png") && !name.startsWith(QLatin1String("crash_")) &&
+                !name.startsWith(QLatin1String("hang_")))
                 files << dir.filePath(name);
         }
     }
@@ -111,6 +112,20 @@ TEST(WorkerDecode, AFileThatAbortsADecoderCostsOnlyItsWorker)
         EXPECT_TRUE(bitmap.IsEmpty());
         EXPECT_TRUE(DecodeImageFile(ImagingFixture("quad.png"), options, bitmap).Ok()) << name;
     }
+}
+
+// A file found by fuzzing on which exiv2 never returns: its EXIF read ends at the time limit.
+TEST(WorkerDecode, AFileThatHangsTheExifReaderGivesNoParamsAfterTheLimit)
+{
+    SetDecodeTimeLimit(std::chrono::seconds(2));
+    const auto start = std::chrono::steady_clock::now();
+    const TExifParams hung = DecodeExifParams(ImagingFixture("hang_exiv2_loop.dcm"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    SetDecodeTimeLimit(DefaultDecodeTimeLimit);
+    EXPECT_FALSE(hung.HasExif);
+    EXPECT_EQ(hung.Width, 0);
+    EXPECT_LT(took, std::chrono::seconds(20));
+    EXPECT_TRUE(DecodeExifParams(QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg")).HasExif);
 }
 
 TEST(WorkerDecode, AFileThatCannotBeOpenedIsAccessDeniedWithoutAWorker)
