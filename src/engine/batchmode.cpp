@@ -13,6 +13,7 @@
 #include "engine/scanstate.h"
 #include "engine/startup.h"
 #include "engine/variants.h"
+#include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
 
@@ -181,6 +182,7 @@ void TBatchMode::LoadList(QStringList& lines, std::vector<std::shared_ptr<TDImag
     options.Size = size;
     options.QuickLoad = settings.QuickLoad;
     options.AutoSkew = settings.AutoSkew;
+    SetDecodeTimeLimit(std::chrono::seconds(settings.DecoderTimeLimit));
     TThreadPool pool(PoolLimit(), static_cast<uint8_t>(settings.Priority));
     TScanState& state = ScanState();
     qsizetype i = 0;

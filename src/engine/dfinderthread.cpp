@@ -18,6 +18,7 @@
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
 #include "engine/variants.h"
+#include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
 
@@ -347,6 +348,7 @@ void TDFinderThread::PreprocessVisual()
     options.Size = resampleSize;
     options.QuickLoad = settings.QuickLoad;
     options.AutoSkew = settings.AutoSkew;
+    SetDecodeTimeLimit(std::chrono::seconds(settings.DecoderTimeLimit));
     const uint16_t fullMask = FullVariantMask(variants);
     TScanState& state = ScanState();
     for (size_t i = 0; i < finder.Images.size() && !state.Aborted; ++i) {

@@ -4,6 +4,7 @@
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
 #include "imaging/exifparams.h"
+#include "imaging/workerdecode.h"
 
 #include <mutex>
 
@@ -25,7 +26,7 @@ void TGetFileParams::Execute(void* task)
 
 void TGetFileParams::Run()
 {
-    const TExifParams params = ReadExifParams(Image->FullName());
+    const TExifParams params = DecodeExifParams(Image->FullName());
     const uint8_t checkState = static_cast<uint8_t>(finder.FolderHasFlag(Image->Path, ffSelfScanDisabled));
     const int folderIndex = finder.FolderIndexOf(Image->FullName());
     {

@@ -8,8 +8,8 @@
 #include "imaging/bitmap.h"
 #include "imaging/imagefile.h"
 #include "imaging/imageprocessor.h"
-#include "imaging/imagereader.h"
 #include "imaging/skewdetector.h"
+#include "imaging/workerdecode.h"
 #include "store/storage.h"
 
 #include <QFile>
@@ -109,21 +109,27 @@ bool TResampler::Load(TBitmap& bitmap)
     if (!image.IsRaw || !options.QuickLoad) {
         load.RequestedWidth = load.RequestedHeight = options.Size;
         load.UseExifThumbnail = options.QuickLoad && !image.IsRaw;
-        const TLoadResult result = LoadImageFile(image.FullName(), load, bitmap);
-        if (!result.Ok())
+        const TLoadResult result = DecodeImageFile(image.FullName(), load, bitmap);
+        if (!result.Ok()) {
+            ReportDecoderFailure(result);
             return false;
+        }
         image.Width = result.FullWidth;
         image.Height = result.FullHeight;
         return !bitmap.IsEmpty();
     }
 
-    const TRawInfo info = IdentifyRawFile(image.FullName());
-    if (!info.Ok())
+    const TRawInfo info = DecodeRawInfo(image.FullName());
+    if (!info.Ok()) {
+        ReportDecoderFailure(TLoadResult{info.Status, info.Message});
         return false;
+    }
     image.Width = info.Width;
     image.Height = info.Height;
     load.RawRoad = TRawRoad::EmbeddedPreview;
-    const bool previewLoaded = LoadImageFile(image.FullName(), load, bitmap).Ok() && !bitmap.IsEmpty();
+    const TLoadResult preview = DecodeImageFile(image.FullName(), load, bitmap);
+    ReportDecoderFailure(preview);
+    const bool previewLoaded = preview.Ok() && !bitmap.IsEmpty();
     if (info.EmbeddedImageCount > 0) {
         if (!previewLoaded)
             return false;
@@ -135,7 +141,20 @@ bool TResampler::Load(TBitmap& bitmap)
     if (previewLoaded)
         return true;
     load.RawRoad = TRawRoad::FullDecode;
-    return LoadImageFile(image.FullName(), load, bitmap).Ok() && !bitmap.IsEmpty();
+    const TLoadResult full = DecodeImageFile(image.FullName(), load, bitmap);
+    ReportDecoderFailure(full);
+    return full.Ok() && !bitmap.IsEmpty();
+}
+
+// A worker that crashed or overran its limit is logged beside the corrupt-image line that follows.
+void TResampler::ReportDecoderFailure(const TLoadResult& result) const
+{
+    if (result.Status != TLoadStatus::DecoderCrashed && result.Status != TLoadStatus::DecoderTimedOut)
+        return;
+    Show([&] {
+        LogLine(QStringLiteral("*** ERROR Loading (") + result.Message + QStringLiteral(") *** ") +
+                Quoted(Work->FullName()));
+    });
 }
 
 void TResampler::Run()

@@ -7,6 +7,7 @@
 class TBitmap;
 class TDFinder;
 class TDImage;
+struct TLoadResult;
 
 // Variant mask bits of the signature job (1 << variant code).
 constexpr uint16_t vmMain = 1;
@@ -47,6 +48,7 @@ public:
 private:
     bool PreRead();
     bool Load(TBitmap& bitmap);
+    void ReportDecoderFailure(const TLoadResult& result) const;
     bool Reduce(TBitmap& loaded, TBitmap& square);
     void BuildAutoCrop(const TBitmap& loaded);
     void BuildVariants(const TBitmap& square);

@@ -1,7 +1,7 @@
 #include "imaging/codectest.h"
 
 #include "imaging/codecsamples.h"
-#include "imaging/imagereader.h"
+#include "imaging/workerdecode.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ template <size_t N> QByteArray Sample(const unsigned char (&bytes)[N])
 bool TopLeftRedIn(const QByteArray& sample, const char* name, int low, int high)
 {
     TBitmap bitmap;
-    const TLoadResult result = LoadImageData(sample, QString::fromLatin1(name), TLoadOptions{}, bitmap);
+    const TLoadResult result = DecodeImageData(sample, QString::fromLatin1(name), TLoadOptions{}, bitmap);
     if (!result.Ok() || bitmap.IsEmpty())
         return false;
     const int red = bitmap.Pixel(0, 0)[0];

@@ -262,9 +262,22 @@ void ReadHeif(const QString& path, TExifParams& p)
     FillFromExif(exif, p);
 }
 
-void ReadWithExiv2(const QString& path, TExifParams& p)
+// A file read under another path (a descriptor through /proc) answers exiv2 with its own name, since
+// exiv2 knows a Targa file only by its extension.
+class TNamedFileIo : public Exiv2::FileIo
 {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+public:
+    TNamedFileIo(const std::string& path, std::string name) : Exiv2::FileIo(path), Name(std::move(name)) {}
+    std::string path() const override { return Name; }
+
+private:
+    std::string Name;
+};
+
+void ReadWithExiv2(const QString& path, const QString& fileName, TExifParams& p)
+{
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(
+        new TNamedFileIo(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString())));
     if (!image.get())
         return;
     image->readMetadata();
@@ -277,6 +290,11 @@ void ReadWithExiv2(const QString& path, TExifParams& p)
 
 TExifParams ReadExifParams(const QString& path)
 {
+    return ReadExifParams(path, path);
+}
+
+TExifParams ReadExifParams(const QString& path, const QString& fileName)
+{
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); // a damaged file is our result, not console noise
@@ -284,11 +302,11 @@ TExifParams ReadExifParams(const QString& path)
     });
     TExifParams params;
     try {
-        const TImageFormat format = FormatFromExtension(QFileInfo(path).suffix());
+        const TImageFormat format = FormatFromExtension(QFileInfo(fileName).suffix());
         if (format == TImageFormat::Heic || format == TImageFormat::Avif)
             ReadHeif(path, params);
         else
-            ReadWithExiv2(path, params);
+            ReadWithExiv2(path, fileName, params);
     } catch (const std::exception&) {
         params = TExifParams();
     }

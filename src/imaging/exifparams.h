@@ -55,3 +55,5 @@ struct TExifParams
 // Reads the header and metadata of a file (exiv2; HEIF and AVIF through libheif). Never throws; a file
 // that cannot be read gives HasExif false and zero dimensions.
 TExifParams ReadExifParams(const QString& path);
+// The same where the file's name (for its extension) differs from the path it is read from.
+TExifParams ReadExifParams(const QString& path, const QString& fileName);

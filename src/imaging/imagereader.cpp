@@ -19,19 +19,15 @@ namespace {
 
 constexpr int SniffBytes = 256;
 
-TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& message)
+// Reads the open file whole; fileName gives the extension that the first block is checked against.
+TLoadStatus ReadWholeFile(QFile& file, const QString& fileName, QByteArray& data, QString& message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = file.errorString();
-        return TLoadStatus::AccessDenied;
-    }
     if (file.size() > MaxImageFileBytes) {
         message = QStringLiteral("file too large");
         return TLoadStatus::AccessDenied;
     }
     data.reserve(file.size());
-    switch (ReadImageFile(file, path, &data, message)) {
+    switch (ReadImageFile(file, fileName, &data, message)) {
     case TImageFileRead::Ok:
         return TLoadStatus::Ok;
     case TImageFileRead::NotAnImage:
@@ -40,6 +36,26 @@ TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& messag
         break;
     }
     return TLoadStatus::AccessDenied;
+}
+
+TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& message)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message = file.errorString();
+        return TLoadStatus::AccessDenied;
+    }
+    return ReadWholeFile(file, path, data, message);
+}
+
+TLoadStatus ReadDescriptor(int descriptor, const QString& fileName, QByteArray& data, QString& message)
+{
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        message = file.errorString();
+        return TLoadStatus::AccessDenied;
+    }
+    return ReadWholeFile(file, fileName, data, message);
 }
 
 TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
@@ -127,7 +143,24 @@ TLoadResult Load(const QByteArray& data, const QString& fileName, const QString&
     return result;
 }
 
+TRawInfo IdentifyRaw(const QByteArray& data)
+{
+    TRawInfo info;
+    const TRawIdentity identity = IdentifyRawData(data);
+    info.Status = identity.Ok ? TLoadStatus::Ok : TLoadStatus::Corrupt;
+    info.Message = identity.Message;
+    info.Width = identity.Width;
+    info.Height = identity.Height;
+    info.EmbeddedImageCount = identity.EmbeddedImageCount;
+    return info;
+}
+
 } // namespace
+
+QString DescriptorPath(int descriptor)
+{
+    return QStringLiteral("/proc/self/fd/") + QString::number(descriptor);
+}
 
 TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const TLoadOptions& options,
                           TBitmap& bitmap)
@@ -149,6 +182,19 @@ TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBit
     return Load(data, path, path, options, bitmap);
 }
 
+TLoadResult LoadImageDescriptor(int descriptor, const QString& fileName, const TLoadOptions& options,
+                                TBitmap& bitmap)
+{
+    bitmap.Clear();
+    QByteArray data;
+    TLoadResult result;
+    if (const TLoadStatus read = ReadDescriptor(descriptor, fileName, data, result.Message); read != TLoadStatus::Ok) {
+        result.Status = read;
+        return result;
+    }
+    return Load(data, fileName, DescriptorPath(descriptor), options, bitmap);
+}
+
 TRawInfo IdentifyRawFile(const QString& path)
 {
     TRawInfo info;
@@ -157,11 +203,16 @@ TRawInfo IdentifyRawFile(const QString& path)
         info.Status = read;
         return info;
     }
-    const TRawIdentity identity = IdentifyRawData(data);
-    info.Status = identity.Ok ? TLoadStatus::Ok : TLoadStatus::Corrupt;
-    info.Message = identity.Message;
-    info.Width = identity.Width;
-    info.Height = identity.Height;
-    info.EmbeddedImageCount = identity.EmbeddedImageCount;
-    return info;
+    return IdentifyRaw(data);
+}
+
+TRawInfo IdentifyRawDescriptor(int descriptor, const QString& fileName)
+{
+    TRawInfo info;
+    QByteArray data;
+    if (const TLoadStatus read = ReadDescriptor(descriptor, fileName, data, info.Message); read != TLoadStatus::Ok) {
+        info.Status = read;
+        return info;
+    }
+    return IdentifyRaw(data);
 }

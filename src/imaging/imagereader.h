@@ -8,8 +8,10 @@
 
 enum class TLoadStatus {
     Ok,
-    Corrupt,      // the file was read but does not decode (or decodes to nothing)
-    AccessDenied, // the file cannot be opened or read
+    Corrupt,         // the file was read but does not decode (or decodes to nothing)
+    AccessDenied,    // the file cannot be opened or read
+    DecoderCrashed,  // the decoder worker died on the file
+    DecoderTimedOut, // the decoder worker took longer than its limit and was stopped
 };
 
 // How a camera-raw file is decoded; other formats ignore it.
@@ -56,6 +58,11 @@ TLoadResult LoadImageFile(const QString& path, const TLoadOptions& options, TBit
 TLoadResult LoadImageData(const QByteArray& data, const QString& fileName, const TLoadOptions& options,
                           TBitmap& bitmap);
 
+// The same from a file open for reading as descriptor (read from its current position); fileName gives
+// the extension.
+TLoadResult LoadImageDescriptor(int descriptor, const QString& fileName, const TLoadOptions& options,
+                                TBitmap& bitmap);
+
 // Identify only, for camera raw: the raw picture's dimensions (as stored) and its embedded images.
 struct TRawInfo
 {
@@ -69,3 +76,8 @@ struct TRawInfo
 };
 
 TRawInfo IdentifyRawFile(const QString& path);
+TRawInfo IdentifyRawDescriptor(int descriptor, const QString& fileName);
+
+// The name under which decoders that must open a file by name reach an open descriptor.
+QString DescriptorPath(int descriptor);
+

@@ -294,6 +294,7 @@ void TSettings::LoadValues(TRegistry& registry)
     AutoShrinkLarge = registry.ReadBool(key, u"AutoShrinkLarge"_s, false);
     AutoStretchLarge = registry.ReadBool(key, u"AutoStretchLarge"_s, false);
     SmoothResizeLarge = registry.ReadBool(key, u"SmoothResizeLarge"_s, false);
+    DecoderTimeLimit = std::max(1, registry.ReadInteger(key, u"DecoderTimeLimit"_s, 30));
 }
 
 void TSettings::Save() const
@@ -389,6 +390,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"AutoShrinkLarge"_s, AutoShrinkLarge);
     registry.WriteBool(key, u"AutoStretchLarge"_s, AutoStretchLarge);
     registry.WriteBool(key, u"SmoothResizeLarge"_s, SmoothResizeLarge);
+    registry.WriteInteger(key, u"DecoderTimeLimit"_s, DecoderTimeLimit);
 }
 
 int TSettings::ResampleSize() const

@@ -175,6 +175,8 @@ public:
     bool AutoShrinkLarge{};
     bool AutoStretchLarge{};
     bool SmoothResizeLarge{};
+    // Seconds one file may take to decode before its worker is stopped (more for very large files).
+    int DecoderTimeLimit{30};
 
 private:
     void LoadFileTypes(TRegistry& registry);

@@ -5,6 +5,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
 
@@ -15,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -239,6 +243,79 @@ TEST_F(DFinderThreadTest, ImagesWithoutSignatureNeverMatch)
         corrupt.sort();
         EXPECT_EQ(corrupt.size(), 2) << qPrintable(corrupt.join(", "));
     }
+}
+
+// The decoder worker of this process that holds the named file open, 0 when none does.
+pid_t WorkerDecoding(const QString& fileName)
+{
+    const QByteArray parent = "PPid:\t" + QByteArray::number(getpid()) + "\n";
+    for (const QString& process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process));
+        if (process.toInt() <= 0 || !status.open(QIODevice::ReadOnly) || !status.readAll().contains(parent))
+            continue;
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
+        for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
+            if (QFile::symLinkTarget(descriptors.filePath(descriptor)).endsWith(fileName))
+                return process.toInt();
+        }
+    }
+    return 0;
+}
+
+// Files that crash or overload a decoder cost only themselves: the scan goes on, finds every
+// normal duplicate and lists those files as corrupt; a worker killed in the middle of a scan loses only
+// the file it was decoding.
+TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
+{
+    finder.Folders = {{Folder("photos"), 0}};
+    Scan();
+    const std::set<QString> normal = GroupedNames();
+    ASSERT_GT(normal.size(), 4u);
+
+    const QString photos = Folder("photos");
+    for (const char* name : {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/imaging/") + name, photos + name));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/imaging/slow.png"), photos + "killed.png"));
+    {
+        QFile zeros(photos + "zeros.png");
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(qint64(20) << 30)); // sparse
+    }
+    TLog log;
+    log.MessageMode = lmmSimple;
+    log.SetFileName(sandbox.filePath("log.txt"));
+    TLog::SetCurrent(&log);
+    settings->DecoderTimeLimit = 5;
+    std::atomic<bool> scanning{true};
+    std::atomic<bool> killed{false};
+    std::thread killer([&] {
+        while (scanning && !killed) {
+            if (const pid_t worker = WorkerDecoding(QStringLiteral("killed.png"))) {
+                kill(worker, SIGKILL);
+                killed = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    Scan();
+    scanning = false;
+    killer.join();
+    TLog::SetCurrent(nullptr);
+    SetDecodeTimeLimit(DefaultDecodeTimeLimit);
+
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(GroupedNames(), normal);
+    QStringList corrupt = ScanState().CorruptImages;
+    corrupt.sort();
+    QStringList expected;
+    for (const char* name : {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr", "killed.png",
+                             "zeros.png"})
+        expected << photos + name;
+    EXPECT_EQ(corrupt, expected);
+    QFile written(log.FileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    for (const char* name : {"crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"})
+        EXPECT_TRUE(text.contains("*** ERROR Loading (decoder crashed) *** \"" + photos + name + '"')) << name;
 }
 
 // A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the

@@ -159,7 +159,8 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                   u"SmoothResize"_s,
                                   u"AutoShrinkLarge"_s,
                                   u"AutoStretchLarge"_s,
-                                  u"SmoothResizeLarge"_s};
+                                  u"SmoothResizeLarge"_s,
+                                  u"DecoderTimeLimit"_s};
 
     // The scan filter writes its own values, "EnableFilter" among them; their types are its tests' concern.
     const QStringList filterNames = {u"FilterMode"_s,

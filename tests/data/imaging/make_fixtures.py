@@ -196,6 +196,9 @@ def oversized_and_bombs():
     side = 30000
     row = (side + 7) // 8
     png("bomb.png", side, side, 1, 0, zeros_compressed((row + 1) * side))
+    # Just inside the pixel limit: a real decode, but one that takes seconds (the decoder time limit).
+    slow = 16384
+    png("slow.png", slow, slow, 1, 0, zeros_compressed((slow // 8 + 1) * slow))
     ifd = [
         (256, 4, [side]), (257, 4, [side]), (258, 3, [1]), (259, 3, [8]), (262, 3, [1]),
         (273, 4, [("data", 0)]), (277, 3, [1]), (278, 4, [side]), (279, 4, [0]),

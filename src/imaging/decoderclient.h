@@ -1,0 +1,41 @@
+#pragma once
+
+#include "imaging/decodeprotocol.h"
+
+#include <QString>
+
+#include <chrono>
+#include <sys/types.h>
+
+// One decoder worker process and the socket to it. The worker starts with the first job and is started
+// anew after it crashed, was killed or overran a job's time limit; the client's end kills it. Not
+// thread-safe: each thread keeps its own client.
+class TDecoderClient
+{
+public:
+    enum class TOutcome {
+        Answered,
+        Crashed,     // the worker died or answered nonsense
+        TimedOut,    // no answer within the limit: the worker was killed
+        CannotStart, // the worker program could not be started
+    };
+
+    explicit TDecoderClient(QString program);
+    ~TDecoderClient();
+    TDecoderClient(const TDecoderClient&) = delete;
+    TDecoderClient& operator=(const TDecoderClient&) = delete;
+
+    // Runs one job on the file open as descriptor (the worker gets its own copy of the descriptor).
+    TOutcome Run(const TDecodeJob& job, int descriptor, std::chrono::milliseconds limit, TDecodeAnswer& answer);
+
+    // The running worker's process id, -1 when none runs.
+    pid_t WorkerId() const { return Child; }
+
+private:
+    bool Start();
+    void Stop();
+
+    QString Program;
+    pid_t Child = -1;
+    int Socket = -1;
+};

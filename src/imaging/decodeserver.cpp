@@ -1,0 +1,42 @@
+#include "imaging/decodeserver.h"
+
+#include "imaging/decodeprotocol.h"
+
+#include <unistd.h>
+
+TDecodeAnswer AnswerDecodeJob(const TDecodeJob& job, int descriptor)
+{
+    TDecodeAnswer answer;
+    switch (job.Kind) {
+    case TDecodeKind::Load:
+        answer.Load = LoadImageDescriptor(descriptor, job.FileName, job.Options, answer.Bitmap);
+        break;
+    case TDecodeKind::IdentifyRaw:
+        answer.Raw = IdentifyRawDescriptor(descriptor, job.FileName);
+        break;
+    case TDecodeKind::ReadExif:
+        answer.Exif = ReadExifParams(DescriptorPath(descriptor), job.FileName);
+        break;
+    }
+    return answer;
+}
+
+void ServeDecodeJobs(int socket)
+{
+    // Ready: the start-up is not counted against the first file's time limit.
+    if (!SendMessage(socket, QByteArray(), -1))
+        return;
+    for (;;) {
+        QByteArray message;
+        int descriptor = -1;
+        if (ReceiveMessage(socket, message, &descriptor, std::chrono::steady_clock::time_point::max()) != TReceived::Ok)
+            return;
+        TDecodeJob job;
+        const bool valid = descriptor >= 0 && DecodeJob(message, job);
+        const TDecodeAnswer answer = valid ? AnswerDecodeJob(job, descriptor) : TDecodeAnswer();
+        if (descriptor >= 0)
+            close(descriptor);
+        if (!valid || !SendMessage(socket, EncodeAnswer(job.Kind, answer), -1))
+            return;
+    }
+}
