@@ -68,7 +68,7 @@ bool ReadExifDate(const TExifParams& params, QString& text, TDateTime& written, 
 
 int64_t TGetFileParams::ExifDateFileTime(const QString& path)
 {
-    const TExifParams params = ReadExifParams(path);
+    const TExifParams params = DecodeExifParams(path);
     QString text;
     TDateTime written = 0;
     TFileTime fileTime = 0;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/decodepicture.h"
 
-#include "imaging/imagereader.h"
+#include "imaging/workerdecode.h"
 
 #include <QFileInfo>
 
@@ -19,7 +19,7 @@ TDecodedPicture DecodePicture(const TPictureRequest& request)
     // A camera-raw file shows its embedded preview, which is quick; one without develops its raw data.
     for (const TRawRoad road : {TRawRoad::EmbeddedPreview, TRawRoad::FullDecode}) {
         options.RawRoad = road;
-        result = LoadImageFile(request.Path, options, bitmap);
+        result = DecodeImageFile(request.Path, options, bitmap);
         if (result.Ok() || result.Format != TImageFormat::Raw)
             break;
     }
@@ -27,7 +27,7 @@ TDecodedPicture DecodePicture(const TPictureRequest& request)
         return picture;
     picture.Image =
         QImage(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.Stride(), QImage::Format_RGB888).copy();
-    picture.Params = ReadExifParams(request.Path);
+    picture.Params = DecodeExifParams(request.Path);
     picture.Ok = !picture.Image.isNull();
     return picture;
 }

@@ -1,7 +1,7 @@
 #include "ui/dialogs/samplethumbnails.h"
 
 #include "imaging/bitmap.h"
-#include "imaging/imagereader.h"
+#include "imaging/workerdecode.h"
 
 TSampleThumbnails::TSampleThumbnails(int side, QObject* parent) : QObject(parent), side(side)
 {
@@ -33,7 +33,7 @@ QImage TSampleThumbnails::Load(const QString& path, int side)
     options.UseExifThumbnail = true;
     options.AutoOrient = true;
     TBitmap bitmap;
-    if (!LoadImageFile(path, options, bitmap).Ok() || bitmap.IsEmpty())
+    if (!DecodeImageFile(path, options, bitmap).Ok() || bitmap.IsEmpty())
         return {};
     const QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
                        QImage::Format_RGB888);
