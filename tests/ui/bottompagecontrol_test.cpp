@@ -23,8 +23,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/imaging/") +
-           QLatin1String(name);
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/imaging/") + QLatin1String(name);
 }
 
 } // namespace
