@@ -363,6 +363,8 @@ private Q_SLOTS:
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QVERIFY(form.IsScanning());
         QVERIFY(!trayAnimation->IsRunning());
+        // Files already in a decoder when the gate closed still finish; after them nothing moves.
+        QTest::qWait(1000);
         const int position = form.Finder().Position.load();
         const int total = form.Finder().Total.load();
         QTest::qWait(300);
