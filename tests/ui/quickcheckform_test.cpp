@@ -235,6 +235,8 @@ private Q_SLOTS:
         form.show();
         auto* grid = Child<QTableView>(form, "DupGrid");
         QTRY_COMPARE(grid->model()->rowCount(), 5);
+        // The previews follow the current row after their pause; let that settle before the steps look at it.
+        QTest::qWait(500);
         WhenModal(u"QuickCheckForm"_s, [&](QDialog* dialog) {
             AddExtension(*dialog, u"*.jpg"_s);
             for (const auto& step : steps) {
