@@ -182,7 +182,7 @@ private Q_SLOTS:
         const QString broken = folder.filePath(QStringLiteral("broken.jpg"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 24));
+        file.write(QByteArray("\xff\xd8\xff\xe0 not really a jpeg"));
         file.close();
 
         TPreviewImage pane;
