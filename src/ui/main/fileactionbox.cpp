@@ -28,7 +28,7 @@ TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
     PerformActionComboBox = new QComboBox;
     PerformActionComboBox->setObjectName(u"PerformActionComboBox"_s);
     PerformActionComboBox->setAccessibleName(u"Action on checked files"_s);
-    PerformActionComboBox->addItems({u"Delete Checked Files To Recycle Bin"_s, u"Delete Checked Files"_s,
+    PerformActionComboBox->addItems({u"Delete Checked Files To Trash"_s, u"Delete Checked Files"_s,
                                      u"Move Checked Files"_s, u"Copy Checked Files"_s});
     PerformActionButton = new QPushButton(u"Perform"_s);
     PerformActionButton->setObjectName(u"PerformActionButton"_s);
