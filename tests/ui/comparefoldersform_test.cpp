@@ -1,4 +1,5 @@
 #include "answerbox.h"
+#include "dialogtesting.h"
 #include "engine/dfinder.h"
 #include "modalscript.h"
 #include "ui/dialogs/browseforfoldersform.h"
@@ -26,14 +27,6 @@ private:
         if (!QDir().mkpath(path))
             qFatal("cannot make %s", qPrintable(path));
         return path + u'/';
-    }
-
-    template <typename T> static T* Child(QWidget& form, const char* name)
-    {
-        T* child = form.findChild<T*>(QLatin1String(name));
-        if (child == nullptr)
-            qFatal("no child %s", name);
-        return child;
     }
 
     static void SetSource(QWidget& form, const QString& text)

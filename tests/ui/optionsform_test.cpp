@@ -2,6 +2,7 @@
 #include "ui/dialogs/optionsform.h"
 
 #include "answerbox.h"
+#include "dialogtesting.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -25,14 +26,6 @@ class OptionsFormTest : public QObject
 {
     Q_OBJECT
 private:
-    template <typename T> static T* Child(QWidget& form, const char* name)
-    {
-        T* child = form.findChild<T*>(QLatin1String(name));
-        if (child == nullptr)
-            qFatal("no child %s", name);
-        return child;
-    }
-
     static QListWidgetItem* FileType(QWidget& form, int row)
     {
         return Child<QListWidget>(form, "FileTypesListBox")->item(row);

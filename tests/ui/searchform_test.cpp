@@ -1,4 +1,5 @@
 #include "answerbox.h"
+#include "dialogtesting.h"
 #include "modalscript.h"
 #include "ui/dialogs/samplethumbnails.h"
 #include "ui/dialogs/searchform.h"
@@ -34,14 +35,6 @@ private:
         if (!image.save(path, "PNG"))
             qFatal("cannot write %s", qPrintable(path));
         return path;
-    }
-
-    template <typename T> static T* Child(QWidget& form, const char* name)
-    {
-        T* child = form.findChild<T*>(QLatin1String(name));
-        if (child == nullptr)
-            qFatal("no child %s", name);
-        return child;
     }
 
     static QListWidget* View(QWidget& form) { return Child<QListWidget>(form, "IEMV"); }

@@ -1,4 +1,5 @@
 #include "answerbox.h"
+#include "dialogtesting.h"
 #include "modalscript.h"
 #include "ui/dialogs/selectcatalogform.h"
 
@@ -27,14 +28,6 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));
         return path;
-    }
-
-    template <typename T> static T* Child(QWidget& form, const char* name)
-    {
-        T* child = form.findChild<T*>(QLatin1String(name));
-        if (child == nullptr)
-            qFatal("no child %s", name);
-        return child;
     }
 
     static QLineEdit* Edit(QWidget& form) { return Child<QLineEdit>(form, "CatalogFileName"); }
