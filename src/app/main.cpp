@@ -31,6 +31,8 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
     // A bare X session names no icon theme; file-type icons then come from the common desktop theme.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
+    // Before the window loads the settings: they switch off the formats this system cannot decode.
+    Startup::InstallCodecTests();
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
     TMainForm mainForm;
     mainForm.CreatePreviewForm();
@@ -50,7 +52,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
     TInstanceLock instanceLock(QStringLiteral("PELRXMutex"));
     Startup::SetNoWindow(false);
-    Startup::InstallCodecTests();
+    // The batch road names its files in lists and never asks which file types a scan takes, so it skips
+    // the codec tests, which would start a decoder worker before the options are even checked.
 
     if (Startup::TakesBatchRoad(arguments)) {
         // The batch road needs no display: a core application is enough.

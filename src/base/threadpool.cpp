@@ -1,5 +1,7 @@
 #include "base/threadpool.h"
 
+#include "base/boundedwait.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -43,12 +45,6 @@ void RunTask(TTaskProc proc, void* data)
     }
 }
 
-int64_t NowTick()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 void SetCurrentThreadPriority(uint8_t priority)
@@ -84,13 +80,13 @@ struct TThreadPool::TWorkerState
     TTaskProc Proc = nullptr;
     void* Data = nullptr;
     std::atomic<TBusy> Busy{TBusy::Reserved};
-    // Millisecond tick when the running task started; 0 while none runs.
-    std::atomic<int64_t> StartTick{0};
+    TTaskClock Clock;
 };
 
 void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
 {
     CurrentIndex = state->Index;
+    CurrentTaskClock = &state->Clock;
     pthread_setname_np(pthread_self(), WorkerThreadName);
     SetCurrentThreadPriority(state->Priority);
     TPoolSignals& signals = *state->Signals;
@@ -101,10 +97,10 @@ void TThreadPool::RunWorker(std::shared_ptr<TWorkerState> state)
             signals.FreeSignal.release();
             break;
         }
-        state->StartTick = NowTick();
+        state->Clock.StartTick = TTaskClock::Now();
         RunTask(state->Proc, state->Data);
         // Cleared after a failed task too, so that a stale tick cannot mark the next task as stalled.
-        state->StartTick = 0;
+        state->Clock.StartTick = 0;
         TBusy running = TBusy::Running;
         if (!state->Busy.compare_exchange_strong(running, TBusy::Idle)) {
             // Given up: the pool has forgotten this thread.
@@ -207,20 +203,20 @@ int32_t TThreadPool::ReserveFirstIdleWorker()
     return -1;
 }
 
-// Gives up the first busy worker whose task has run longer than the stall timeout, once its replacement
-// thread runs; the scan stops at the first idle worker. Nothing is given up while MaxThreads given-up
+// Gives up the first busy worker whose task has stalled (run longer than the stall timeout outside bounded
+// waits), once its replacement thread runs; the scan stops at the first idle worker. Nothing is given up while MaxThreads given-up
 // threads still run, so a set of files that each stall cannot multiply the running decodes.
 int32_t TThreadPool::ReplaceStalledWorker()
 {
     if (Signals->GivenUpRunning.load() >= MaxThreads)
         return -1;
-    const int64_t now = NowTick();
+    const int64_t now = TTaskClock::Now();
     for (int32_t index = 0; index < WorkerCount(); ++index) {
         TWorker& worker = Workers[index];
         if (worker.State->Busy == TBusy::Idle)
             return -1;
-        const int64_t started = worker.State->StartTick;
-        if (started == 0 || now - started <= StallTimeout.count())
+        const int64_t stalledAfter = worker.State->Clock.StalledAfter(StallTimeout);
+        if (stalledAfter == 0 || now <= stalledAfter)
             continue;
         TWorker replacement;
         if (!StartWorker(replacement, index))
@@ -257,15 +253,27 @@ void TThreadPool::HandOver(TWorker& worker, TTaskProc proc, void* data)
     state.GoSignal.release();
 }
 
-// Busy workers end after their current task because ShuttingDown is set; they get the stall timeout in all.
-// A worker finishing meanwhile is either seen idle here (and stopped later) or sees ShuttingDown and ends:
-// both sides use sequentially consistent atomics.
+// Busy workers end after their current task because ShuttingDown is set; they get the stall timeout in all,
+// and a task in a bounded wait (or just out of one) until it stalls. A worker finishing meanwhile is either
+// seen idle here (and stopped later) or sees ShuttingDown and ends: both sides use sequentially consistent
+// atomics.
 void TThreadPool::JoinBusyWorkers()
 {
-    const auto deadline = std::chrono::steady_clock::now() + StallTimeout;
+    const int64_t deadline = TTaskClock::Now() + StallTimeout.count();
     for (TWorker& worker : Workers) {
-        if (worker.State->Busy != TBusy::Idle && worker.State->Ended.try_acquire_until(deadline))
-            worker.Thread.join();
+        TWorkerState& state = *worker.State;
+        if (state.Busy == TBusy::Idle)
+            continue;
+        for (;;) {
+            const int64_t until = std::max(deadline, state.Clock.StalledAfter(StallTimeout));
+            if (state.Ended.try_acquire_until(std::chrono::steady_clock::time_point(std::chrono::milliseconds(until)))) {
+                worker.Thread.join();
+                break;
+            }
+            // A wait that began meanwhile moves the moment on.
+            if (TTaskClock::Now() >= std::max(deadline, state.Clock.StalledAfter(StallTimeout)))
+                break;
+        }
     }
 }
 

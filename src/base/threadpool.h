@@ -22,7 +22,10 @@ void SetCurrentThreadPriority(uint8_t priority);
 // MaxThreads given-up threads of a pool run at once; beyond that the producer waits for a thread to end.
 //
 // A given-up task keeps running, so it must own (or share) everything it touches; the pool only promises
-// that its own thread never touches the pool again.
+// that its own thread never touches the pool again. A task waiting on something that ends by a deadline for
+// sure (a decode in a worker process that is killed at its time limit) marks the wait with TBoundedWait
+// (base/boundedwait.h): the stall rule then waits for that deadline instead of giving the thread up, so
+// such a thread never runs on detached.
 //
 // A worker thread that cannot be started (no threads or memory left) is not counted: the task waits for
 // another worker, or, when the pool has none, runs on the producer's thread.

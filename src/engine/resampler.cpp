@@ -8,7 +8,6 @@
 #include "imaging/bitmap.h"
 #include "imaging/imagefile.h"
 #include "imaging/imageprocessor.h"
-#include "imaging/skewdetector.h"
 #include "imaging/workerdecode.h"
 #include "store/storage.h"
 
@@ -21,9 +20,6 @@ namespace {
 constexpr int BorderTolerance = 35;
 // Letterbox bars of a raw preview are cut when both lie at least this many rows inside the picture.
 constexpr int LetterboxMargin = 5;
-constexpr double SkewAngleRange = 30;
-constexpr double SkewPrecision = 0.1;
-constexpr double SkewCropFactor = 1.3;
 
 QString Quoted(const QString& text)
 {
@@ -192,10 +188,7 @@ void TResampler::Run()
 bool TResampler::Reduce(TBitmap& loaded, TBitmap& square)
 {
     if (options.AutoSkew) {
-        const double angle = DetectSkewAngle(loaded, loaded.Width() / 4, SkewAngleRange, SkewPrecision, true);
-        if (angle != 0)
-            RotateAndCrop(loaded, angle, SkewCropFactor);
-        ResampleLanczos(loaded, square, options.Size, options.Size);
+        ReportDecoderFailure(DeskewInWorker(loaded, options.Size, square));
     } else {
         square = ResampleNearest(loaded, options.Size, options.Size);
     }

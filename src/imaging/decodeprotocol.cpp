@@ -55,20 +55,14 @@ template <typename Enum> void ReadEnum(QDataStream& in, Enum& value)
     value = static_cast<Enum>(raw);
 }
 
-void WriteLoad(QDataStream& out, const TLoadResult& r, const TBitmap& bitmap)
+void WriteBitmap(QDataStream& out, const TBitmap& bitmap)
 {
-    WriteEnum(out, r.Status);
-    WriteEnum(out, r.Format);
-    out << r.Message << r.FullWidth << r.FullHeight << r.Orientation << r.FromThumbnail;
     out << bitmap.Width() << bitmap.Height();
     out.writeRawData(reinterpret_cast<const char*>(bitmap.Data()), static_cast<int>(bitmap.ByteCount()));
 }
 
-bool ReadLoad(QDataStream& in, TLoadResult& r, TBitmap& bitmap)
+bool ReadBitmap(QDataStream& in, TBitmap& bitmap)
 {
-    ReadEnum(in, r.Status);
-    ReadEnum(in, r.Format);
-    in >> r.Message >> r.FullWidth >> r.FullHeight >> r.Orientation >> r.FromThumbnail;
     int width = 0;
     int height = 0;
     in >> width >> height;
@@ -78,6 +72,22 @@ bool ReadLoad(QDataStream& in, TLoadResult& r, TBitmap& bitmap)
     bitmap.Resize(width, height);
     const auto bytes = static_cast<int>(bitmap.ByteCount());
     return in.readRawData(reinterpret_cast<char*>(bitmap.Data()), bytes) == bytes;
+}
+
+void WriteLoad(QDataStream& out, const TLoadResult& r, const TBitmap& bitmap)
+{
+    WriteEnum(out, r.Status);
+    WriteEnum(out, r.Format);
+    out << r.Message << r.FullWidth << r.FullHeight << r.Orientation << r.FromThumbnail;
+    WriteBitmap(out, bitmap);
+}
+
+bool ReadLoad(QDataStream& in, TLoadResult& r, TBitmap& bitmap)
+{
+    ReadEnum(in, r.Status);
+    ReadEnum(in, r.Format);
+    in >> r.Message >> r.FullWidth >> r.FullHeight >> r.Orientation >> r.FromThumbnail;
+    return ReadBitmap(in, bitmap);
 }
 
 bool WaitFor(int socket, short events, std::chrono::steady_clock::time_point deadline)
@@ -141,6 +151,7 @@ QByteArray EncodeJob(const TDecodeJob& job)
     out << job.FileName << job.Options.RequestedWidth << job.Options.RequestedHeight
         << job.Options.UseExifThumbnail << job.Options.AutoOrient;
     WriteEnum(out, job.Options.RawRoad);
+    WriteBitmap(out, job.Bitmap);
     return bytes;
 }
 
@@ -151,7 +162,7 @@ bool DecodeJob(const QByteArray& bytes, TDecodeJob& job)
     in >> job.FileName >> job.Options.RequestedWidth >> job.Options.RequestedHeight >>
         job.Options.UseExifThumbnail >> job.Options.AutoOrient;
     ReadEnum(in, job.Options.RawRoad);
-    return in.status() == QDataStream::Ok;
+    return ReadBitmap(in, job.Bitmap) && in.status() == QDataStream::Ok;
 }
 
 QByteArray EncodeAnswer(TDecodeKind kind, const TDecodeAnswer& answer)
@@ -160,6 +171,7 @@ QByteArray EncodeAnswer(TDecodeKind kind, const TDecodeAnswer& answer)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     switch (kind) {
     case TDecodeKind::Load:
+    case TDecodeKind::Deskew:
         WriteLoad(out, answer.Load, answer.Bitmap);
         break;
     case TDecodeKind::IdentifyRaw:
@@ -178,6 +190,7 @@ bool DecodeAnswer(const QByteArray& bytes, TDecodeKind kind, TDecodeAnswer& answ
     QDataStream in(bytes);
     switch (kind) {
     case TDecodeKind::Load:
+    case TDecodeKind::Deskew:
         if (!ReadLoad(in, answer.Load, answer.Bitmap))
             return false;
         break;

@@ -16,13 +16,15 @@ enum class TDecodeKind : uint8_t {
     Load,        // LoadImageFile
     IdentifyRaw, // IdentifyRawFile
     ReadExif,    // ReadExifParams
+    Deskew,      // DeskewAndResample of the job's bitmap; no file travels with it
 };
 
 struct TDecodeJob
 {
     TDecodeKind Kind = TDecodeKind::Load;
     QString FileName; // the file's name: its extension decides where the content does not
-    TLoadOptions Options;
+    TLoadOptions Options; // a Deskew job's square side is RequestedWidth
+    TBitmap Bitmap;       // the picture a Deskew job turns and reduces
 };
 
 struct TDecodeAnswer

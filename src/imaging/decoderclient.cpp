@@ -1,5 +1,6 @@
 #include "imaging/decoderclient.h"
 
+#include "base/boundedwait.h"
 #include "imaging/decodeserver.h"
 
 #include <QFile>
@@ -48,7 +49,9 @@ bool TDecoderClient::Start()
     Child = child;
     Socket = ends[0];
     QByteArray ready;
-    if (ReceiveMessage(Socket, ready, nullptr, std::chrono::steady_clock::now() + DecoderStartLimit) == TReceived::Ok)
+    const auto deadline = std::chrono::steady_clock::now() + DecoderStartLimit;
+    const TBoundedWait wait(deadline);
+    if (ReceiveMessage(Socket, ready, nullptr, deadline) == TReceived::Ok)
         return true;
     Stop();
     return false;
@@ -80,8 +83,12 @@ TDecoderClient::TOutcome TDecoderClient::Run(const TDecodeJob& job, int descript
     const auto deadline = std::chrono::steady_clock::now() + limit;
     QByteArray reply;
     TReceived received = TReceived::Closed;
-    if (SendMessage(Socket, EncodeJob(job), descriptor))
-        received = ReceiveMessage(Socket, reply, nullptr, deadline);
+    {
+        // The worker is killed at the deadline, so the pool need not give this thread up meanwhile.
+        const TBoundedWait wait(deadline);
+        if (SendMessage(Socket, EncodeJob(job), descriptor))
+            received = ReceiveMessage(Socket, reply, nullptr, deadline);
+    }
     if (received == TReceived::Ok && DecodeAnswer(reply, job.Kind, answer))
         return TOutcome::Answered;
     Stop();

@@ -25,7 +25,8 @@ public:
     TDecoderClient(const TDecoderClient&) = delete;
     TDecoderClient& operator=(const TDecoderClient&) = delete;
 
-    // Runs one job on the file open as descriptor (the worker gets its own copy of the descriptor).
+    // Runs one job on the file open as descriptor (the worker gets its own copy of the descriptor; -1 for a
+    // job that carries its picture).
     TOutcome Run(const TDecodeJob& job, int descriptor, std::chrono::milliseconds limit, TDecodeAnswer& answer);
 
     // The running worker's process id, -1 when none runs.

@@ -1,6 +1,7 @@
 #include "imaging/decodeserver.h"
 
 #include "imaging/decodeprotocol.h"
+#include "imaging/skewdetector.h"
 
 #include <unistd.h>
 
@@ -17,6 +18,10 @@ TDecodeAnswer AnswerDecodeJob(const TDecodeJob& job, int descriptor)
     case TDecodeKind::ReadExif:
         answer.Exif = ReadExifParams(DescriptorPath(descriptor), job.FileName);
         break;
+    case TDecodeKind::Deskew:
+        answer.Bitmap = DeskewAndResample(job.Bitmap, job.Options.RequestedWidth);
+        answer.Load.Status = answer.Bitmap.IsEmpty() ? TLoadStatus::Corrupt : TLoadStatus::Ok;
+        break;
     }
     return answer;
 }
@@ -32,7 +37,7 @@ void ServeDecodeJobs(int socket)
         if (ReceiveMessage(socket, message, &descriptor, std::chrono::steady_clock::time_point::max()) != TReceived::Ok)
             return;
         TDecodeJob job;
-        const bool valid = descriptor >= 0 && DecodeJob(message, job);
+        const bool valid = DecodeJob(message, job) && (descriptor >= 0 || job.Kind == TDecodeKind::Deskew);
         const TDecodeAnswer answer = valid ? AnswerDecodeJob(job, descriptor) : TDecodeAnswer();
         if (descriptor >= 0)
             close(descriptor);

@@ -1,7 +1,5 @@
 #include "imaging/imageprocessor.h"
 
-#include "imaging/vipscodec.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -90,16 +88,6 @@ TBitmap ResampleNearest(const TBitmap& source, int width, int height)
             memcpy(to + x * 3, from + columns[x] * 3, 3);
     }
     return target;
-}
-
-bool ResampleLanczos(const TBitmap& source, TBitmap& target, int width, int height, QString* message)
-{
-    if (source.IsEmpty() || width <= 0 || height <= 0) {
-        if (message)
-            *message = QStringLiteral("nothing to resample");
-        return false;
-    }
-    return ResampleLanczosWithVips(source, target, width, height, message);
 }
 
 void RotateRightAngle(TBitmap& bitmap, int degrees)

@@ -28,9 +28,6 @@ struct TRgb
 // Resampling an empty bitmap, or to an empty size, gives an empty bitmap.
 TBitmap ResampleNearest(const TBitmap& source, int width, int height);
 
-// Lanczos with three lobes. Returns false (and leaves target alone) when the resampler fails.
-bool ResampleLanczos(const TBitmap& source, TBitmap& target, int width, int height, QString* message = nullptr);
-
 // Turns by 90, 180 or 270 degrees counter-clockwise (any multiple of 90; negative turns clockwise).
 void RotateRightAngle(TBitmap& bitmap, int degrees);
 void FlipHorizontal(TBitmap& bitmap);

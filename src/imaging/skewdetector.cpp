@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr double SkewAngleRange = 30;
+constexpr double SkewPrecision = 0.1;
+constexpr double SkewCropFactor = 1.3;
+
 struct TPoint
 {
     int X;
@@ -143,4 +147,16 @@ bool RotateAndCrop(TBitmap& bitmap, double angle, double cropFactor, QString* me
     Crop(turned, kept);
     bitmap = std::move(turned);
     return true;
+}
+
+TBitmap DeskewAndResample(TBitmap bitmap, int size)
+{
+    const double angle = DetectSkewAngle(bitmap, bitmap.Width() / 4, SkewAngleRange, SkewPrecision, true);
+    if (angle != 0)
+        RotateAndCrop(bitmap, angle, SkewCropFactor);
+    TBitmap square;
+    if (bitmap.IsEmpty() || size <= 0)
+        return square;
+    ResampleLanczosWithVips(bitmap, square, size, size, nullptr);
+    return square;
 }

@@ -20,3 +20,8 @@ double DetectSkewAngle(const TBitmap& bitmap, int workWidth, double angleRange, 
 // rectangle that the turned picture covers, a larger factor cuts that many times the margins (1.3 also
 // removes the blurred edge).
 bool RotateAndCrop(TBitmap& bitmap, double angle, double cropFactor, QString* message = nullptr);
+
+// The signature job's reduction of a scanned picture: turned straight by its detected skew (working width a
+// quarter of the picture, 30 degrees searched to 0.1 degree, edge detection, crop factor 1.3), then resampled
+// to size x size with Lanczos. Empty when nothing is left of the picture.
+TBitmap DeskewAndResample(TBitmap bitmap, int size);

@@ -237,6 +237,11 @@ TDecodeOutcome DecodeSvgWithVips(const QByteArray& svg, int requestedWidth, int 
 
 bool ResampleLanczosWithVips(const TBitmap& source, TBitmap& target, int width, int height, QString* message)
 {
+    if (source.IsEmpty() || width <= 0 || height <= 0) {
+        if (message)
+            *message = QStringLiteral("nothing to resample");
+        return false;
+    }
     StartVips();
     try {
         VImage image = FromBitmap(source);

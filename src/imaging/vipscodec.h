@@ -20,6 +20,7 @@ TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height
 // Renders an SVG document, scaled down towards the requested size when one is given.
 TDecodeOutcome DecodeSvgWithVips(const QByteArray& svg, int requestedWidth, int requestedHeight, TBitmap& bitmap);
 
+// Lanczos with three lobes. Returns false (and leaves target alone) when the resampler fails.
 bool ResampleLanczosWithVips(const TBitmap& source, TBitmap& target, int width, int height, QString* message);
 
 // Rotates counter-clockwise by angle degrees with bicubic interpolation onto a canvas large enough for

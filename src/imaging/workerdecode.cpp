@@ -120,6 +120,20 @@ TExifParams DecodeExifParams(const QString& path)
     return RunJob(job, file.handle(), file.size(), answer, status, message) ? answer.Exif : TExifParams();
 }
 
+TLoadResult DeskewInWorker(const TBitmap& bitmap, int size, TBitmap& square)
+{
+    TDecodeJob job{TDecodeKind::Deskew, QString(), TLoadOptions{}, bitmap};
+    job.Options.RequestedWidth = job.Options.RequestedHeight = size;
+    TDecodeAnswer answer;
+    TLoadResult failed;
+    if (!RunJob(job, -1, static_cast<int64_t>(bitmap.ByteCount()), answer, failed.Status, failed.Message)) {
+        square.Clear();
+        return failed;
+    }
+    square = std::move(answer.Bitmap);
+    return answer.Load;
+}
+
 void SetDecodeTimeLimit(std::chrono::seconds limit)
 {
     timeLimitSeconds = std::max<int64_t>(1, limit.count());

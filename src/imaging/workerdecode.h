@@ -23,6 +23,9 @@ TLoadResult DecodeImageData(const QByteArray& data, const QString& fileName, con
 TRawInfo DecodeRawInfo(const QString& path);
 // Empty params when the worker fails.
 TExifParams DecodeExifParams(const QString& path);
+// DeskewAndResample of skewdetector.h (libvips does its turning and resampling). Status Ok with the square,
+// Corrupt when nothing is left of the picture, or the worker's failure.
+TLoadResult DeskewInWorker(const TBitmap& bitmap, int size, TBitmap& square);
 
 constexpr std::chrono::seconds DefaultDecodeTimeLimit{30};
 // The time one file may take; files above 256 MiB get that time once more for every further 256 MiB.

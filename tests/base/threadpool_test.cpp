@@ -1,5 +1,7 @@
 #include "base/threadpool.h"
 
+#include "base/boundedwait.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -306,6 +308,63 @@ TEST(ThreadPool, GivenUpThreadsCountAgainstTheLimit)
     Finish(*second);
     EXPECT_TRUE(ThreadGone(first->Tid));
     EXPECT_TRUE(ThreadGone(second->Tid));
+}
+
+// A task waiting on something that ends by its deadline for sure (a decode whose worker is killed then) is
+// left alone by the stall rule, both while the producer waits and while the pool is destroyed: its thread
+// is neither given up nor replaced, and the task ends before the pool is gone.
+TEST(ThreadPool, TaskInABoundedWaitIsNeverGivenUp)
+{
+    for (const bool destroyWhileWaiting : {false, true}) {
+        SCOPED_TRACE(destroyWhileWaiting ? "destroyed while waiting" : "producer waits");
+        const int before = WorkerThreadCount();
+        auto pool = std::make_unique<TThreadPool>(1, 3, ShortStall);
+        const auto waiting = std::make_shared<TRun>();
+        AddCallable(*pool, [waiting] {
+            waiting->Tid = gettid();
+            waiting->Started.release();
+            {
+                const TBoundedWait wait(Clock::now() + 8 * ShortStall);
+                std::this_thread::sleep_for(4 * ShortStall);
+            }
+            waiting->Written = 42;
+        });
+        waiting->Started.acquire();
+        if (!destroyWhileWaiting) {
+            const auto next = std::make_shared<TRun>();
+            AddRecordingTask(*pool, next, false);
+            next->Done.acquire();
+            EXPECT_EQ(next->Tid, waiting->Tid) << "the waiting task's thread was replaced";
+        }
+        pool.reset();
+        EXPECT_EQ(waiting->Written, 42) << "the pool was gone before the task ended";
+        EXPECT_TRUE(ThreadGone(waiting->Tid));
+        EXPECT_EQ(WorkerThreadCount(), before);
+    }
+}
+
+// The bounded wait does not shelter the task's own work after it: that is judged from the wait's end.
+TEST(ThreadPool, TaskStallingAfterABoundedWaitIsGivenUp)
+{
+    auto pool = std::make_unique<TThreadPool>(1, 3, ShortStall);
+    const auto run = std::make_shared<TRun>();
+    AddCallable(*pool, [run] {
+        run->Tid = gettid();
+        {
+            const TBoundedWait wait(Clock::now() + ShortStall);
+        }
+        run->Started.release();
+        run->Gate.acquire();
+        run->Done.release();
+    });
+    run->Started.acquire();
+    const auto next = std::make_shared<TRun>();
+    AddRecordingTask(*pool, next, false);
+    next->Done.acquire();
+    EXPECT_NE(next->Tid, run->Tid);
+    pool.reset();
+    Finish(*run);
+    EXPECT_TRUE(ThreadGone(run->Tid));
 }
 
 // Threads cannot be started while the default stack is larger than any address space.

@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/threadpool.h"
 #include "discovery/findfile.h"
 #include "engine/enginetestdata.h"
 #include "engine/dfinder.h"
@@ -262,7 +263,7 @@ pid_t WorkerDecoding(const QString& fileName)
     return 0;
 }
 
-// Files that crash or overload a decoder cost only themselves: the scan goes on, finds every
+// Files that crash, hang or overload a decoder cost only themselves: the scan goes on, finds every
 // normal duplicate and lists those files as corrupt; a worker killed in the middle of a scan loses only
 // the file it was decoding.
 TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
@@ -280,11 +281,13 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
         QFile zeros(photos + "zeros.png");
         ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(qint64(20) << 30)); // sparse
     }
+    ASSERT_TRUE(WriteEndlessScansJpeg(photos + "endless.jpg"));
     TLog log;
     log.MessageMode = lmmSimple;
     log.SetFileName(sandbox.filePath("log.txt"));
     TLog::SetCurrent(&log);
-    settings->DecoderTimeLimit = 30; // room for a loaded machine; nothing here should need it
+    // Room for a loaded machine; only endless.jpg needs it, and it costs the scan this much time.
+    settings->DecoderTimeLimit = 5;
     std::atomic<bool> scanning{true};
     std::atomic<bool> killed{false};
     std::thread killer([&] {
@@ -310,7 +313,8 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     corrupt.removeOne(photos + "killed.png");
     corrupt.sort();
     QStringList expected;
-    for (const char* name : {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr", "zeros.png"})
+    for (const char* name :
+         {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr", "endless.jpg", "zeros.png"})
         expected << photos + name;
     EXPECT_EQ(corrupt, expected);
     QFile written(log.FileName());
@@ -318,6 +322,49 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     const QString text = QString::fromUtf8(written.readAll());
     for (const char* name : {"crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"})
         EXPECT_TRUE(text.contains("*** ERROR Loading (decoder crashed) *** \"" + photos + name + '"')) << name;
+    EXPECT_TRUE(text.contains("*** ERROR Loading (decoder timed out) *** \"" + photos + "endless.jpg\""));
+}
+
+// A decode that overruns its limit ends in the pool's thread: the stall rule waits for the worker to be
+// killed instead of giving the thread up, so no thread runs on detached and nothing arrives late.
+TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)
+{
+    QTemporaryDir sandbox;
+    struct TRun
+    {
+        QString Path;
+        pid_t Tid = 0;
+        TLoadStatus Status = TLoadStatus::Ok;
+        std::atomic<bool> Ended{false};
+    };
+    const auto task = [](void* data) {
+        const std::unique_ptr<std::shared_ptr<TRun>> owned(static_cast<std::shared_ptr<TRun>*>(data));
+        TRun& run = **owned;
+        run.Tid = gettid();
+        TLoadOptions options;
+        options.RequestedWidth = options.RequestedHeight = 64;
+        TBitmap bitmap;
+        run.Status = DecodeImageFile(run.Path, options, bitmap).Status;
+        run.Ended = true;
+    };
+    const auto endless = std::make_shared<TRun>();
+    endless->Path = sandbox.filePath("endless.jpg");
+    ASSERT_TRUE(WriteEndlessScansJpeg(endless->Path));
+    const auto normal = std::make_shared<TRun>();
+    normal->Path = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/src1.jpg");
+    SetDecodeTimeLimit(std::chrono::seconds(2));
+    {
+        // The stall timeout is far below the decode limit; the second task waits for the only worker.
+        TThreadPool pool(1, 3, std::chrono::milliseconds(100));
+        pool.AddTask(task, new std::shared_ptr<TRun>(endless));
+        pool.AddTask(task, new std::shared_ptr<TRun>(normal));
+    }
+    SetDecodeTimeLimit(DefaultDecodeTimeLimit);
+    EXPECT_TRUE(endless->Ended) << "the pool was gone before the decode ended";
+    EXPECT_EQ(endless->Status, TLoadStatus::DecoderTimedOut);
+    EXPECT_TRUE(normal->Ended);
+    EXPECT_EQ(normal->Status, TLoadStatus::Ok);
+    EXPECT_EQ(normal->Tid, endless->Tid) << "the decoding thread was given up and replaced";
 }
 
 // A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the

@@ -17,3 +17,29 @@ inline bool WriteGreyPpm(const QString& path, int width, int height, const std::
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A progressive JPEG of side x side grey pixels that repeats one AC scan (each covering every block with
+// end-of-band runs) `scans` times. Each repeat costs the decoder a pass over every block, so a few
+// thousand of them keep libjpeg-turbo busy for minutes on a file of a few hundred KiB: a decoder that
+// practically never ends.
+inline bool WriteEndlessScansJpeg(const QString& path, int side = 8192, int scans = 5000)
+{
+    const auto segment = [](uint8_t marker, const QByteArray& body) {
+        const int length = static_cast<int>(body.size()) + 2;
+        return QByteArray("\xff") + char(marker) + char(length >> 8) + char(length & 0xff) + body;
+    };
+    const auto word = [](int value) { return QByteArray(1, char(value >> 8)) + char(value & 0xff); };
+    QByteArray bytes("\xff\xd8", 2);
+    bytes += segment(0xdb, QByteArray(1, 0) + QByteArray(64, 1));                             // quantisation table
+    bytes += segment(0xc2, QByteArray(1, 8) + word(side) + word(side) + QByteArray("\x01\x01\x11\x00", 4));
+    bytes += segment(0xc4, QByteArray(1, 0x10) + char(1) + QByteArray(15, 0) + char(0xe0)); // AC: one code, EOB run 2^14
+    const int blocks = ((side + 7) / 8) * ((side + 7) / 8);
+    const int runs = (blocks + 16383) / 16384;
+    const int codes = (runs + 7) / 8 * 8;                          // 15 zero bits each: whole zero bytes
+    const QByteArray scan = segment(0xda, QByteArray("\x01\x01\x00\x01\x3f\x00", 6)) + QByteArray(codes * 15 / 8, 0);
+    for (int i = 0; i < scans; ++i)
+        bytes += scan;
+    bytes += QByteArray("\xff\xd9", 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}

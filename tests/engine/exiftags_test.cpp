@@ -4,6 +4,7 @@
 #include "engine/getfileparams.h"
 #include "engine/nonvisualcompare.h"
 #include "imaging/exifparams.h"
+#include "imaging/workerdecode.h"
 
 #include <QLocale>
 
@@ -142,7 +143,7 @@ TEST_F(ExifTagsTest, FormatsByTheTable)
 
 TEST_F(ExifTagsTest, FormatsFieldsReadFromFiles)
 {
-    const TExifParams d1 = ReadExifParams(Fixtures + "d1.jpg");
+    const TExifParams d1 = DecodeExifParams(Fixtures + "d1.jpg");
     EXPECT_EQ(FormatExifTag(d1, 3), "Pelo Cam");
     EXPECT_EQ(FormatExifTag(d1, 8), "1 Jun 2022 12:00:00");
     EXPECT_EQ(FormatExifTag(d1, 13), "Offset by 90° CCW");
@@ -150,10 +151,10 @@ TEST_F(ExifTagsTest, FormatsFieldsReadFromFiles)
     EXPECT_EQ(FormatExifTag(d1, 24), "Flourescent");
     EXPECT_EQ(FormatExifTag(d1, 55), "5 (Below sea-level)");
     EXPECT_EQ(FormatExifTag(d1, 10), "16");
-    const TExifParams twin = ReadExifParams(Fixtures + "d1_twin.jpg");
+    const TExifParams twin = DecodeExifParams(Fixtures + "d1_twin.jpg");
     EXPECT_EQ(FormatExifTag(twin, 14), "2 Seconds");
     EXPECT_EQ(FormatExifTag(twin, 55), "5");
-    EXPECT_EQ(FormatExifTag(ReadExifParams(Fixtures + "modify_only.jpg"), 9), "");
+    EXPECT_EQ(FormatExifTag(DecodeExifParams(Fixtures + "modify_only.jpg"), 9), "");
 }
 
 TEST_F(ExifTagsTest, ExifDateFromOriginalOrDateTime)
@@ -167,7 +168,7 @@ TEST_F(ExifTagsTest, ExifDateFromOriginalOrDateTime)
         SCOPED_TRACE(c.file);
         TDImage image(Fixtures + c.file, 48);
         const int64_t fileTime = image.FileTime;
-        TGetFileParams::SetExifDate(image, ReadExifParams(Fixtures + c.file));
+        TGetFileParams::SetExifDate(image, DecodeExifParams(Fixtures + c.file));
         EXPECT_EQ(image.ExifValue, c.value);
         if (image.ExifValue.isEmpty()) {
             EXPECT_EQ(image.FileTime, fileTime);
@@ -194,10 +195,10 @@ TEST_F(ExifTagsTest, DateTextsThatDoNotParse)
 TEST_F(ExifTagsTest, TagValueForTheTagMethod)
 {
     TDImage image(Fixtures + "d1.jpg", 48);
-    TGetFileParams::SetExifTag(image, ReadExifParams(Fixtures + "d1.jpg"), 3);
+    TGetFileParams::SetExifTag(image, DecodeExifParams(Fixtures + "d1.jpg"), 3);
     EXPECT_EQ(image.ExifValue, "Pelo Cam");
     TDImage undated(Fixtures + "nodate.jpg", 48);
-    TGetFileParams::SetExifTag(undated, ReadExifParams(Fixtures + "nodate.jpg"), 8);
+    TGetFileParams::SetExifTag(undated, DecodeExifParams(Fixtures + "nodate.jpg"), 8);
     EXPECT_EQ(undated.ExifValue, "");
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/imageprocessor.h"
 #include "imaging/imagereader.h"
 #include "imaging/skewdetector.h"
+#include "imaging/vipscodec.h"
 
 #include "imagingtestdata.h"
 
@@ -65,7 +66,7 @@ TEST(ResampleLanczos, GivesTheExactSizeAndKeepsFlatColoursAndQuadrants)
     flat.Fill(200, 100, 50);
     for (const auto [w, h] : {std::array{64, 64}, {7, 5}, {128, 96}}) {
         TBitmap target;
-        ASSERT_TRUE(ResampleLanczos(flat, target, w, h));
+        ASSERT_TRUE(ResampleLanczosWithVips(flat, target, w, h, nullptr));
         EXPECT_EQ(target.Width(), w);
         EXPECT_EQ(target.Height(), h);
         EXPECT_TRUE(PixelNear(target, 0.5, 0.5, 200, 100, 50, 1));
@@ -74,9 +75,9 @@ TEST(ResampleLanczos, GivesTheExactSizeAndKeepsFlatColoursAndQuadrants)
     TBitmap quad;
     ASSERT_TRUE(LoadImageFile(ImagingFixture("quad.png"), TLoadOptions{}, quad).Ok());
     TBitmap reduced;
-    ASSERT_TRUE(ResampleLanczos(quad, reduced, 24, 16));
+    ASSERT_TRUE(ResampleLanczosWithVips(quad, reduced, 24, 16, nullptr));
     EXPECT_TRUE(ShowsQuadrants(reduced, 4));
-    EXPECT_FALSE(ResampleLanczos(TBitmap(), reduced, 8, 8));
+    EXPECT_FALSE(ResampleLanczosWithVips(TBitmap(), reduced, 8, 8, nullptr));
 }
 
 TEST(RightAngles, TurnCounterClockwiseAndComposeAsExpected)

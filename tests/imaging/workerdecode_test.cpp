@@ -1,4 +1,5 @@
 #include "imaging/decodeprotocol.h"
+#include "imaging/skewdetector.h"
 #include "imaging/workerdecode.h"
 
 #include "imagingtestdata.h"
@@ -82,6 +83,25 @@ TEST(WorkerDecode, EveryFixtureDecodesInTheWorkerExactlyAsInProcess)
         EXPECT_EQ(EncodeAnswer(TDecodeKind::ReadExif, remote), EncodeAnswer(TDecodeKind::ReadExif, local))
             << file.toStdString();
     }
+}
+
+// The signature job's skew road runs on libvips and so in the worker: the square it sends back is the one
+// the in-process road gives, for every fixture's reduced load.
+TEST(WorkerDecode, DeskewInTheWorkerGivesExactlyTheInProcessSquare)
+{
+    for (const QString& file : EveryFixture()) {
+        TBitmap loaded;
+        if (!LoadImageFile(file, Reduced(false, TRawRoad::FullDecode), loaded).Ok())
+            continue;
+        TBitmap remote;
+        const TLoadResult result = DeskewInWorker(loaded, 64, remote);
+        const TBitmap local = DeskewAndResample(loaded, 64);
+        EXPECT_EQ(result.Status, TLoadStatus::Ok) << file.toStdString();
+        EXPECT_EQ(remote, local) << file.toStdString();
+    }
+    TBitmap square(3, 3);
+    EXPECT_EQ(DeskewInWorker(TBitmap(), 64, square).Status, TLoadStatus::Corrupt);
+    EXPECT_TRUE(square.IsEmpty());
 }
 
 TEST(WorkerDecode, BytesInMemoryDecodeInTheWorkerExactlyAsInProcess)
