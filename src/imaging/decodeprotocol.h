@@ -24,7 +24,7 @@ struct TDecodeJob
     TDecodeKind Kind = TDecodeKind::Load;
     QString FileName; // the file's name: its extension decides where the content does not
     TLoadOptions Options; // a Deskew job's square side is RequestedWidth
-    TBitmap Bitmap;       // the picture a Deskew job turns and reduces
+    TBitmap Bitmap{};     // the picture a Deskew job turns and reduces
 };
 
 struct TDecodeAnswer
