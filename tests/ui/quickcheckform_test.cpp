@@ -1,7 +1,9 @@
 #include "engine/dfinder.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "ui/dialogs/previewimage.h"
 #include "ui/dialogs/quickcheckform.h"
+#include "ui/main/bottompagecontrol.h"
 #include "ui/main/mainform.h"
 
 #include "answerbox.h"
@@ -235,8 +237,10 @@ private Q_SLOTS:
         form.show();
         auto* grid = Child<QTableView>(form, "DupGrid");
         QTRY_COMPARE(grid->model()->rowCount(), 5);
-        // The previews follow the current row after their pause; let that settle before the steps look at it.
-        QTest::qWait(500);
+        // The previews follow the current row after their pause; let them settle before the steps look at it.
+        const auto* pages = form.findChild<TBottomPageControl*>();
+        QVERIFY(pages != nullptr);
+        QTRY_VERIFY(pages->SelectedInGroupPane().Tag != nullptr && pages->IsIdle());
         WhenModal(u"QuickCheckForm"_s, [&](QDialog* dialog) {
             AddExtension(*dialog, u"*.jpg"_s);
             for (const auto& step : steps) {
