@@ -1,5 +1,7 @@
-// Compare phase: one comparer task per image on a pool of 2 x logical processors, random signatures at
-// precision 1 with the default variants (90, 180, 270, auto-crop) and threshold 95, so no pair matches.
+// Compare phase: one comparer task per image on a pool of 2 x logical processors, signatures at precision 1
+// with the default variants (90, 180, 270, auto-crop) and threshold 95. Most images are unrelated (random
+// signatures and quick hashes, so their pairs fail the quick test); one in NearCopyEvery is a near copy of an
+// earlier image (a few quick-hash bits and cell values changed) and ends in a group with it.
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
@@ -8,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int Resample = 64;
+constexpr int NearCopyEvery = 100;
+constexpr int Slots[] = {vtMain, vtRotate90, vtRotate180, vtRotate270, vtAutoCrop};
 
 std::unique_ptr<TSignature> RandomSignature(std::mt19937& random)
 {
@@ -27,6 +32,20 @@ std::unique_ptr<TSignature> RandomSignature(std::mt19937& random)
     return signature;
 }
 
+// A copy of `source` with a few cells moved by a few steps: it correlates far above 0.95 with the source.
+std::unique_ptr<TSignature> NearCopy(const TSignature& source, std::mt19937& random)
+{
+    auto signature = std::make_unique<TSignature>(Resample);
+    std::copy(source.Values(), source.Values() + source.Count(), signature->Values());
+    std::uniform_int_distribution<int> cell(0, source.Count() - 1);
+    for (int change = 0; change < 8; ++change) {
+        uint16_t& value = signature->Values()[cell(random)];
+        value = static_cast<uint16_t>(value < 100 ? value + 50 : value - 50);
+    }
+    signature->UpdateSums();
+    return signature;
+}
+
 void FillFinder(TDFinder& finder, int count)
 {
     std::mt19937 random(1);
@@ -34,13 +53,16 @@ void FillFinder(TDFinder& finder, int count)
     for (int i = 0; i < count; ++i) {
         auto image = std::make_shared<TDImage>(QStringLiteral("/bench/%1.jpg").arg(i), Resample, 1000, 1);
         image->Width = image->Height = 1000;
-        image->Signature = RandomSignature(random);
-        image->Signature90 = RandomSignature(random);
-        image->Signature180 = RandomSignature(random);
-        image->Signature270 = RandomSignature(random);
-        image->SignatureAutoCrop = RandomSignature(random);
-        for (int slot : {vtMain, vtRotate90, vtRotate180, vtRotate270, vtAutoCrop})
-            image->QuickHash[slot] = {words(), words() >> 8};
+        const bool nearCopy = i % NearCopyEvery == NearCopyEvery - 1;
+        const TDImage* source = nearCopy ? finder.Images[words() % static_cast<uint64_t>(i)].get() : nullptr;
+        for (int slot : Slots) {
+            *image->SignatureSlot(slot) =
+                source ? NearCopy(*source->SignatureOf(slot), random) : RandomSignature(random);
+            TQuickHash& hash = image->QuickHash[static_cast<size_t>(slot)];
+            hash = source ? source->QuickHash[static_cast<size_t>(slot)] : TQuickHash{words(), words() >> 8};
+            if (source)
+                hash.First ^= 1ull << (words() % 64);
+        }
         finder.Images.push_back(std::move(image));
     }
 }
@@ -102,6 +124,6 @@ void BM_PrefilterOnly(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PrefilterOnly)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_ComparePhase)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ComparePhase)->Arg(20000)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -109,36 +109,84 @@ __attribute__((target("avx512f,avx512vpopcntdq"))) int CandidatesAvx512(const TK
 
 #pragma GCC diagnostic pop
 
-using TKernel = int (*)(const TKernelInput&, int, int, int32_t*);
-
-template <int Extra, int... Others>
-constexpr std::array<TKernel, sizeof...(Others)> RowOf(std::integer_sequence<int, Others...>)
+// Negative exactly when the distance passes: OR-ing the tries' values leaves the sign bit set when any passes.
+__attribute__((target("popcnt"))) inline unsigned PassSign(const TQuickHash& a, const TQuickHash& b)
 {
-    return {CandidatesAvx512<Extra, Others>...};
+    const int distance = __builtin_popcountll(a.First ^ b.First) + __builtin_popcountll(a.Second ^ b.Second);
+    return static_cast<unsigned>(distance - (MaxQuickDistance + 1));
 }
 
-template <int... Extra>
-constexpr std::array<std::array<TKernel, 7>, sizeof...(Extra)> TableOf(std::integer_sequence<int, Extra...>)
+// One image per step with the processor's popcount instruction, without branches: a random pair fails every
+// try, so the loop never waits on a mispredicted early exit.
+template <int Extra, int Others>
+__attribute__((target("popcnt"))) int CandidatesPopCount(const TKernelInput& in, int from, int to, int32_t* out)
 {
-    return {RowOf<Extra>(std::make_integer_sequence<int, 7>())...};
+    const TQuickHash mainA = in.MainA;
+    std::array<TQuickHash, Extra> extraA;
+    for (int e = 0; e < Extra; ++e)
+        extraA[static_cast<size_t>(e)] = in.ExtraA[e];
+    int n = 0;
+    for (int k = from; k < to; ++k) {
+        const TQuickHash mainB = in.MainB[k];
+        unsigned passes = PassSign(mainA, mainB);
+        for (int e = 0; e < Extra; ++e)
+            passes |= PassSign(extraA[static_cast<size_t>(e)], mainB);
+        for (int o = 0; o < Others; ++o)
+            passes |= PassSign(mainA, in.OthersB[o][k]);
+        // `out` has room for every index, so the slot past the last candidate may always be written.
+        out[n] = k;
+        n += static_cast<int>(passes >> 31);
+    }
+    return n;
+}
+
+using TKernel = int (*)(const TKernelInput&, int, int, int32_t*);
+
+template <template <int, int> class TMethod, int Extra, int... Others>
+constexpr std::array<TKernel, sizeof...(Others)> RowOf(std::integer_sequence<int, Others...>)
+{
+    return {TMethod<Extra, Others>::Kernel...};
 }
 
 // Indexed by [Extra][Others].
-constexpr auto Avx512Kernels = TableOf(std::make_integer_sequence<int, 5>());
-
-bool HasAvx512PopCount()
+template <template <int, int> class TMethod, int... Extra>
+constexpr std::array<std::array<TKernel, 7>, sizeof...(Extra)> TableOf(std::integer_sequence<int, Extra...>)
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+    return {RowOf<TMethod, Extra>(std::make_integer_sequence<int, 7>())...};
 }
 
-const bool UseAvx512 = HasAvx512PopCount();
+template <int Extra, int Others>
+struct TAvx512Method
+{
+    static constexpr TKernel Kernel = CandidatesAvx512<Extra, Others>;
+};
+
+template <int Extra, int Others>
+struct TPopCountMethod
+{
+    static constexpr TKernel Kernel = CandidatesPopCount<Extra, Others>;
+};
+
+constexpr auto Avx512Kernels = TableOf<TAvx512Method>(std::make_integer_sequence<int, 5>());
+constexpr auto PopCountKernels = TableOf<TPopCountMethod>(std::make_integer_sequence<int, 5>());
+
+// The fastest kernel table this processor runs, chosen once; null for the portable method.
+const std::array<std::array<TKernel, 7>, 5>* ChosenKernels()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq"))
+        return &Avx512Kernels;
+    if (__builtin_cpu_supports("popcnt"))
+        return &PopCountKernels;
+    return nullptr;
+}
+
+const std::array<std::array<TKernel, 7>, 5>* const Kernels = ChosenKernels();
 
 int RunKernel(const TKernelInput& in, int from, int to, int32_t* out)
 {
-    if (UseAvx512)
-        return Avx512Kernels[static_cast<size_t>(in.ExtraCount)][static_cast<size_t>(in.OtherCount)](in, from, to,
-                                                                                                    out);
+    if (Kernels)
+        return (*Kernels)[static_cast<size_t>(in.ExtraCount)][static_cast<size_t>(in.OtherCount)](in, from, to, out);
     return CandidatesPortable(in, from, to, out);
 }
 

@@ -299,10 +299,23 @@ TEST(CompareList, CandidatesAreExactlyThePairsPassingTheQuickTest)
         images[k]->QuickHash[slot].First ^= (1ull << (k % 64)) - 1;
     }
     images[9]->QuickHash[vtFlipH] = images[0]->QuickHash[vtMain];
+    // Right at the limit of the quick test (38 differing bits pass, 39 fail), in B's slots and in A's.
+    const auto bitsAway = [](TQuickHash hash, int bits) {
+        for (int bit = 0; bit < bits; ++bit)
+            (bit % 2 ? hash.First : hash.Second) ^= 1ull << (bit / 2);
+        return hash;
+    };
+    images[20]->QuickHash[vtRotate180] = bitsAway(images[0]->QuickHash[vtMain], 38);
+    images[21]->QuickHash[vtRotate180] = bitsAway(images[0]->QuickHash[vtMain], 39);
+    images[22]->QuickHash[vtMain] = bitsAway(images[0]->QuickHash[vtRotate270], 38);
+    images[23]->QuickHash[vtMain] = bitsAway(images[0]->QuickHash[vtRotate270], 39);
 
-    for (const bool flips : {false, true}) {
+    // Each set of switched-on variants runs its own specialised kernel.
+    for (const int variants : {0, 1, 2}) {
         TCompareOptions options;
-        options.FlipHorizontal = flips;
+        options.FlipHorizontal = variants == 1;
+        options.FlipVertical = variants == 1;
+        options.Rotate90 = options.Rotate180 = options.Rotate270 = options.AutoCrop = variants != 2;
         const TCompareList list(images, options);
         std::vector<int32_t> out(images.size());
         const int found = list.Candidates(*images[0], 1, list.Count(), out.data());
@@ -315,7 +328,7 @@ TEST(CompareList, CandidatesAreExactlyThePairsPassingTheQuickTest)
             if (pass)
                 expected.push_back(k);
         }
-        EXPECT_EQ(std::vector<int32_t>(out.begin(), out.begin() + found), expected);
-        EXPECT_GE(expected.size(), flips ? 4u : 3u);
+        EXPECT_EQ(std::vector<int32_t>(out.begin(), out.begin() + found), expected) << "variants " << variants;
+        EXPECT_GE(expected.size(), variants == 2 ? 1u : 5u);
     }
 }
