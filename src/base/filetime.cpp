@@ -103,6 +103,9 @@ std::optional<TFileTime> FileTimeFromText(QStringView text)
 
 int CompareFileTimes(TFileTime a, TFileTime b)
 {
+    // The usual answer of a cache check, without the two calendar conversions.
+    if (a == b)
+        return 0;
     const TCalendarFields first = CalendarFieldsOf(a);
     const TCalendarFields second = CalendarFieldsOf(b);
     for (std::size_t i = 0; i < first.size(); ++i) {

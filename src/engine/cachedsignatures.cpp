@@ -5,43 +5,36 @@
 #include "store/storage.h"
 
 #include <memory>
+#include <utility>
 
 namespace CachedSignatures {
 
-namespace {
-
-bool AllUsable(const TStorage& cache, const TDImage& image, int resampleSize, const std::vector<int>& variants)
-{
-    const auto usable = [&](int variant) {
-        return TStorage::IsUsable(cache.FindImage(image.FullName(), resampleSize, variant), image.FileSize,
-                                  image.FileTime);
-    };
-    if (!usable(vtMain))
-        return false;
-    for (const int variant : variants) {
-        if (!usable(variant))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants)
 {
-    if (!AllUsable(cache, image, resampleSize, variants))
-        return false;
-    std::vector<int> codes{vtMain};
-    codes.insert(codes.end(), variants.begin(), variants.end());
-    for (const int variant : codes) {
-        *image.SignatureSlot(variant) = std::make_unique<TSignature>(resampleSize);
-        if (!cache.LoadSignature(image, resampleSize, variant))
+    // The main entry first, then the variants; each key is built and looked up once.
+    const QString fullName = image.FullName();
+    std::vector<std::pair<int, const THashImage*>> entries;
+    entries.reserve(variants.size() + 1);
+    entries.emplace_back(vtMain, nullptr);
+    for (const int variant : variants)
+        entries.emplace_back(variant, nullptr);
+    for (auto& [variant, entry] : entries) {
+        entry = cache.FindImage(fullName, resampleSize, variant);
+        if (!TStorage::IsUsable(entry, image.FileSize, image.FileTime))
             return false;
-        image.QuickHash[static_cast<size_t>(variant)] = cache.FindImage(image.FullName(), resampleSize, variant)->QuickHash;
     }
-    const THashImage* main = cache.FindImage(image.FullName(), resampleSize, vtMain);
-    image.Width = main->Width;
-    image.Height = main->Height;
+    for (const auto& [variant, entry] : entries) {
+        std::unique_ptr<TSignature>& slot = *image.SignatureSlot(variant);
+        // The fresh signature the record was made with is reused; a built one is replaced, so that a load
+        // that fails leaves no stale image behind.
+        if (!slot || slot->IsBuilt())
+            slot = std::make_unique<TSignature>(resampleSize);
+        if (!cache.ReadSignature(*entry, *slot))
+            return false;
+        image.QuickHash[static_cast<size_t>(variant)] = entry->QuickHash;
+    }
+    image.Width = entries.front().second->Width;
+    image.Height = entries.front().second->Height;
     return true;
 }
 

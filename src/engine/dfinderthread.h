@@ -7,10 +7,10 @@
 
 #include <condition_variable>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class TByteArrayPool;
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<TByteArrayPool> BytePool;
     // Every file listed by this scan, so that one file reached through several names (links, hard links,
     // a catalog path and a folder) is one image.
-    std::map<TFileId, TDImage*> listedFiles;
+    std::unordered_map<TFileId, TDImage*> listedFiles;
     // Samples that the walk met again under a scanned folder.
     std::set<const TDImage*> walkedSamples;
 

@@ -107,13 +107,20 @@ bool TSignature::LoadFromStream(QIODevice* device)
 {
     if (!device)
         return false;
-    const QByteArray countBytes = device->read(4);
-    if (countBytes.size() != 4 || qFromLittleEndian<qint32>(countBytes.constData()) != count)
+    const QByteArray bytes = device->read(StoredSize());
+    return LoadFromBytes(bytes.constData(), bytes.size());
+}
+
+int64_t TSignature::StoredSize() const
+{
+    return 4 + StoredBodySize(count);
+}
+
+bool TSignature::LoadFromBytes(const char* data, int64_t size)
+{
+    if (size != StoredSize() || qFromLittleEndian<qint32>(data) != count)
         return false;
-    const QByteArray body = device->read(StoredBodySize(count));
-    if (body.size() != StoredBodySize(count))
-        return false;
-    const char* in = body.constData();
+    const char* in = data + 4;
     for (int i = 0; i < count; ++i)
         if (qFromLittleEndian<quint16>(in + 2 * i) > MaxCellValue)
             return false;

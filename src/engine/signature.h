@@ -46,6 +46,10 @@ class TSignature
     // Returns false, leaving the signature unchanged, when there is no device, the read falls short, the
     // stored count differs from this signature's or a stored value exceeds MaxCellValue (a damaged record).
     bool LoadFromStream(QIODevice* device);
+    // Bytes of the stored form: 4 + 2 x Count + 12.
+    int64_t StoredSize() const;
+    // LoadFromStream from the stored form already in memory: size bytes at data.
+    bool LoadFromBytes(const char* data, int64_t size);
 
     // Pearson correlation of the two grids in [-1, 1]; 1 when both sums of squares are equal, 0 when
     // either grid is flat but not both equal, and 0 for grids of different sizes.

@@ -11,11 +11,17 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 namespace {
 
 constexpr int IndexHeaderSize = 8;
 constexpr int DataHeaderSize = 4;
 constexpr int KeyTableBuckets = 1000;
+constexpr int64_t HeaderWindowSize = 256 * 1024;
+constexpr int64_t ReadAheadSize = 16 * 1024;
 const QString IndexExtension = QStringLiteral(".idx");
 const QString DataExtension = QStringLiteral(".dat");
 
@@ -119,11 +125,11 @@ bool RecordBytes(THashImage& fields, const TSignature& signature, QByteArray& by
     return buffer.open(QIODevice::WriteOnly | QIODevice::Append) && signature.SaveToStream(&buffer);
 }
 
-// Header fields of a record read from the data file; a field cut short by the end of the file stays 0.
-void ParseRecordHeader(const QByteArray& header, THashImage& entry)
+// Header fields of a record read from the data file (size bytes at in); a field cut short by the end of
+// the file stays 0.
+void ParseRecordHeader(const char* in, int64_t size, THashImage& entry)
 {
-    const char* in = header.constData();
-    const auto whole = [&](int end) { return header.size() >= end; };
+    const auto whole = [&](int end) { return size >= end; };
     if (whole(8))
         entry.FileSize = qFromLittleEndian<qint64>(in);
     if (whole(16))
@@ -189,7 +195,14 @@ QString TStorage::CacheNameError(const QString& name)
 
 QString TStorage::KeyOf(const QString& fullPath, int resampleSize, int variant)
 {
-    return fullPath + QLatin1Char('_') + QString::number(resampleSize) + KeySuffix(variant);
+    // Built in one allocation: a re-scan builds a key for every variant of every file.
+    char number[16];
+    const auto digits = std::to_chars(number, number + sizeof number, resampleSize);
+    const QString suffix = KeySuffix(variant);
+    QString key;
+    key.reserve(fullPath.size() + 1 + (digits.ptr - number) + suffix.size());
+    key.append(fullPath).append(QLatin1Char('_')).append(QLatin1StringView(number, digits.ptr)).append(suffix);
+    return key;
 }
 
 bool TStorage::IsUsable(const THashImage* entry, int64_t fileSize, TFileTime fileTime)
@@ -242,6 +255,7 @@ void TStorage::Close()
 {
     dataFile.close();
     indexFile.close();
+    readAhead.clear();
     keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
     entryCount = 0;
 }
@@ -278,6 +292,10 @@ bool TStorage::LoadIndex()
     if (index.size() < IndexHeaderSize || qFromLittleEndian<quint32>(index.constData()) != Version)
         return false;
     const uint32_t count = qFromLittleEndian<quint32>(index.constData() + 4);
+    // Room for every entry the file can hold (at least 12 bytes each), so that loading never regrows it.
+    const int64_t room = std::min<int64_t>(count, (index.size() - IndexHeaderSize) / 12);
+    keys = std::make_unique<TStringObjectHash<THashImage>>(uint32_t(std::max<int64_t>(KeyTableBuckets, room)),
+                                                           true, true);
     const char* in = index.constData();
     int64_t position = IndexHeaderSize;
     for (uint32_t i = 0; i < count && index.size() - position >= 4 + 8; ++i) {
@@ -309,21 +327,44 @@ bool TStorage::HasDataHeader()
     return header.size() == DataHeaderSize && qFromLittleEndian<quint32>(header.constData()) == Version;
 }
 
+// The headers are read in the order of their records through a window of the data file, so that opening a
+// cache of many entries costs a few large reads instead of two system calls per entry.
 void TStorage::LoadRecordHeaders()
 {
     const int64_t dataSize = dataFile.size();
+    std::vector<THashImage*> entries;
     keys->ForEach([&](const QString&, THashImage* entry) {
-        if (entry->RecordOffset < 0 || entry->RecordOffset >= dataSize || !dataFile.seek(entry->RecordOffset))
-            return;
-        ParseRecordHeader(dataFile.read(RecordHeaderSize), *entry);
-        entry->SignatureOffset = entry->RecordOffset + RecordHeaderSize;
+        if (entry->RecordOffset >= 0 && entry->RecordOffset < dataSize)
+            entries.push_back(entry);
     });
+    const auto byOffset = [](const THashImage* a, const THashImage* b) { return a->RecordOffset < b->RecordOffset; };
+    // Records are appended in the order of their keys, so the entries are usually in order already.
+    if (!std::is_sorted(entries.begin(), entries.end(), byOffset))
+        std::sort(entries.begin(), entries.end(), byOffset);
+    QByteArray window;
+    int64_t windowStart = 0;
+    for (THashImage* entry : entries) {
+        const int64_t offset = entry->RecordOffset;
+        if (window.isEmpty() || offset < windowStart || offset + RecordHeaderSize > windowStart + window.size()) {
+            if (!dataFile.seek(offset)) {
+                window.clear();
+                continue;
+            }
+            window = dataFile.read(HeaderWindowSize);
+            windowStart = offset;
+        }
+        const int64_t start = offset - windowStart;
+        ParseRecordHeader(window.constData() + start, std::min<int64_t>(RecordHeaderSize, window.size() - start),
+                          *entry);
+        entry->SignatureOffset = entry->RecordOffset + RecordHeaderSize;
+    }
 }
 
 bool TStorage::StartAnew()
 {
     keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
     entryCount = 0;
+    readAhead.clear();
     if (!indexFile.resize(0) || !WriteAt(indexFile, 0, IndexHeader(0)))
         return Fail(FileError(QStringLiteral("Cannot write cache file: "), indexFile));
     if (!dataFile.resize(0) || !WriteAt(dataFile, 0, DataHeader()))
@@ -343,9 +384,26 @@ bool TStorage::LoadSignature(TDImage& image, int resampleSize, int variant)
     const int code = StoredVariant(variant);
     std::unique_ptr<TSignature>* slot = image.SignatureSlot(code);
     const THashImage* entry = FindImage(image.FullName(), resampleSize, code);
-    if (!slot || !*slot || !entry || entry->SignatureOffset == 0 || !dataFile.seek(entry->SignatureOffset))
+    return slot && *slot && entry && ReadSignature(*entry, **slot);
+}
+
+bool TStorage::ReadSignature(const THashImage& entry, TSignature& signature)
+{
+    const int64_t size = signature.StoredSize();
+    const int64_t offset = entry.SignatureOffset;
+    if (offset == 0)
         return false;
-    return (*slot)->LoadFromStream(&dataFile);
+    if (readAhead.isEmpty() || offset < readAheadStart || offset + size > readAheadStart + readAhead.size()) {
+        readAhead.clear();
+        if (!dataFile.seek(offset))
+            return false;
+        readAhead = dataFile.read(std::max(size, ReadAheadSize));
+        readAheadStart = offset;
+        // A block cut short by the end of the file is damaged.
+        if (readAhead.size() < size)
+            return false;
+    }
+    return signature.LoadFromBytes(readAhead.constData() + (offset - readAheadStart), size);
 }
 
 bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant)
@@ -363,6 +421,7 @@ bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant
     QByteArray record;
     if (!RecordBytes(fields, *signature, record))
         return false;
+    readAhead.clear();
 
     const QString key = KeyOf(image.FullName(), resampleSize, code);
     THashImage* entry = nullptr;
@@ -396,6 +455,7 @@ bool TStorage::AppendIndexEntry(const QString& key, int64_t recordOffset)
 
 bool TStorage::Flush()
 {
+    readAhead.clear();
     if (indexFile.isOpen() && dataFile.isOpen() && WriteAt(indexFile, 0, IndexHeader(entryCount)) &&
         WriteAt(dataFile, 0, DataHeader()))
         return true;

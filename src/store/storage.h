@@ -12,6 +12,7 @@
 #include <memory>
 
 class TDImage;
+class TSignature;
 
 // One open signature cache: an index file (".idx") of keys and record offsets, and a data file (".dat") of
 // records, each a 40-byte header (file size, file time, width, height, quick hash) and a signature block.
@@ -85,6 +86,8 @@ public:
     // object is missing, or the block is cut short, of another cell count or damaged: the variant is then
     // not cached, and the signature's values stay as they were (not loaded).
     bool LoadSignature(TDImage& image, int resampleSize, int variant);
+    // The same for an entry already found: reads its signature block into signature.
+    bool ReadSignature(const THashImage& entry, TSignature& signature);
 
     // Writes the image's size, last-write time, dimensions, the variant's quick hash and its signature
     // object: over the old record of a known key, or appended to the data file with a new index entry.
@@ -114,4 +117,8 @@ private:
     // Entries in the key table (a key loaded twice counts twice, as it stands twice in the index file).
     uint32_t entryCount = 0;
     QString errorMessage;
+    // A window of the data file that ReadSignature reads ahead: a re-scan meets the files in the order their
+    // records were written, so one read serves the signatures of many images. Emptied by every write.
+    QByteArray readAhead;
+    int64_t readAheadStart = 0;
 };

@@ -554,6 +554,31 @@ TEST_F(StorageTest, DuplicateKeyFindsTheLaterEntry)
     EXPECT_EQ(Read(IndexPath()), index);
 }
 
+// Index entries out of record order, and a record read, stored anew and read again in one session: each
+// read gives the record's header and signature as they stand in the file at that moment.
+TEST_F(StorageTest, ReadsFollowTheRecordsWhateverTheirOrderAndLatestWrite)
+{
+    WriteCache(IndexHeader("02000000") + KeyB + At348 + KeyA + At4, NewData + RecordA + RecordChanged);
+    TStorage store;
+    ASSERT_TRUE(Open(store));
+    ASSERT_NE(store.FindImage(PathA, Resample0, vtMain), nullptr);
+    ASSERT_NE(store.FindImage(PathB, Resample0, vtMain), nullptr);
+    EXPECT_EQ(store.FindImage(PathA, Resample0, vtMain)->FileSize, 1000);
+    EXPECT_EQ(store.FindImage(PathB, Resample0, vtMain)->FileSize, 2000);
+
+    const auto firstCell = [&](const QString& path) {
+        TDImage image(path, Resample0, SizeA, TimeA);
+        return store.LoadSignature(image, Resample0, vtMain) ? int(image.Signature->Values()[0]) : -1;
+    };
+    EXPECT_EQ(firstCell(PathA), 0);
+    EXPECT_EQ(firstCell(PathB), 143);
+    auto changed = ImageA();
+    ChangeImage(*changed);
+    ASSERT_TRUE(store.SaveSignature(*changed, Resample0, vtMain));
+    EXPECT_EQ(firstCell(PathA), 143);
+    EXPECT_EQ(firstCell(PathB), 143);
+}
+
 TEST_F(StorageTest, VariantsHaveTheirOwnEntriesAndQuickHashes)
 {
     auto image = ImageA();

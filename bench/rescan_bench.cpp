@@ -1,0 +1,145 @@
+// Warm re-scan: a visual scan of a folder whose every signature is in the cache, timed phase by phase.
+// The set comes from bench/make_rescan_set.py (default bench/data/rescan); the cache lives beside it in
+// SET.cache/ and is filled by one cold scan when it is missing (or with --refill). Each run prints the
+// wall and processor time (user + system, all threads) of listing and of reading the cache, and both per
+// file. The compare, which grows with the square of the file count and has compare_bench of its own, is cut
+// short by stopping the scan when it starts, unless --compare is given.
+//
+// Usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare]
+#include "discovery/findfile.h"
+#include "engine/dfinder.h"
+#include "engine/dfinderthread.h"
+#include "engine/scanstate.h"
+#include "store/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct TMoment
+{
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+TMoment Now()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double>(wall).count(), double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9};
+}
+
+// The moments a scan entered preprocessing, entered comparing and ended.
+struct TPhases
+{
+    TMoment Start, Reading, Comparing, End;
+    int Files = 0;
+    int Grouped = 0;
+};
+
+TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
+{
+    TDFinder finder;
+    finder.Folders.push_back({folder, 0});
+    TFindFile fileFinder;
+    QStringList masks;
+    settings.FillFileMasks(masks);
+    fileFinder.SetFilters(masks);
+    TDFinderThread scan(finder, settings, fileFinder, settings.CacheName);
+    TPhases phases;
+    phases.Start = Now();
+    scan.start();
+    // Polled every millisecond: fine enough to place a phase boundary, rare enough to cost nothing.
+    while (!scan.isFinished()) {
+        const int phase = finder.Phase.load();
+        if (phase >= 1 && phases.Reading.Wall == 0) {
+            phases.Reading = Now();
+            phases.Files = finder.Total.load();
+        }
+        if (phase >= 2 && phases.Comparing.Wall == 0) {
+            phases.Comparing = Now();
+            if (!compare)
+                scan.Stop();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    scan.wait();
+    phases.End = Now();
+    if (phases.Comparing.Wall == 0)
+        phases.Comparing = phases.End;
+    phases.Grouped = int(finder.Images.size());
+    return phases;
+}
+
+void Print(const char* name, const TPhases& p)
+{
+    const double files = std::max(1, p.Files);
+    const auto span = [](const TMoment& a, const TMoment& b) { return TMoment{b.Wall - a.Wall, b.Cpu - a.Cpu}; };
+    const TMoment list = span(p.Start, p.Reading);
+    const TMoment read = span(p.Reading, p.Comparing);
+    const TMoment before = span(p.Start, p.Comparing);
+    const TMoment compare = span(p.Comparing, p.End);
+    std::printf("%-6s %7d files  list %6.2f s (cpu %6.2f)  read %6.2f s (cpu %6.2f)  list+read %6.1f us/file "
+                "(cpu %6.1f)  compare %6.2f s (cpu %6.2f)  grouped %d\n",
+                name, p.Files, list.Wall, list.Cpu, read.Wall, read.Cpu, 1e6 * before.Wall / files,
+                1e6 * before.Cpu / files, compare.Wall, compare.Cpu, p.Grouped);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QString set = QStringLiteral(PELORIX_BENCH_DATA "/rescan");
+    int runs = 2;
+    bool refill = false;
+    bool compare = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc)
+            set = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--refill") == 0)
+            refill = true;
+        else if (std::strcmp(argv[i], "--compare") == 0)
+            compare = true;
+        else {
+            std::fprintf(stderr, "usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare]\n");
+            return 2;
+        }
+    }
+    const QDir setDir(set);
+    if (!setDir.exists()) {
+        std::fprintf(stderr, "no set in %s: run bench/make_rescan_set.py %s\n", qPrintable(set), qPrintable(set));
+        return 1;
+    }
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    TSettings settings;
+    settings.CacheFolder = setDir.absolutePath() + QStringLiteral(".cache/");
+    settings.CacheName = QStringLiteral("rescan");
+    settings.Recurse = true;
+    const QString folder = setDir.absolutePath() + QLatin1Char('/');
+
+    const QString index =
+        settings.CacheFolder + settings.CacheName + QLatin1Char('_') + QString::number(settings.PrecisionLevel) +
+        QStringLiteral(".idx");
+    if (refill || !QFile::exists(index)) {
+        QDir(settings.CacheFolder).removeRecursively();
+        Print("cold", Scan(settings, folder, compare));
+    }
+    for (int run = 0; run < runs; ++run)
+        Print("warm", Scan(settings, folder, compare));
+    return ScanState().CorruptImages.isEmpty() ? 0 : 1;
+}
