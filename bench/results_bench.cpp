@@ -43,9 +43,9 @@ uint32_t Mix(uint32_t value)
 // in backup, edit and export folders beside the original.
 QString PathOf(int group, int member)
 {
-    static const std::array<const char*, 8> Events = {"Lake Garda trip", "Birthday Anna", "Christmas", "Garden",
-                                                      "Wedding Tom and Lisa", "Hiking Dolomites", "Misc",
-                                                      "School concert"};
+    static const std::array<const char*, 8> Events = {
+        "Lake Garda trip",      "Birthday Anna",    "Christmas", "Garden",
+        "Wedding Tom and Lisa", "Hiking Dolomites", "Misc",      "School concert"};
     static const std::array<const char*, GroupSize> Copies = {"", "Backup/", "Edited/", "Export/Web/",
                                                               "Old phone/"};
     static const std::array<const char*, GroupSize> Suffixes = {"", " (1)", "-edited", "_web", "-2"};
@@ -60,13 +60,15 @@ QString PathOf(int group, int member)
     const bool camera = (seed >> 20) % 3 == 0;
     const QString stem = camera ? QStringLiteral("DSC_%1").arg(Mix(seed) % 100000, 5, 10, QLatin1Char('0'))
                                 : QStringLiteral("IMG_%1").arg(Mix(seed) % 100000, 5, 10, QLatin1Char('0'));
-    const QString ext = member == 3 ? QStringLiteral(".jpg") : (camera ? QStringLiteral(".NEF") : QStringLiteral(".JPG"));
+    const QString ext =
+        member == 3 ? QStringLiteral(".jpg") : (camera ? QStringLiteral(".NEF") : QStringLiteral(".JPG"));
     return folder + stem + QLatin1String(Suffixes[size_t(member)]) + ext;
 }
 
 void FillFinder(TDFinder& finder)
 {
-    static const std::array<std::array<int, 2>, 4> Sizes = {{{6000, 4000}, {4000, 3000}, {1920, 1080}, {4032, 3024}}};
+    static const std::array<std::array<int, 2>, 4> Sizes = {
+        {{6000, 4000}, {4000, 3000}, {1920, 1080}, {4032, 3024}}};
     // 2004-01-01 to about 2025 in file-time ticks.
     constexpr int64_t FirstTime = 127174176000000000;
     constexpr int64_t TimeSpan = 6600000000000000;
@@ -74,8 +76,9 @@ void FillFinder(TDFinder& finder)
         finder.NewGroup();
         for (int member = 0; member < GroupSize; ++member) {
             const uint32_t seed = Mix(uint32_t(group * GroupSize + member) ^ 0x9e3779b9U);
-            auto image = std::make_shared<TDImage>(PathOf(group, member), 64, 500000 + int64_t(seed % 30000000),
-                                                   FirstTime + int64_t(uint64_t(Mix(seed)) * 1000003 % TimeSpan));
+            auto image =
+                std::make_shared<TDImage>(PathOf(group, member), 64, 500000 + int64_t(seed % 30000000),
+                                          FirstTime + int64_t(uint64_t(Mix(seed)) * 1000003 % TimeSpan));
             const auto& size = Sizes[seed % Sizes.size()];
             image->Width = size[0];
             image->Height = size[1];
@@ -154,7 +157,11 @@ void BM_ScanResultsAppear(benchmark::State& state)
     }
     state.counters["Rows"] = window.Model->rowCount();
 }
-BENCHMARK(BM_ScanResultsAppear)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ScanResultsAppear)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Handles what is pending and returns how long that took.
 qint64 EventPass()
@@ -202,7 +209,11 @@ void BM_ScrollPageDownAndDrag(benchmark::State& state)
         state.counters["AtEnd"] = bar.value() == bar.maximum();
     }
 }
-BENCHMARK(BM_ScrollPageDownAndDrag)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ScrollPageDownAndDrag)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A click on a column header (args: column, keep the groups): from the scan's order until the sorted rows
 // are painted, with the first row selected and reselected afterwards as the window does.
@@ -251,7 +262,11 @@ void BM_EveryCellText(benchmark::State& state)
         benchmark::DoNotOptimize(length);
     }
 }
-BENCHMARK(BM_EveryCellText)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_EveryCellText)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

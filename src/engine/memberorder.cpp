@@ -49,7 +49,8 @@ int CompareNumbers(int64_t a, int64_t b)
 }
 
 template <typename Key, typename Compare>
-std::vector<uint32_t> StableOrderOfKeys(std::vector<std::optional<Key>> keys, Compare compare, bool descending)
+std::vector<uint32_t> StableOrderOfKeys(std::vector<std::optional<Key>> keys, Compare compare,
+                                        bool descending)
 {
     return StableOrder(
         std::move(keys),
@@ -112,11 +113,18 @@ std::vector<uint32_t> TMemberOrder::StableOrder(const std::vector<TDImage*>& ima
     switch (key) {
     case skFileName:
         return StableOrderOfKeys(TextKeys(images, &TDImage::FileName, block), compareTexts, descending);
-    case skFolder: return StableOrderOfKeys(TextKeys(images, &TDImage::Path, block), compareTexts, descending);
-    case skPixels: return StableOrderBy<int64_t>(images, PixelKey, CompareNumbers, descending);
-    case skFileSize: return StableOrderBy<int64_t>(images, SizeKey, CompareNumbers, descending);
-    case skFileTime: return StableOrderBy<int64_t>(images, FileTimeKey, CompareNumbers, descending);
-    case skSimilarity: return StableOrderBy<float>(images, SimilarityKey, CompareSimilarity, descending);
-    default: return StableOrderBy<int>(images, [](const TDImage*) { return 0; }, CompareNumbers, descending);
+    case skFolder:
+        return StableOrderOfKeys(TextKeys(images, &TDImage::Path, block), compareTexts, descending);
+    case skPixels:
+        return StableOrderBy<int64_t>(images, PixelKey, CompareNumbers, descending);
+    case skFileSize:
+        return StableOrderBy<int64_t>(images, SizeKey, CompareNumbers, descending);
+    case skFileTime:
+        return StableOrderBy<int64_t>(images, FileTimeKey, CompareNumbers, descending);
+    case skSimilarity:
+        return StableOrderBy<float>(images, SimilarityKey, CompareSimilarity, descending);
+    default:
+        return StableOrderBy<int>(
+            images, [](const TDImage*) { return 0; }, CompareNumbers, descending);
     }
 }

@@ -49,8 +49,9 @@ int TResultRows::DropSingleFileGroups(TDFinder& finder)
     rows.resize(kept);
     if (dropped.empty())
         return 0;
-    std::erase_if(finder.Groups,
-                  [&dropped](const std::unique_ptr<TDGroup>& group) { return dropped.count(group.get()) > 0; });
+    std::erase_if(finder.Groups, [&dropped](const std::unique_ptr<TDGroup>& group) {
+        return dropped.count(group.get()) > 0;
+    });
     RenumberGroups();
     return int(dropped.size());
 }

@@ -18,14 +18,17 @@ TRowOrder::TRowOrder(int column) : column(column), members(column)
 {
 }
 
-std::vector<uint32_t> TRowOrder::StableOrder(const std::vector<TResultRows::TRow>& rows, bool descending) const
+std::vector<uint32_t> TRowOrder::StableOrder(const std::vector<TResultRows::TRow>& rows,
+                                             bool descending) const
 {
     if (column == TResultRows::colCheck || column == TResultRows::colGroup) {
         std::vector<int> keys;
         keys.reserve(rows.size());
         for (const TResultRows::TRow& row : rows)
-            keys.push_back(column == TResultRows::colCheck ? int(row.Image->CheckState) : row.Group->GroupNumber);
-        return ::StableOrder(std::move(keys), [](int a, int b) { return Sign(a, b); }, descending);
+            keys.push_back(column == TResultRows::colCheck ? int(row.Image->CheckState)
+                                                           : row.Group->GroupNumber);
+        return ::StableOrder(
+            std::move(keys), [](int a, int b) { return Sign(a, b); }, descending);
     }
     std::vector<TDImage*> images;
     images.reserve(rows.size());
