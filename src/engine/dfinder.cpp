@@ -5,6 +5,7 @@
 #include "base/bitops.h"
 #include "engine/memberorder.h"
 #include "engine/scanstate.h"
+#include "engine/stableorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,20 +154,16 @@ int64_t TDFinder::GroupedFileCount() const
 void TDFinder::SortGroups(int key, bool descending)
 {
     SortDescending = descending;
-    const TMemberOrder order(key);
-    // The similarity order is not transitive in its equality, so only a merge sort is safe here.
-    const auto less = [&order, descending](const TDImage* a, const TDImage* b) {
-        return descending ? order.Compare(b, a) < 0 : order.Compare(a, b) < 0;
-    };
     if (key >= skFileName && key <= skSimilarity) {
-        for (auto& group : Groups)
-            std::stable_sort(group->Members.begin(), group->Members.end(), less);
-        std::stable_sort(Groups.begin(), Groups.end(),
-                         [&less](const std::unique_ptr<TDGroup>& a, const std::unique_ptr<TDGroup>& b) {
-                             if (a->Members.empty() || b->Members.empty())
-                                 return false;
-                             return less(a->First(), b->First());
-                         });
+        const TMemberOrder order(key);
+        std::vector<TDImage*> firsts;
+        firsts.reserve(Groups.size());
+        for (auto& group : Groups) {
+            Reorder(group->Members, order.StableOrder(group->Members, descending));
+            firsts.push_back(group->First());
+        }
+        // Groups by their first members; an empty group has none and stays where the sort leaves it.
+        Reorder(Groups, order.StableOrder(firsts, descending));
     } else if (key == skCreation) {
         std::stable_sort(Groups.begin(), Groups.end(),
                          [descending](const std::unique_ptr<TDGroup>& a, const std::unique_ptr<TDGroup>& b) {

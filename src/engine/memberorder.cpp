@@ -1,9 +1,10 @@
 #include "engine/memberorder.h"
 
-#include "base/filetime.h"
 #include "engine/dfinder.h"
+#include "engine/stableorder.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -15,19 +16,87 @@ float SimilarityKey(const TDImage* image)
 // Similarities that differ by less than one percent point count as equal. Single-precision values
 // such as 0.96 and 0.95 lie a hair less than one point apart, so a tiny tolerance keeps a whole
 // point a whole point.
-int CompareSimilarity(const TDImage* a, const TDImage* b)
+int CompareSimilarity(float a, float b)
 {
     constexpr double PointTolerance = 1e-4;
-    const double difference = (double(SimilarityKey(a)) - double(SimilarityKey(b))) * 100.0;
+    const double difference = (double(a) - double(b)) * 100.0;
     const double nudged = difference > 0 ? difference + PointTolerance : difference - PointTolerance;
     const auto truncated = static_cast<int64_t>(std::trunc(nudged));
     return truncated < 0 ? -1 : (truncated > 0 ? 1 : 0);
 }
 
-template <typename T>
-int Sign(T a, T b)
+// Orders file times as CompareFileTimes does, without building their calendar fields: in UTC the fields of
+// a valid time order like its whole milliseconds, and a time before 1601 has none, so it comes first.
+int64_t FileTimeKey(const TDImage* image)
+{
+    constexpr int64_t TicksPerMillisecond = 10000;
+    return image->FileTime < 0 ? -1 : image->FileTime / TicksPerMillisecond;
+}
+
+int64_t PixelKey(const TDImage* image)
+{
+    return int64_t(image->Width) * image->Height;
+}
+
+int64_t SizeKey(const TDImage* image)
+{
+    return image->FileSize;
+}
+
+int CompareNumbers(int64_t a, int64_t b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+template <typename Key, typename Compare>
+std::vector<uint32_t> StableOrderOfKeys(std::vector<std::optional<Key>> keys, Compare compare,
+                                        bool descending)
+{
+    return StableOrder(
+        std::move(keys),
+        [&compare](const std::optional<Key>& a, const std::optional<Key>& b) {
+            return a && b ? compare(*a, *b) : 0;
+        },
+        descending);
+}
+
+// Each image's key read once; a null image has none and compares equal to every other.
+template <typename Key, typename KeyOf, typename Compare>
+std::vector<uint32_t> StableOrderBy(const std::vector<TDImage*>& images, KeyOf keyOf, Compare compare,
+                                    bool descending)
+{
+    std::vector<std::optional<Key>> keys;
+    keys.reserve(images.size());
+    for (const TDImage* image : images)
+        keys.push_back(image != nullptr ? std::optional<Key>(keyOf(image)) : std::nullopt);
+    return StableOrderOfKeys(std::move(keys), compare, descending);
+}
+
+// The names or folders of images as views into one block of text, so that a long sort finds them close
+// together instead of all over the heap. The block must outlive the views.
+std::vector<std::optional<QStringView>> TextKeys(const std::vector<TDImage*>& images, QString TDImage::*text,
+                                                 QString& block)
+{
+    qsizetype length = 0;
+    for (const TDImage* image : images)
+        length += image != nullptr ? (image->*text).size() : 0;
+    block.reserve(length);
+    for (const TDImage* image : images) {
+        if (image != nullptr)
+            block.append((image->*text).constData(), (image->*text).size());
+    }
+    std::vector<std::optional<QStringView>> keys;
+    keys.reserve(images.size());
+    qsizetype start = 0;
+    for (const TDImage* image : images) {
+        if (image == nullptr) {
+            keys.emplace_back();
+            continue;
+        }
+        keys.emplace_back(QStringView(block).mid(start, (image->*text).size()));
+        start += (image->*text).size();
+    }
+    return keys;
 }
 
 } // namespace
@@ -37,15 +106,25 @@ TMemberOrder::TMemberOrder(int key) : key(key)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-int TMemberOrder::Compare(const TDImage* a, const TDImage* b) const
+std::vector<uint32_t> TMemberOrder::StableOrder(const std::vector<TDImage*>& images, bool descending) const
 {
+    const auto compareTexts = [this](QStringView a, QStringView b) { return collator.compare(a, b); };
+    QString block;
     switch (key) {
-    case skFileName: return collator.compare(a->FileName, b->FileName);
-    case skFolder: return collator.compare(a->Path, b->Path);
-    case skPixels: return Sign(int64_t(a->Width) * a->Height, int64_t(b->Width) * b->Height);
-    case skFileSize: return Sign(a->FileSize, b->FileSize);
-    case skFileTime: return CompareFileTimes(a->FileTime, b->FileTime);
-    case skSimilarity: return CompareSimilarity(a, b);
-    default: return 0;
+    case skFileName:
+        return StableOrderOfKeys(TextKeys(images, &TDImage::FileName, block), compareTexts, descending);
+    case skFolder:
+        return StableOrderOfKeys(TextKeys(images, &TDImage::Path, block), compareTexts, descending);
+    case skPixels:
+        return StableOrderBy<int64_t>(images, PixelKey, CompareNumbers, descending);
+    case skFileSize:
+        return StableOrderBy<int64_t>(images, SizeKey, CompareNumbers, descending);
+    case skFileTime:
+        return StableOrderBy<int64_t>(images, FileTimeKey, CompareNumbers, descending);
+    case skSimilarity:
+        return StableOrderBy<float>(images, SimilarityKey, CompareSimilarity, descending);
+    default:
+        return StableOrderBy<int>(
+            images, [](const TDImage*) { return 0; }, CompareNumbers, descending);
     }
 }

@@ -3,6 +3,7 @@
 #include "base/filetime.h"
 #include "base/textutils.h"
 #include "engine/dfinder.h"
+#include "engine/stableorder.h"
 #include "ui/main/roworder.h"
 
 #include <algorithm>
@@ -34,32 +35,35 @@ void TResultRows::Build(const TDFinder& finder, int findMode)
 
 int TResultRows::DropSingleFileGroups(TDFinder& finder)
 {
-    int dropped = 0;
-    for (size_t i = rows.size(); i-- > 0;) {
-        TDGroup* group = rows[i].Group;
-        if (group->Count() != 1 || group->First() != rows[i].Image)
+    std::unordered_set<const TDGroup*> dropped;
+    size_t kept = 0;
+    for (const TRow& row : rows) {
+        if (row.Group->Count() == 1 && row.Group->First() == row.Image) {
+            row.Group->Remove(row.Image);
+            row.Image->Group = nullptr;
+            dropped.insert(row.Group);
             continue;
-        group->Remove(rows[i].Image);
-        rows[i].Image->Group = nullptr;
-        rows.erase(rows.begin() + std::ptrdiff_t(i));
-        const auto it = std::find_if(finder.Groups.begin(), finder.Groups.end(),
-                                     [group](const auto& item) { return item.get() == group; });
-        if (it != finder.Groups.end())
-            finder.Groups.erase(it);
-        ++dropped;
+        }
+        rows[kept++] = row;
     }
-    if (dropped > 0)
-        RenumberGroups();
-    return dropped;
+    rows.resize(kept);
+    if (dropped.empty())
+        return 0;
+    std::erase_if(finder.Groups, [&dropped](const std::unique_ptr<TDGroup>& group) {
+        return dropped.count(group.get()) > 0;
+    });
+    RenumberGroups();
+    return int(dropped.size());
 }
 
-void TResultRows::Sort(int column, bool descending)
+std::vector<int> TResultRows::Sort(int column, bool descending)
 {
-    const TRowOrder order(column);
-    // The similarity order is not transitive in its equality, so only a merge sort is safe here.
-    std::stable_sort(rows.begin(), rows.end(), [&order, descending](const TRow& a, const TRow& b) {
-        return descending ? order.Compare(b, a) < 0 : order.Compare(a, b) < 0;
-    });
+    const std::vector<uint32_t> positions = TRowOrder(column).StableOrder(rows, descending);
+    std::vector<int> moved(rows.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        moved[positions[i]] = int(i);
+    Reorder(rows, positions);
+    return moved;
 }
 
 void TResultRows::RemoveImages(const std::vector<int>& indexes, TDFinder& finder)
@@ -77,22 +81,30 @@ void TResultRows::RemoveGroups(const std::vector<int>& indexes, TDFinder& finder
         if (groups.count(Row(index).Group) > 0)
             members.push_back(index);
     }
-    EraseRows(std::move(members), finder);
+    EraseRows(members, finder);
 }
 
-void TResultRows::EraseRows(std::vector<int> indexes, TDFinder& finder)
+void TResultRows::EraseRows(const std::vector<int>& indexes, TDFinder& finder)
 {
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::vector<bool> erased(rows.size());
+    for (int index : indexes)
+        erased[size_t(index)] = true;
     std::unordered_set<TDGroup*> touched;
-    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
-        TRow row = rows[size_t(*it)];
-        rows.erase(rows.begin() + *it);
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (!erased[i])
+            continue;
+        const TRow& row = rows[i];
         row.Group->Remove(row.Image);
         row.Image->Group = nullptr;
         touched.insert(row.Group);
         finder.RemoveImage(row.Image);
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!erased[i])
+            rows[kept++] = rows[i];
+    }
+    rows.resize(kept);
     std::erase_if(finder.Groups, [&touched](const std::unique_ptr<TDGroup>& group) {
         return group->Members.empty() && touched.count(group.get()) > 0;
     });

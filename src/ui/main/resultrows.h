@@ -43,7 +43,8 @@ public:
     int DropSingleFileGroups(TDFinder& finder);
 
     // Orders the rows by a column regardless of their groups; rows that compare equal keep their order.
-    void Sort(int column, bool descending);
+    // Returns the new index of each row by its old index.
+    std::vector<int> Sort(int column, bool descending);
     // Removes the given rows and their images: each image leaves its group and the finder's images (which
     // frees it), and groups left empty leave the finder. The other rows keep their colours.
     void RemoveImages(const std::vector<int>& indexes, TDFinder& finder);
@@ -70,8 +71,9 @@ public:
 
 private:
     void RenumberGroups();
-    // Erases the rows of the given indexes (any order) and frees their images; groups left empty go.
-    void EraseRows(std::vector<int> indexes, TDFinder& finder);
+    // Erases the rows of the given indexes (any order, repeats allowed) and frees their images; groups
+    // left empty go.
+    void EraseRows(const std::vector<int>& indexes, TDFinder& finder);
     QString DateText(const TRow& row) const;
     QString SimilarityText(const TDImage& image) const;
 

@@ -3,8 +3,6 @@
 #include "engine/dfinder.h"
 #include "engine/dimage.h"
 
-#include <unordered_map>
-
 TResultsModel::TResultsModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
@@ -35,18 +33,11 @@ void TResultsModel::SortRows(int column, bool descending)
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<const TDImage*> images;
-    images.reserve(size_t(before.size()));
-    for (const QModelIndex& index : before)
-        images.push_back(ImageAt(index.row()));
-    rows.Sort(column, descending);
-    std::unordered_map<const TDImage*, int> newRows;
-    for (int row = 0; row < rows.Count(); ++row)
-        newRows.emplace(rows.Row(row).Image, row);
+    const std::vector<int> moved = rows.Sort(column, descending);
     QModelIndexList after;
     after.reserve(before.size());
-    for (qsizetype i = 0; i < before.size(); ++i)
-        after << index(newRows.at(images[size_t(i)]), before[i].column());
+    for (const QModelIndex& old : before)
+        after << index(moved[size_t(old.row())], old.column());
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -1,6 +1,7 @@
 #include "ui/main/roworder.h"
 
 #include "engine/dfinder.h"
+#include "engine/stableorder.h"
 
 namespace {
 
@@ -17,11 +18,21 @@ TRowOrder::TRowOrder(int column) : column(column), members(column)
 {
 }
 
-int TRowOrder::Compare(const TResultRows::TRow& a, const TResultRows::TRow& b) const
+std::vector<uint32_t> TRowOrder::StableOrder(const std::vector<TResultRows::TRow>& rows,
+                                             bool descending) const
 {
-    switch (column) {
-    case TResultRows::colCheck: return Sign(a.Image->CheckState, b.Image->CheckState);
-    case TResultRows::colGroup: return Sign(a.Group->GroupNumber, b.Group->GroupNumber);
-    default: return members.Compare(a.Image, b.Image);
+    if (column == TResultRows::colCheck || column == TResultRows::colGroup) {
+        std::vector<int> keys;
+        keys.reserve(rows.size());
+        for (const TResultRows::TRow& row : rows)
+            keys.push_back(column == TResultRows::colCheck ? int(row.Image->CheckState)
+                                                           : row.Group->GroupNumber);
+        return ::StableOrder(
+            std::move(keys), [](int a, int b) { return Sign(a, b); }, descending);
     }
+    std::vector<TDImage*> images;
+    images.reserve(rows.size());
+    for (const TResultRows::TRow& row : rows)
+        images.push_back(row.Image);
+    return members.StableOrder(images, descending);
 }

@@ -3,7 +3,9 @@
 #include "engine/memberorder.h"
 #include "ui/main/resultrows.h"
 
-// The order of two result rows by a grid column when the rows are sorted regardless of their groups:
+#include <vector>
+
+// The order of result rows by a grid column when the rows are sorted regardless of their groups:
 // the check box by check state, the group column by group number, the other columns by their image
 // fields (see TMemberOrder).
 class TRowOrder
@@ -11,8 +13,8 @@ class TRowOrder
 public:
     explicit TRowOrder(int column);
 
-    // Negative, zero or positive as a comes before, with or after b.
-    int Compare(const TResultRows::TRow& a, const TResultRows::TRow& b) const;
+    // The positions of rows in a stable sort by this order, first to last (see TMemberOrder::StableOrder).
+    std::vector<uint32_t> StableOrder(const std::vector<TResultRows::TRow>& rows, bool descending) const;
 
 private:
     int column;
