@@ -15,10 +15,11 @@ namespace {
 // freed memory for reuse: every thread a decoder starts gets a heap of its own, and after a large block
 // is freed the size from which blocks are mapped (and given back when freed) grows with it. Over a
 // scan that turned each worker's peak into the sum of what several decoders had ever held. One heap,
-// and every block of a decode's size mapped apart, give it back after each file.
+// and every block of a decode's size mapped apart, give it back after each file. Smaller blocks stay in
+// the heap: mapping each anew costs more page faults than it saves.
 void KeepMemoryToOneDecode()
 {
-    constexpr int LargeBlock = 128 * 1024;
+    constexpr int LargeBlock = 4 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, LargeBlock);
