@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -109,16 +110,17 @@ void TDFinder::ClearSizeIndex()
     SizeIndex = NewSizeIndex();
 }
 
-void TDFinder::RemoveImage(TDImage* image)
+void TDFinder::RemoveImages(const std::vector<TDImage*>& images)
 {
-    if (TDGroup* bucket = SizeBucket(image->FileSize, false))
-        bucket->Remove(image);
-    const auto it = std::find_if(Images.begin(), Images.end(),
-                                 [image](const std::shared_ptr<TDImage>& item) { return item.get() == image; });
-    if (it != Images.end()) {
-        Images.erase(it);
-        Total.fetch_sub(1);
+    const std::unordered_set<const TDImage*> leaving(images.begin(), images.end());
+    for (TDImage* image : images) {
+        if (TDGroup* bucket = SizeBucket(image->FileSize, false))
+            bucket->Remove(image);
     }
+    const size_t before = Images.size();
+    std::erase_if(
+        Images, [&leaving](const std::shared_ptr<TDImage>& image) { return leaving.count(image.get()) > 0; });
+    Total.fetch_sub(static_cast<int>(before - Images.size()));
 }
 
 TCheckedStats TDFinder::GetCheckedStats() const

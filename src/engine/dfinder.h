@@ -86,7 +86,9 @@ public:
     uint64_t CompareStage() const { return compareStage.load(); }
     void EndCompareStage();
 
-    void RemoveImage(TDImage* image);
+    // Takes images out of the size index and the images (which frees them), in one pass over the images
+    // however many go; images not held are passed over.
+    void RemoveImages(const std::vector<TDImage*>& images);
     TCheckedStats GetCheckedStats() const;
     bool HasUserChecked() const;
     int64_t GroupedFileCount() const;

@@ -483,8 +483,7 @@ void TFileActions::RemoveActedImages()
     finder.Groups.erase(std::remove_if(finder.Groups.begin(), finder.Groups.end(),
                                        [](const auto& group) { return group->Members.empty(); }),
                         finder.Groups.end());
-    for (TDImage* image : actedInOrder)
-        finder.RemoveImage(image);
+    finder.RemoveImages(actedInOrder);
     actedInOrder.clear();
     acted.clear();
 }

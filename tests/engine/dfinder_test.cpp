@@ -155,7 +155,7 @@ TEST_F(DFinderTest, StatisticsAndRemoval)
     EXPECT_TRUE(finder.HasUserChecked());
 
     finder.Total = 3;
-    finder.RemoveImage(c);
+    finder.RemoveImages({c});
     EXPECT_EQ(finder.Total.load(), 2);
     EXPECT_EQ(finder.Images.size(), 2u);
     EXPECT_EQ(finder.SizeBucket(300, false)->Count(), 1);

@@ -90,6 +90,7 @@ void TResultRows::EraseRows(const std::vector<int>& indexes, TDFinder& finder)
     for (int index : indexes)
         erased[size_t(index)] = true;
     std::unordered_set<TDGroup*> touched;
+    std::vector<TDImage*> images;
     for (size_t i = rows.size(); i-- > 0;) {
         if (!erased[i])
             continue;
@@ -97,8 +98,9 @@ void TResultRows::EraseRows(const std::vector<int>& indexes, TDFinder& finder)
         row.Group->Remove(row.Image);
         row.Image->Group = nullptr;
         touched.insert(row.Group);
-        finder.RemoveImage(row.Image);
+        images.push_back(row.Image);
     }
+    finder.RemoveImages(images);
     size_t kept = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!erased[i])
