@@ -49,9 +49,7 @@ bool TDecoderClient::Start()
     Child = child;
     Socket = ends[0];
     QByteArray ready;
-    const auto deadline = std::chrono::steady_clock::now() + DecoderStartLimit;
-    const TBoundedWait wait(deadline);
-    if (ReceiveMessage(Socket, ready, nullptr, deadline) == TReceived::Ok)
+    if (ReceiveMessage(Socket, ready, nullptr, std::chrono::steady_clock::now() + DecoderStartLimit) == TReceived::Ok)
         return true;
     Stop();
     return false;
@@ -78,17 +76,17 @@ TDecoderClient::TOutcome TDecoderClient::Run(const TDecodeJob& job, int descript
         Child = -1;
         Stop();
     }
+    // A worker that is slow to start or to answer is killed at its limit, so this call ends by then and the
+    // pool need not give the thread up meanwhile.
+    const auto startLimit = Child < 0 ? std::chrono::milliseconds(DecoderStartLimit) : std::chrono::milliseconds(0);
+    const TBoundedWait wait(std::chrono::steady_clock::now() + startLimit + limit);
     if (Child < 0 && !Start())
         return TOutcome::CannotStart;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     QByteArray reply;
     TReceived received = TReceived::Closed;
-    {
-        // The worker is killed at the deadline, so the pool need not give this thread up meanwhile.
-        const TBoundedWait wait(deadline);
-        if (SendMessage(Socket, EncodeJob(job), descriptor))
-            received = ReceiveMessage(Socket, reply, nullptr, deadline);
-    }
+    if (SendMessage(Socket, EncodeJob(job), descriptor))
+        received = ReceiveMessage(Socket, reply, nullptr, deadline);
     if (received == TReceived::Ok && DecodeAnswer(reply, job.Kind, answer))
         return TOutcome::Answered;
     Stop();

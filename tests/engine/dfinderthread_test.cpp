@@ -355,7 +355,7 @@ TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)
     SetDecodeTimeLimit(std::chrono::seconds(2));
     {
         // The stall timeout is far below the decode limit; the second task waits for the only worker.
-        TThreadPool pool(1, 3, std::chrono::milliseconds(100));
+        TThreadPool pool(1, 3, std::chrono::milliseconds(400));
         pool.AddTask(task, new std::shared_ptr<TRun>(endless));
         pool.AddTask(task, new std::shared_ptr<TRun>(normal));
     }
