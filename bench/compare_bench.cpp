@@ -7,13 +7,12 @@
 #include "engine/dfinder.h"
 #include "engine/signature.h"
 #include "engine/similarity.h"
+#include "procstatus.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <string>
 #include <thread>
 
 namespace {
@@ -67,17 +66,6 @@ void FillFinder(TDFinder& finder, int count)
     }
 }
 
-long PeakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
 void BM_ComparePhase(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -98,7 +86,7 @@ void BM_ComparePhase(benchmark::State& state)
     const double pairs = double(count) * (count - 1) / 2;
     state.counters["pairs/s"] = benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["groups"] = double(finder.Groups.size());
-    state.counters["peakKiB/image"] = double(PeakResidentKiB()) / count;
+    state.counters["peakKiB/image"] = StatusKilobytes("VmHWM") / count;
 }
 
 // The pre-filter alone on one thread, without the pool: the floor of the compare phase.
