@@ -242,7 +242,10 @@ private Q_SLOTS:
         QVERIFY(pages != nullptr);
         QTRY_VERIFY(pages->SelectedInGroupPane().Tag != nullptr && pages->IsIdle());
         WhenModal(u"QuickCheckForm"_s, [&](QDialog* dialog) {
-            AddExtension(*dialog, u"*.jpg"_s);
+            // The Add button, not Return: typed keys race the activation of the two windows, and while the
+            // main window is active its Return opens the current row.
+            Child<QLineEdit>(*dialog, "ExtEdit")->setText(u"*.jpg"_s);
+            Child<QPushButton>(*dialog, "AddButton")->click();
             for (const auto& step : steps) {
                 ActionNamed(form, u"Save Project"_s)->trigger();
                 if (step.CurrentBefore >= 0)
