@@ -204,8 +204,9 @@ int32_t TThreadPool::ReserveFirstIdleWorker()
 }
 
 // Gives up the first busy worker whose task has stalled (run longer than the stall timeout outside bounded
-// waits), once its replacement thread runs; the scan stops at the first idle worker. Nothing is given up while MaxThreads given-up
-// threads still run, so a set of files that each stall cannot multiply the running decodes.
+// waits), once its replacement thread runs; the scan stops at the first idle worker. Nothing is given up
+// while MaxThreads given-up threads still run, so a set of files that each stall cannot multiply the
+// running decodes.
 int32_t TThreadPool::ReplaceStalledWorker()
 {
     if (Signals->GivenUpRunning.load() >= MaxThreads)
