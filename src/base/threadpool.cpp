@@ -260,19 +260,23 @@ void TThreadPool::HandOver(TWorker& worker, TTaskProc proc, void* data)
 // atomics.
 void TThreadPool::JoinBusyWorkers()
 {
-    const int64_t deadline = TTaskClock::Now() + StallTimeout.count();
+    using std::chrono::steady_clock;
+    // Exact, not in whole milliseconds: the join never gives less than the stall timeout.
+    const steady_clock::time_point deadline = steady_clock::now() + StallTimeout;
+    const auto joinUntil = [&](const TTaskClock& clock) {
+        return std::max(deadline, steady_clock::time_point(std::chrono::milliseconds(clock.StalledAfter(StallTimeout))));
+    };
     for (TWorker& worker : Workers) {
         TWorkerState& state = *worker.State;
         if (state.Busy == TBusy::Idle)
             continue;
         for (;;) {
-            const int64_t until = std::max(deadline, state.Clock.StalledAfter(StallTimeout));
-            if (state.Ended.try_acquire_until(std::chrono::steady_clock::time_point(std::chrono::milliseconds(until)))) {
+            if (state.Ended.try_acquire_until(joinUntil(state.Clock))) {
                 worker.Thread.join();
                 break;
             }
             // A wait that began meanwhile moves the moment on.
-            if (TTaskClock::Now() >= std::max(deadline, state.Clock.StalledAfter(StallTimeout)))
+            if (steady_clock::now() >= joinUntil(state.Clock))
                 break;
         }
     }
