@@ -264,7 +264,8 @@ void TThreadPool::JoinBusyWorkers()
     // Exact, not in whole milliseconds: the join never gives less than the stall timeout.
     const steady_clock::time_point deadline = steady_clock::now() + StallTimeout;
     const auto joinUntil = [&](const TTaskClock& clock) {
-        return std::max(deadline, steady_clock::time_point(std::chrono::milliseconds(clock.StalledAfter(StallTimeout))));
+        const steady_clock::time_point stalledAfter(std::chrono::milliseconds(clock.StalledAfter(StallTimeout)));
+        return std::max(deadline, stalledAfter);
     };
     for (TWorker& worker : Workers) {
         TWorkerState& state = *worker.State;
