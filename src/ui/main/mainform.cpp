@@ -86,6 +86,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -1523,10 +1524,12 @@ void TMainForm::DeleteFromDiskClick()
 
 void TMainForm::DeleteSelectedFiles()
 {
+    // A set beside the list: Select All over a million rows must not compare every pair.
     std::vector<TDImage*> images;
+    std::unordered_set<TDImage*> listed;
     for (const int row : SelectedResultRows()) {
         TDImage* image = resultsModel->ImageAt(row);
-        if (std::find(images.begin(), images.end(), image) == images.end())
+        if (listed.insert(image).second)
             images.push_back(image);
     }
     if (!images.empty())
