@@ -4,6 +4,8 @@
 #include "engine/dfinder.h"
 #include "store/project.h"
 
+#include "procstatus.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,18 +19,6 @@ namespace {
 constexpr int ImageCount = 100000;
 constexpr int GroupSize = 5;
 constexpr int Resample = 64;
-
-// A field of /proc/self/status in kilobytes.
-double StatusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1));
-    }
-    return 0;
-}
 
 // Lowers the peak to the current resident size, so that VmHWM afterwards is the peak of what follows.
 void ResetPeakMemory()

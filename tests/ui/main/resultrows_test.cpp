@@ -3,6 +3,7 @@
 #include "base/filetime.h"
 #include "base/textutils.h"
 #include "engine/dfinder.h"
+#include "findertesting.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -22,15 +23,7 @@ protected:
         return finder.Images.back().get();
     }
 
-    TDGroup* Group(std::initializer_list<TDImage*> members)
-    {
-        TDGroup* group = finder.NewGroup();
-        for (TDImage* image : members) {
-            group->Append(image);
-            image->Group = group;
-        }
-        return group;
-    }
+    TDGroup* Group(std::initializer_list<TDImage*> members) { return GroupImages(finder, members); }
 
     TDFinder finder;
     TResultRows rows;

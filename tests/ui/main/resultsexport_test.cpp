@@ -1,6 +1,7 @@
 #include "ui/main/resultsexport.h"
 
 #include "engine/dfinder.h"
+#include "findertesting.h"
 #include "ui/main/resultrows.h"
 
 #include <QFile>
@@ -23,14 +24,7 @@ protected:
         return image;
     }
 
-    void Group(std::initializer_list<TDImage*> members)
-    {
-        TDGroup* group = finder.NewGroup();
-        for (TDImage* image : members) {
-            group->Append(image);
-            image->Group = group;
-        }
-    }
+    void Group(std::initializer_list<TDImage*> members) { GroupImages(finder, members); }
 
     TDFinder finder;
     TResultRows rows;

@@ -1,6 +1,7 @@
 #include "ui/main/resultsmodel.h"
 
 #include "engine/dfinder.h"
+#include "findertesting.h"
 
 #include <QItemSelectionModel>
 
@@ -17,14 +18,7 @@ protected:
         return finder.Images.back().get();
     }
 
-    void Group(std::initializer_list<TDImage*> members)
-    {
-        TDGroup* group = finder.NewGroup();
-        for (TDImage* image : members) {
-            group->Append(image);
-            image->Group = group;
-        }
-    }
+    void Group(std::initializer_list<TDImage*> members) { GroupImages(finder, members); }
 
     TDFinder finder;
     TResultsModel model;
