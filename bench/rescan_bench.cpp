@@ -10,6 +10,7 @@
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
 #include "engine/scanstate.h"
+#include "procstatus.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,10 @@ struct TPhases
     TMoment Start, Reading, Comparing, End;
     int Files = 0;
     int Grouped = 0;
+    // Resident memory the scan added: when the compare starts (every image with its signatures, the cache
+    // closed), and what it still holds when it has ended.
+    double ComparingKiB = 0;
+    double EndKiB = 0;
 };
 
 TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
@@ -57,6 +62,7 @@ TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
     fileFinder.SetFilters(masks);
     TDFinderThread scan(finder, settings, fileFinder, settings.CacheName);
     TPhases phases;
+    const double residentBefore = StatusKilobytes("VmRSS");
     phases.Start = Now();
     scan.start();
     // Polled every millisecond: fine enough to place a phase boundary, rare enough to cost nothing.
@@ -68,6 +74,7 @@ TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
         }
         if (phase >= 2 && phases.Comparing.Wall == 0) {
             phases.Comparing = Now();
+            phases.ComparingKiB = StatusKilobytes("VmRSS") - residentBefore;
             if (!compare)
                 scan.Stop();
         }
@@ -78,6 +85,7 @@ TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
     if (phases.Comparing.Wall == 0)
         phases.Comparing = phases.End;
     phases.Grouped = int(finder.Images.size());
+    phases.EndKiB = StatusKilobytes("VmRSS") - residentBefore;
     return phases;
 }
 
@@ -90,9 +98,11 @@ void Print(const char* name, const TPhases& p)
     const TMoment before = span(p.Start, p.Comparing);
     const TMoment compare = span(p.Comparing, p.End);
     std::printf("%-6s %7d files  list %6.2f s (cpu %6.2f)  read %6.2f s (cpu %6.2f)  list+read %6.1f us/file "
-                "(cpu %6.1f)  compare %6.2f s (cpu %6.2f)  grouped %d\n",
+                "(cpu %6.1f)  compare %6.2f s (cpu %6.2f)  grouped %d\n"
+                "       memory at compare start %.2f KiB a file, at the end %.0f MiB\n",
                 name, p.Files, list.Wall, list.Cpu, read.Wall, read.Cpu, 1e6 * before.Wall / files,
-                1e6 * before.Cpu / files, compare.Wall, compare.Cpu, p.Grouped);
+                1e6 * before.Cpu / files, compare.Wall, compare.Cpu, p.Grouped,
+                p.ComparingKiB / files, p.EndKiB / 1024);
     std::fflush(stdout);
 }
 

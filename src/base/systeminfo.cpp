@@ -9,6 +9,7 @@
 #include <QSysInfo>
 
 #include <cmath>
+#include <malloc.h>
 #include <sys/sysinfo.h>
 
 namespace {
@@ -95,4 +96,9 @@ QString SystemDescription()
                                QSysInfo::prettyProductName(), ProcessorLine(cpuInfo),
                                MemoryLine(TotalMemoryBytes()), MemoryLoadLine(memInfo)};
     return lines.join(LineEnd) + LineEnd;
+}
+
+void ReturnFreeMemory()
+{
+    malloc_trim(0);
 }

@@ -21,3 +21,7 @@ QString MemoryLine(std::uint64_t totalBytes);
 // From the text of /proc/meminfo: the share of MemTotal not in MemAvailable, in whole percent,
 // + "% memory in use".
 QString MemoryLoadLine(const QString& memInfo);
+
+// Hands the heap's free pages back to the system. After a scan the allocator keeps every page the freed
+// cache index and dropped images used (in every thread's arena), which can be hundreds of megabytes.
+void ReturnFreeMemory();

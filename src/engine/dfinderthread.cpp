@@ -164,6 +164,7 @@ void TDFinderThread::run()
     finder.EndCompareStage();
     ScanState().EndStage();
     CloseCache();
+    ReturnFreeMemory();
 
     DropUnusable();
     if (finder.SearchMode) {
@@ -178,6 +179,7 @@ void TDFinderThread::run()
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
     BytePool.reset();
+    ReturnFreeMemory();
 }
 
 bool TDFinderThread::OpenCache()
