@@ -3,10 +3,16 @@
 #include "engine/dfinder.h"
 #include "engine/stableorder.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
+
+constexpr size_t RankedFolderSort = 256;
 
 float SimilarityKey(const TDImage* image)
 {
@@ -99,6 +105,41 @@ std::vector<std::optional<QStringView>> TextKeys(const std::vector<TDImage*>& im
     return keys;
 }
 
+// Each image's folder as its rank among the distinct folders in collation order (equal folders share a rank).
+// A million results live in a few thousand folders, so the slow text comparisons run on those few only, and
+// comparing ranks orders the images exactly as comparing their folders would.
+std::vector<std::optional<int>> FolderRanks(const std::vector<TDImage*>& images, const QCollator& collator)
+{
+    QHash<QStringView, int> numbers;
+    std::vector<QStringView> folders;
+    std::vector<int> numberOf(images.size(), -1);
+    for (size_t i = 0; i < images.size(); ++i) {
+        if (images[i] == nullptr)
+            continue;
+        const QStringView folder(images[i]->Path);
+        auto found = numbers.constFind(folder);
+        if (found == numbers.constEnd()) {
+            found = numbers.insert(folder, int(folders.size()));
+            folders.push_back(folder);
+        }
+        numberOf[i] = *found;
+    }
+    std::vector<int> sorted(folders.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return collator.compare(folders[size_t(a)], folders[size_t(b)]) < 0; });
+    std::vector<int> rank(folders.size());
+    for (size_t j = 1; j < sorted.size(); ++j) {
+        const bool same = collator.compare(folders[size_t(sorted[j - 1])], folders[size_t(sorted[j])]) == 0;
+        rank[size_t(sorted[j])] = rank[size_t(sorted[j - 1])] + (same ? 0 : 1);
+    }
+    std::vector<std::optional<int>> keys;
+    keys.reserve(images.size());
+    for (const int number : numberOf)
+        keys.push_back(number < 0 ? std::nullopt : std::optional<int>(rank[size_t(number)]));
+    return keys;
+}
+
 } // namespace
 
 TMemberOrder::TMemberOrder(int key) : key(key)
@@ -114,7 +155,10 @@ std::vector<uint32_t> TMemberOrder::StableOrder(const std::vector<TDImage*>& ima
     case skFileName:
         return StableOrderOfKeys(TextKeys(images, &TDImage::FileName, block), compareTexts, descending);
     case skFolder:
-        return StableOrderOfKeys(TextKeys(images, &TDImage::Path, block), compareTexts, descending);
+        // Ranking pays only when there are many images to sort, not for the members of one group.
+        if (images.size() < RankedFolderSort)
+            return StableOrderOfKeys(TextKeys(images, &TDImage::Path, block), compareTexts, descending);
+        return StableOrderOfKeys(FolderRanks(images, collator), CompareNumbers, descending);
     case skPixels:
         return StableOrderBy<int64_t>(images, PixelKey, CompareNumbers, descending);
     case skFileSize:
