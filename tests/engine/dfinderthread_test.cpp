@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
@@ -365,6 +366,50 @@ TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)
     EXPECT_TRUE(normal->Ended);
     EXPECT_EQ(normal->Status, TLoadStatus::Ok);
     EXPECT_EQ(normal->Tid, endless->Tid) << "the decoding thread was given up and replaced";
+}
+
+// A thread waiting for a decoder worker that another thread's overrunning decode holds waits beyond the stall
+// timeout, but only until that decode is stopped at its limit: the stall rule leaves it alone too.
+TEST(DecodeInPool, ThreadWaitingForABusyDecoderWorkerIsNotGivenUp)
+{
+    struct TRun
+    {
+        TDecoderPool* Decoders = nullptr;
+        int Descriptor = -1;
+        TDecoderClient::TOutcome Outcome = TDecoderClient::TOutcome::Crashed;
+        std::atomic<bool> Ended{false};
+    };
+    const auto task = [](void* data) {
+        const std::unique_ptr<std::shared_ptr<TRun>> owned(static_cast<std::shared_ptr<TRun>*>(data));
+        TRun& run = **owned;
+        TDecodeAnswer answer;
+        const TDecodeJob job{TDecodeKind::Load, QStringLiteral("picture.png"), TLoadOptions{}};
+        run.Outcome = run.Decoders->Run(job, run.Descriptor, std::chrono::seconds(2), answer);
+        run.Ended = true;
+    };
+    TDecoderPool decoders(DecoderProgram(), 1);
+    int endless[2];
+    ASSERT_EQ(pipe2(endless, O_CLOEXEC), 0); // its writer stays open: a read of it waits for ever
+    QFile picture(QStringLiteral(PELORIX_TEST_DATA "/imaging/quad.png"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const auto hung = std::make_shared<TRun>();
+    hung->Decoders = &decoders;
+    hung->Descriptor = endless[0];
+    const auto waiting = std::make_shared<TRun>();
+    waiting->Decoders = &decoders;
+    waiting->Descriptor = picture.handle();
+    {
+        TThreadPool pool(2, 3, std::chrono::milliseconds(400));
+        pool.AddTask(task, new std::shared_ptr<TRun>(hung));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pool.AddTask(task, new std::shared_ptr<TRun>(waiting));
+    }
+    close(endless[0]);
+    close(endless[1]);
+    EXPECT_TRUE(hung->Ended);
+    EXPECT_EQ(hung->Outcome, TDecoderClient::TOutcome::TimedOut);
+    EXPECT_TRUE(waiting->Ended) << "the pool was gone before the waiting decode ended";
+    EXPECT_EQ(waiting->Outcome, TDecoderClient::TOutcome::Answered);
 }
 
 // A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the
