@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory of a cold scan: pelorix-cli scans the mixed set of bench/make_mixed_set.sh with an empty
 # signature cache, and bench/peak_memory.py reports the wall time, the processor time (the scan's and its
-# decoder workers') and the peak resident size of the scan process and of each worker.
+# decoder workers'), the largest sum of proportional set sizes of the scan and its workers at one moment
+# (the tree's memory, shared library pages counted once) with each process's largest, and beside them the
+# resident figures: each process's high-water mark, their sum and the largest resident sum at one moment.
 # Usage: bench/decode_memory_bench.sh [RUNS [BUILD...]]  - each build folder (default build/) is run RUNS
 # times (default 2), alternating, and the run with the best wall time is kept for each.
 set -euo pipefail
@@ -33,9 +35,13 @@ for ((r = 0; r < runs; r++)); do
 done
 
 figure() { tr ' ' '\n' <"$1" | sed -n "s/^$2=//p"; }
-echo "$(find "$set_dir" -type f | wc -l) files, $(nproc) cores, best wall time of $runs runs;" \
-    "peaks in MB (resident high-water marks)"
-printf '%-28s %7s %7s %8s %-15s %8s %9s\n' build "wall s" "cpu s" "main" "workers" "sum" "together"
+echo "$(find "$set_dir" -type f | wc -l) files, $(nproc) cores, best wall time of $runs runs; memory in MiB"
+echo "PSS: largest sum at one moment (together), each process's largest (main, workers)"
+echo "RSS: each process's high-water mark (main, workers), their sum, largest sum at one moment (together)"
+row() { printf '%-28s %7s %7s %-4s %9s %6s %-24s %6s\n' "$@"; }
+row build "wall s" "cpu s" "" together main workers sum
+mb() { awk -v k="$1" 'BEGIN { printf "%.0f", k / 1024 }'; }
+mb_list() { tr ',' '\n' | while read -r k; do [ -n "$k" ] && mb "$k" && echo; done | paste -sd+; }
 for ((b = 0; b < ${#builds[@]}; b++)); do
     best=""
     for ((r = 0; r < runs; r++)); do
@@ -43,10 +49,9 @@ for ((b = 0; b < ${#builds[@]}; b++)); do
         if [ -z "$best" ] || awk -v a="$(figure "$f" wall)" -v b="$(figure "$best" wall)" 'BEGIN { exit !(a < b) }'
         then best=$f; fi
     done
-    mb() { awk -v k="$1" 'BEGIN { printf "%.0f", k / 1024 }'; }
-    workers=$(figure "$best" worker_peaks | tr ',' '\n' | while read -r k; do [ -n "$k" ] && mb "$k" && echo; done |
-        paste -sd+)
-    printf '%-28s %7s %7s %8s %-15s %8s %9s\n' "${builds[$b]}" \
-        "$(figure "$best" wall)" "$(figure "$best" cpu)" "$(mb "$(figure "$best" main_peak)")" "${workers:--}" \
-        "$(mb "$(figure "$best" sum_of_peaks)")" "$(mb "$(figure "$best" together)")"
+    row "${builds[$b]}" "$(figure "$best" wall)" "$(figure "$best" cpu)" PSS \
+        "$(mb "$(figure "$best" pss_together)")" "$(mb "$(figure "$best" main_pss_peak)")" \
+        "$(figure "$best" worker_pss_peaks | mb_list)" ""
+    row "" "" "" RSS "$(mb "$(figure "$best" together)")" "$(mb "$(figure "$best" main_peak)")" \
+        "$(figure "$best" worker_peaks | mb_list)" "$(mb "$(figure "$best" sum_of_peaks)")"
 done

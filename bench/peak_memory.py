@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Runs a command and reports its wall time, processor time and the peak resident sizes of it and of
-every process it starts (the decoder workers).
+"""Runs a command and reports its wall time, processor time and the peak memory of it and of every
+process it starts (the decoder workers).
 
 Usage: peak_memory.py OUTPUT COMMAND...   OUTPUT gets one line of key=value figures (sizes in KB).
 
-The kernel keeps each process's high-water mark of resident memory (VmHWM in /proc/PID/status); the
-command's own comes exactly from wait4, the workers' are read every 5 ms until they end (a worker is killed
-at the end of the scan, long after its last decode). Besides the sum of the peaks (an upper bound: the
-peaks need not fall together) the largest sum of the resident sizes seen at one moment is given.
-Processor time is the command's plus that of every worker it waited for.
+Every 10 ms the command and its descendants are sampled at one moment. The main figure is the largest sum
+of their proportional set sizes (Pss in /proc/PID/smaps_rollup): a page that several of the processes map
+(the shared libraries every worker loads) counts once in the sum, split among them, so the sum is what
+the tree costs the machine. Beside it, for comparison with older figures: each process's kernel
+high-water mark of resident memory (VmHWM in /proc/PID/status; the command's own exactly from wait4),
+the sum of those peaks (an upper bound: the peaks need not fall together and shared pages count in every
+process) and the largest sum of resident sizes (VmRSS) at one moment. Processor time is the command's plus
+that of every worker it waited for.
 """
 import os
 import sys
 import time
+
+SampleSeconds = 0.01
 
 
 def status_fields(pid):
@@ -26,6 +31,17 @@ def status_fields(pid):
     except (OSError, ValueError, IndexError):
         pass
     return fields
+
+
+def proportional_size(pid):
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as rollup:
+            for line in rollup:
+                if line.startswith("Pss:"):
+                    return int(line.split()[1])
+    except (OSError, ValueError, IndexError):
+        pass
+    return 0
 
 
 def descendants(pid):
@@ -48,6 +64,10 @@ def descendants(pid):
     return found
 
 
+def kb_list(values):
+    return ",".join(str(value) for value in sorted(values, reverse=True))
+
+
 def main():
     output, command = sys.argv[1], sys.argv[2:]
     start = time.monotonic()
@@ -55,22 +75,32 @@ def main():
     if child == 0:
         os.execvp(command[0], command)
     worker_peaks = {}
+    worker_pss_peaks = {}
     main_peak = 0
+    main_pss_peak = 0
     together = 0
+    pss_together = 0
     while True:
         pid, status, usage = os.wait4(child, os.WNOHANG)
         if pid == child:
             break
         now = status_fields(child)
+        main_pss = proportional_size(child)
         main_peak = max(main_peak, now.get("VmHWM", 0))
+        main_pss_peak = max(main_pss_peak, main_pss)
         moment = now.get("VmRSS", 0)
+        pss_moment = main_pss
         for worker in descendants(child):
             fields = status_fields(worker)
             if fields:
+                pss = proportional_size(worker)
                 worker_peaks[worker] = max(worker_peaks.get(worker, 0), fields.get("VmHWM", 0))
+                worker_pss_peaks[worker] = max(worker_pss_peaks.get(worker, 0), pss)
                 moment += fields.get("VmRSS", 0)
+                pss_moment += pss
         together = max(together, moment)
-        time.sleep(0.005)
+        pss_together = max(pss_together, pss_moment)
+        time.sleep(SampleSeconds)
     wall = time.monotonic() - start
     # ru_maxrss is the larger of the command's peak and its largest worker's: above every worker peak
     # seen, it is the command's own, exact where the last samples came too late.
@@ -80,10 +110,13 @@ def main():
         "status": os.waitstatus_to_exitcode(status),
         "wall": f"{wall:.2f}",
         "cpu": f"{usage.ru_utime + usage.ru_stime:.2f}",
+        "pss_together": pss_together,
+        "main_pss_peak": main_pss_peak,
+        "worker_pss_peaks": kb_list(worker_pss_peaks.values()),
         "main_peak": main_peak,
         "largest_peak": usage.ru_maxrss,
         "workers": len(worker_peaks),
-        "worker_peaks": ",".join(str(peak) for peak in sorted(worker_peaks.values(), reverse=True)),
+        "worker_peaks": kb_list(worker_peaks.values()),
         "sum_of_peaks": main_peak + sum(worker_peaks.values()),
         "together": together,
     }

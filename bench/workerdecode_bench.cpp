@@ -1,6 +1,6 @@
 // The signature job's decode in the worker processes beside the same decode in-process, over a file set
-// split between two threads as the scan's pool splits it (one worker per thread, started on the thread's
-// first file). Inputs: bench/make_camera_set.sh (camera) and bench/make_imaging_data.sh (mixed: one
+// split between two threads as the scan's pool splits it (the threads share the program's workers, one per
+// logical processor, each started with its first file). Inputs: bench/make_camera_set.sh (camera) and bench/make_imaging_data.sh (mixed: one
 // picture per format group and the 12-MP JPEG). Each thread decodes its share to the 64 x 64 work bitmap,
 // as a scan without a signature cache does; the files are in the page cache.
 #include "imaging/imageprocessor.h"

@@ -29,7 +29,7 @@ void KeepMemoryToOneDecode()
 
 int main(int argc, char** argv)
 {
-    // The worker belongs to the thread that started it; it must not outlive it.
+    // The worker must not outlive the program; its client starts it from a thread that lasts as long.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     KeepMemoryToOneDecode();
     QCoreApplication app(argc, argv);

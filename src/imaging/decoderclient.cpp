@@ -5,14 +5,73 @@
 
 #include <QFile>
 
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+// Runs calls one at a time on a thread that lasts as long as the program. A worker's parent-death signal
+// follows the thread that started it, and the threads that share the workers come and go: a worker started
+// by one of them would die with it, in the middle of another thread's job.
+class TLastingThread
+{
+public:
+    TLastingThread() { std::thread([this] { Serve(); }).detach(); }
+
+    void Call(const std::function<void()>& call)
+    {
+        const std::lock_guard<std::mutex> oneAtATime(Caller);
+        std::unique_lock<std::mutex> guard(Lock);
+        Pending = &call;
+        Changed.notify_all();
+        Changed.wait(guard, [this] { return Pending == nullptr; });
+    }
+
+private:
+    void Serve()
+    {
+        std::unique_lock<std::mutex> guard(Lock);
+        for (;;) {
+            Changed.wait(guard, [this] { return Pending != nullptr; });
+            (*Pending)();
+            Pending = nullptr;
+            Changed.notify_all();
+        }
+    }
+
+    std::mutex Caller;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    const std::function<void()>* Pending = nullptr;
+};
+
+// The worker decodes at the scheduling policy and nice value of the thread that needs it (as if that thread
+// had started it); where raising the priority is not allowed it keeps the lasting thread's.
+void TakeCallersPriority(pid_t worker)
+{
+    sched_param parameters{};
+    const int policy = sched_getscheduler(0);
+    if (policy >= 0 && sched_getparam(0, &parameters) == 0)
+        sched_setscheduler(worker, policy, &parameters);
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(worker), nice);
+}
+
+} // namespace
 
 TDecoderClient::TDecoderClient(QString program) : Program(std::move(program)) {}
 
@@ -38,7 +97,16 @@ bool TDecoderClient::Start()
     const QByteArray program = QFile::encodeName(Program);
     char* const arguments[] = {const_cast<char*>(program.constData()), nullptr};
     pid_t child = -1;
-    const int failed = workerEnd < 0 || posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
+    int failed = 1;
+    if (workerEnd >= 0) {
+        // Leaked on purpose: the thread must outlive every worker.
+        static TLastingThread* const spawner = new TLastingThread;
+        spawner->Call([&] {
+            failed = posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
+        });
+    }
+    if (!failed)
+        TakeCallersPriority(child);
     posix_spawn_file_actions_destroy(&actions);
     if (workerEnd >= 0)
         close(workerEnd);

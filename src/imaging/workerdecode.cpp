@@ -1,6 +1,6 @@
 #include "imaging/workerdecode.h"
 
-#include "imaging/decoderclient.h"
+#include "imaging/decoderpool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,17 +16,11 @@ constexpr int64_t TimeLimitStep = int64_t(256) << 20;
 
 std::atomic<int64_t> timeLimitSeconds{DefaultDecodeTimeLimit.count()};
 
-TDecoderClient& ThreadClient()
-{
-    thread_local TDecoderClient client(DecoderProgram());
-    return client;
-}
-
 // Runs a job on an open file; false when the worker gave no answer, with status and message set.
 bool RunJob(const TDecodeJob& job, int descriptor, int64_t size, TDecodeAnswer& answer, TLoadStatus& status,
             QString& message)
 {
-    switch (ThreadClient().Run(job, descriptor, DecodeTimeLimitFor(size), answer)) {
+    switch (SharedDecoderPool().Run(job, descriptor, DecodeTimeLimitFor(size), answer)) {
     case TDecoderClient::TOutcome::Answered:
         return true;
     case TDecoderClient::TOutcome::Crashed:

@@ -9,8 +9,8 @@
 
 #include <chrono>
 
-// The program's road to a user's files: each call runs in the calling thread's decoder worker process
-// (started on the thread's first call), so a decoder that crashes or hangs costs only that file. The
+// The program's road to a user's files: each call runs in one of the decoder worker processes the program
+// shares among its threads (SharedDecoderPool), so a decoder that crashes or hangs costs only that file. The
 // results are those of the in-process functions of the same names in imagereader.h and exifparams.h,
 // except that a worker that dies gives TLoadStatus::DecoderCrashed and one that overruns its time limit
 // TLoadStatus::DecoderTimedOut.

@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
@@ -365,6 +366,59 @@ TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)
     EXPECT_TRUE(normal->Ended);
     EXPECT_EQ(normal->Status, TLoadStatus::Ok);
     EXPECT_EQ(normal->Tid, endless->Tid) << "the decoding thread was given up and replaced";
+}
+
+// A thread waiting for a decoder worker that another thread's overrunning decode holds waits beyond the stall
+// timeout, but only until that decode is stopped at its limit: the stall rule leaves it alone too, so a
+// further task goes to one of the two threads instead of one that replaces a given-up thread.
+TEST(DecodeInPool, ThreadWaitingForABusyDecoderWorkerIsNotGivenUp)
+{
+    struct TRun
+    {
+        TDecoderPool* Decoders = nullptr;
+        int Descriptor = -1;
+        pid_t Tid = 0;
+        TDecoderClient::TOutcome Outcome = TDecoderClient::TOutcome::Crashed;
+        std::atomic<bool> Ended{false};
+    };
+    const auto task = [](void* data) {
+        const std::unique_ptr<std::shared_ptr<TRun>> owned(static_cast<std::shared_ptr<TRun>*>(data));
+        TRun& run = **owned;
+        run.Tid = gettid();
+        TDecodeAnswer answer;
+        const TDecodeJob job{TDecodeKind::Load, QStringLiteral("picture.png"), TLoadOptions{}};
+        run.Outcome = run.Decoders->Run(job, run.Descriptor, std::chrono::seconds(2), answer);
+        run.Ended = true;
+    };
+    TDecoderPool decoders(DecoderProgram(), 1);
+    int endless[2];
+    ASSERT_EQ(pipe2(endless, O_CLOEXEC), 0); // its writer stays open: a read of it waits for ever
+    QFile picture(QStringLiteral(PELORIX_TEST_DATA "/imaging/quad.png"));
+    QFile again(picture.fileName());
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+    std::shared_ptr<TRun> runs[3];
+    const int descriptors[] = {endless[0], picture.handle(), again.handle()};
+    for (int i = 0; i < 3; ++i) {
+        runs[i] = std::make_shared<TRun>();
+        runs[i]->Decoders = &decoders;
+        runs[i]->Descriptor = descriptors[i];
+    }
+    {
+        TThreadPool pool(2, 3, std::chrono::milliseconds(400));
+        for (const auto& run : runs) {
+            pool.AddTask(task, new std::shared_ptr<TRun>(run));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    close(endless[0]);
+    close(endless[1]);
+    EXPECT_EQ(runs[0]->Outcome, TDecoderClient::TOutcome::TimedOut);
+    for (const auto& run : runs)
+        EXPECT_TRUE(run->Ended) << "the pool was gone before a decode ended";
+    EXPECT_EQ(runs[1]->Outcome, TDecoderClient::TOutcome::Answered);
+    EXPECT_EQ(runs[2]->Outcome, TDecoderClient::TOutcome::Answered);
+    EXPECT_TRUE(runs[2]->Tid == runs[0]->Tid || runs[2]->Tid == runs[1]->Tid)
+        << "the waiting thread was given up and replaced";
 }
 
 // A signature job that the pool gave up ends after its scan: the scan's lists and its record stay as the

@@ -266,12 +266,14 @@ private Q_SLOTS:
         broken.write("\x89PNG\r\n\x1a\n this is not a picture");
         broken.close();
 
+        // Large enough that a scan of them lasts several animation frames, also with decoder workers that
+        // an earlier scan has started.
         manyImages = Sandbox("many");
         for (int folder = 0; folder < 30; ++folder) {
             const QString path = manyImages + QStringLiteral("/f%1").arg(folder);
             QVERIFY(QDir().mkpath(path));
             for (int i = 0; i < 6; ++i)
-                WriteImage(path + QStringLiteral("/i%1.png").arg(i), quint32(100 + folder * 10 + i), 96);
+                WriteImage(path + QStringLiteral("/i%1.png").arg(i), quint32(100 + folder * 10 + i), 768);
         }
     }
 
