@@ -3,6 +3,8 @@
 #include "base/filetime.h"
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
+#include "engine/scanstate.h"
+#include "imaging/decodecancel.h"
 #include "imaging/exifparams.h"
 #include "imaging/workerdecode.h"
 
@@ -26,7 +28,14 @@ void TGetFileParams::Execute(void* task)
 
 void TGetFileParams::Run()
 {
-    const TExifParams params = DecodeExifParams(Image->FullName());
+    TExifParams params;
+    {
+        const TDecodeCancelScope cancel(ScanState().Aborted);
+        params = DecodeExifParams(Image->FullName());
+    }
+    // A stopped scan may have cut the read short: the record stays as if its task never ran.
+    if (ScanState().Aborted.load())
+        return;
     const uint8_t checkState = static_cast<uint8_t>(finder.FolderHasFlag(Image->Path, ffSelfScanDisabled));
     const int folderIndex = finder.FolderIndexOf(Image->FullName());
     {

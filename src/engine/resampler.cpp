@@ -6,6 +6,7 @@
 #include "engine/scanstate.h"
 #include "engine/signature.h"
 #include "imaging/bitmap.h"
+#include "imaging/decodecancel.h"
 #include "imaging/imagefile.h"
 #include "imaging/imageprocessor.h"
 #include "imaging/workerdecode.h"
@@ -163,9 +164,12 @@ void TResampler::Run()
         LogLine(QStringLiteral("Loading ") + Quoted(work.FullName()));
     });
 
+    // Stop ends a decode at once, even one that hangs its worker; what it cut short is no fault of the file.
+    const TDecodeCancelScope cancel(ScanState().Aborted);
     TBitmap loaded;
     if (!Load(loaded)) {
-        ReportCorrupt();
+        if (!ScanState().Aborted.load())
+            ReportCorrupt();
         return;
     }
     Show([&] { LogLine(QStringLiteral("Loaded ") + Quoted(work.FullName())); });
@@ -174,7 +178,8 @@ void TResampler::Run()
         BuildAutoCrop(loaded);
     TBitmap square;
     if (!Reduce(loaded, square)) {
-        ReportCorrupt();
+        if (!ScanState().Aborted.load())
+            ReportCorrupt();
         return;
     }
     work.Signature->BuildFromBitmap(square.Data(), square.Stride());

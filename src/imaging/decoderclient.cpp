@@ -1,15 +1,18 @@
 #include "imaging/decoderclient.h"
 
 #include "base/boundedwait.h"
+#include "imaging/decodecancel.h"
 #include "imaging/decodeserver.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <poll.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -153,10 +156,34 @@ TDecoderClient::TOutcome TDecoderClient::Run(const TDecodeJob& job, int descript
     const auto deadline = std::chrono::steady_clock::now() + limit;
     QByteArray reply;
     TReceived received = TReceived::Closed;
-    if (SendMessage(Socket, EncodeJob(job), descriptor))
-        received = ReceiveMessage(Socket, reply, nullptr, deadline);
+    bool cancelled = false;
+    if (SendMessage(Socket, EncodeJob(job), descriptor)) {
+        received = AwaitAnswer(deadline, cancelled) ? ReceiveMessage(Socket, reply, nullptr, deadline)
+                                                    : TReceived::TimedOut;
+    }
     if (received == TReceived::Ok && DecodeAnswer(reply, job.Kind, answer))
         return TOutcome::Answered;
     Stop();
+    if (cancelled)
+        return TOutcome::Cancelled;
     return received == TReceived::TimedOut ? TOutcome::TimedOut : TOutcome::Crashed;
+}
+
+bool TDecoderClient::AwaitAnswer(std::chrono::steady_clock::time_point deadline, bool& cancelled) const
+{
+    for (;;) {
+        if (CurrentDecodeCancel && CurrentDecodeCancel->load()) {
+            cancelled = true;
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now), DecodeCancelCheck);
+        pollfd answer{Socket, POLLIN, 0};
+        const int ready = poll(&answer, 1, static_cast<int>(wait.count()) + 1);
+        // Readable, closed or failed: ReceiveMessage tells which.
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+            return true;
+    }
 }

@@ -18,6 +18,7 @@ public:
         Crashed,     // the worker died or answered nonsense
         TimedOut,    // no answer within the limit: the worker was killed
         CannotStart, // the worker program could not be started
+        Cancelled,   // the calling thread's cancel flag was set: the worker was killed
     };
 
     explicit TDecoderClient(QString program);
@@ -34,6 +35,9 @@ public:
 
 private:
     bool Start();
+    // Waits until the worker's answer starts to arrive: false at the deadline or when the calling thread's
+    // cancel flag is set.
+    bool AwaitAnswer(std::chrono::steady_clock::time_point deadline, bool& cancelled) const;
     void Stop();
 
     QString Program;

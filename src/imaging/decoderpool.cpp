@@ -1,6 +1,7 @@
 #include "imaging/decoderpool.h"
 
 #include "base/boundedwait.h"
+#include "imaging/decodecancel.h"
 #include "imaging/decodeserver.h"
 #include "imaging/workerdecode.h"
 
@@ -19,38 +20,48 @@ TDecoderClient::TOutcome TDecoderPool::Run(const TDecodeJob& job, int descriptor
 {
     // The client adds the start-up limit only when its worker must start; counting it always keeps the
     // deadline an upper bound.
-    TSlot& slot = Take(TClock::now() + DecoderStartLimit + limit);
+    TSlot* slot = Take(TClock::now() + DecoderStartLimit + limit);
+    if (!slot)
+        return TDecoderClient::TOutcome::Cancelled;
     struct TGiveBack
     {
         TDecoderPool& Pool;
         TSlot& Taken;
         ~TGiveBack() { Pool.Give(Taken); }
-    } const giveBack{*this, slot};
-    return slot.Client->Run(job, descriptor, limit, answer);
+    } const giveBack{*this, *slot};
+    return slot->Client->Run(job, descriptor, limit, answer);
 }
 
-TDecoderPool::TSlot& TDecoderPool::Take(TClock::time_point deadline)
+TDecoderPool::TSlot* TDecoderPool::Take(TClock::time_point deadline)
 {
     std::unique_lock<std::mutex> guard(Lock);
     const uint64_t ticket = NextTicket++;
     TSlot* slot = nullptr;
-    while (!(ticket == NowServing && (slot = IdleSlot()))) {
+    // A cancelled job still leaves in its turn, so the ones behind it keep their order.
+    const auto cancelled = [] { return CurrentDecodeCancel && CurrentDecodeCancel->load(); };
+    while (!(ticket == NowServing && (cancelled() || (slot = IdleSlot())))) {
         // Every busy worker ends its job by its deadline and wakes the waiters, and with none busy the first
         // in line takes a worker at once and wakes the others: the wait is bounded, so the thread pool's
         // stall rule must not give this thread up meanwhile.
         const std::optional<TClock::time_point> latest = LatestDeadline();
         const TBoundedWait bounded(latest.value_or(TClock::now()));
-        if (latest)
-            Freed.wait_until(guard, *latest);
+        // A job that may be cancelled looks at its flag now and then; nothing wakes it when the flag is set.
+        std::optional<TClock::time_point> until = latest;
+        if (CurrentDecodeCancel)
+            until = std::min(latest.value_or(TClock::time_point::max()), TClock::now() + DecodeCancelCheck);
+        if (until)
+            Freed.wait_until(guard, *until);
         else
             Freed.wait(guard);
     }
     ++NowServing;
+    // The next in line may find another idle worker, or leave in its turn.
+    Freed.notify_all();
+    if (!slot)
+        return nullptr;
     slot->Busy = true;
     slot->Deadline = deadline;
-    // The next in line may find another idle worker.
-    Freed.notify_all();
-    return *slot;
+    return slot;
 }
 
 void TDecoderPool::Give(TSlot& slot)

@@ -35,7 +35,8 @@ private:
         TClock::time_point Deadline{}; // by when its running job ends for sure
     };
 
-    TSlot& Take(TClock::time_point deadline);
+    // The worker for a job in its turn; null when the calling thread's decodes were cancelled meanwhile.
+    TSlot* Take(TClock::time_point deadline);
     void Give(TSlot& slot);
     TSlot* IdleSlot();
     // The latest deadline of the busy workers; none while all are idle.

@@ -12,6 +12,7 @@ enum class TLoadStatus {
     AccessDenied,    // the file cannot be opened or read
     DecoderCrashed,  // the decoder worker died on the file
     DecoderTimedOut, // the decoder worker took longer than its limit and was stopped
+    Cancelled,       // the caller's cancel flag stopped the decode (decodecancel.h)
 };
 
 // How a camera-raw file is decoded; other formats ignore it.

@@ -31,6 +31,10 @@ bool RunJob(const TDecodeJob& job, int descriptor, int64_t size, TDecodeAnswer& 
         status = TLoadStatus::DecoderTimedOut;
         message = QStringLiteral("decoder timed out");
         return false;
+    case TDecoderClient::TOutcome::Cancelled:
+        status = TLoadStatus::Cancelled;
+        message = QStringLiteral("decode cancelled");
+        return false;
     case TDecoderClient::TOutcome::CannotStart:
         break;
     }

@@ -326,6 +326,32 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     EXPECT_TRUE(text.contains("*** ERROR Loading (decoder timed out) *** \"" + photos + "endless.jpg\""));
 }
 
+// Stop ends a decode that hangs its worker at once instead of at the decoder's time limit, and the file it cut
+// short is not listed as corrupt.
+TEST_F(DFinderThreadTest, StopEndsADecodeThatHangs)
+{
+    const QString folder = Folder("hanging");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(WriteEndlessScansJpeg(folder + "endless.jpg"));
+    finder.Folders = {{folder, 0}};
+    settings->DecoderTimeLimit = 300;
+    TDFinderThread thread(finder, *settings, fileFinder, QStringLiteral("Hanging"));
+    thread.start();
+    bool decoding = false;
+    for (int i = 0; i < 12000 && !decoding; ++i) {
+        decoding = WorkerDecoding(QStringLiteral("endless.jpg")) != 0;
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(decoding);
+    const auto stopped = std::chrono::steady_clock::now();
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(200000));
+    SetDecodeTimeLimit(DefaultDecodeTimeLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(10))
+        << "the scan waited for the decoder's time limit";
+    EXPECT_TRUE(ScanState().CorruptImages.isEmpty()) << qPrintable(ScanState().CorruptImages.join(", "));
+}
+
 // A decode that overruns its limit ends in the pool's thread: the stall rule waits for the worker to be
 // killed instead of giving the thread up, so no thread runs on detached and nothing arrives late.
 TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)

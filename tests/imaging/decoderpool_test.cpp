@@ -1,3 +1,4 @@
+#include "imaging/decodecancel.h"
 #include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -65,6 +67,55 @@ TEST(DecoderPool, JobsOfMoreThreadsThanWorkersWaitTheirTurn)
             << waiter.Name;
         EXPECT_GE(waiter.Took, 1s) << waiter.Name << " did not wait for the busy worker";
     }
+}
+
+// A set cancel flag ends its thread's jobs at once: the one a worker hangs on (the worker is killed) and the one
+// still waiting for a worker. A job of another thread, waiting behind both, runs as usual.
+TEST(DecoderPool, CancelledJobsEndAtOnceAndOthersRun)
+{
+    TDecoderPool pool(DecoderProgram(), 1);
+    std::atomic<bool> stop{false};
+    int endless[2];
+    ASSERT_EQ(pipe2(endless, O_CLOEXEC), 0);
+    const auto start = TClock::now();
+    TOutcome hung = TOutcome::Answered;
+    TOutcome queued = TOutcome::Answered;
+    TClock::duration hungTook{};
+    std::thread first([&] {
+        const TDecodeCancelScope cancel(stop);
+        TDecodeAnswer answer;
+        hung = pool.Run(TDecodeJob{TDecodeKind::Load, QStringLiteral("loop.tga"), TLoadOptions{}}, endless[0],
+                        120s, answer);
+        hungTook = TClock::now() - start;
+    });
+    std::this_thread::sleep_for(200ms);
+    std::thread second([&] {
+        const TDecodeCancelScope cancel(stop);
+        TDecodeAnswer answer;
+        queued = pool.Run(TDecodeJob{TDecodeKind::Load, QStringLiteral("loop.tga"), TLoadOptions{}}, endless[0],
+                          120s, answer);
+    });
+    std::this_thread::sleep_for(100ms);
+    TOutcome other = TOutcome::Crashed;
+    TDecodeAnswer otherAnswer;
+    std::thread third([&] {
+        QFile file(ImagingFixture("quad.png"));
+        if (file.open(QIODevice::ReadOnly))
+            other = pool.Run(TDecodeJob{TDecodeKind::Load, file.fileName(), TLoadOptions{}}, file.handle(), 120s,
+                             otherAnswer);
+    });
+    std::this_thread::sleep_for(300ms);
+    stop = true;
+    first.join();
+    second.join();
+    third.join();
+    close(endless[0]);
+    close(endless[1]);
+    EXPECT_EQ(hung, TOutcome::Cancelled);
+    EXPECT_LT(hungTook, 60s) << "the hanging job ran to its limit";
+    EXPECT_EQ(queued, TOutcome::Cancelled);
+    EXPECT_EQ(other, TOutcome::Answered);
+    EXPECT_TRUE(otherAnswer.Load.Ok() && ShowsQuadrants(otherAnswer.Bitmap, 0));
 }
 
 } // namespace
