@@ -1,0 +1,280 @@
+#include "engine/comparelist.h"
+#include "engine/comparestage.h"
+#include "engine/dfinder.h"
+#include "engine/dgroup.h"
+#include "engine/signature.h"
+#include "engine/similarity.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// A grid with a photo's 1/f amplitude spectrum: octaves of smooth noise, each as strong as it is wide.
+std::vector<double> FractalField(std::mt19937& random, int n)
+{
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<double> field(size_t(n * n), 0.0);
+    for (int cells = 2; cells <= n; cells *= 2) {
+        const int side = cells + 1;
+        std::vector<double> lattice(size_t(side * side));
+        for (double& value : lattice)
+            value = unit(random) / cells;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const double fy = double(y) * cells / n, fx = double(x) * cells / n;
+                const int y0 = int(fy), x0 = int(fx);
+                const double wy = fy - y0, wx = fx - x0;
+                const double* row0 = &lattice[size_t(y0 * side + x0)];
+                const double top = row0[0] + wx * (row0[1] - row0[0]);
+                const double bottom = row0[side] + wx * (row0[side + 1] - row0[side]);
+                field[size_t(y * n + x)] += top + wy * (bottom - top);
+            }
+    }
+    return field;
+}
+
+std::unique_ptr<TSignature> SignatureOf(int resample, const std::vector<double>& field)
+{
+    auto signature = std::make_unique<TSignature>(resample);
+    for (int i = 0; i < signature->Count(); ++i)
+        signature->Values()[i] = static_cast<uint16_t>(
+            std::clamp(std::lround(6000 + 9000 * field[size_t(i)]), 0L, long(TSignature::MaxCellValue)));
+    signature->UpdateSums();
+    return signature;
+}
+
+std::vector<double> FieldOf(const TSignature& signature)
+{
+    std::vector<double> field(size_t(signature.Count()));
+    for (int i = 0; i < signature.Count(); ++i)
+        field[size_t(i)] = (signature.Values()[i] - 6000) / 9000.0;
+    return field;
+}
+
+// `base` blended with other noise until the two correlate at `target`, as near as the grid's integers allow.
+std::unique_ptr<TSignature> CorrelatedWith(const TSignature& base, double target, std::mt19937& random)
+{
+    const int resample = base.GridSize() * 4;
+    const std::vector<double> field = FieldOf(base);
+    const std::vector<double> noise = FractalField(random, base.GridSize());
+    const auto blend = [&](double weight) {
+        std::vector<double> mixed(field.size());
+        for (size_t i = 0; i < mixed.size(); ++i)
+            mixed[i] = field[i] + weight * noise[i];
+        return SignatureOf(resample, mixed);
+    };
+    double low = 0, high = 8;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (double(blend(middle)->Correlate(base)) >= target ? low : high) = middle;
+    }
+    return blend(low);
+}
+
+std::unique_ptr<TSignature> Flat(int resample, uint16_t value)
+{
+    auto signature = std::make_unique<TSignature>(resample);
+    std::fill_n(signature->Values(), signature->Count(), value);
+    signature->UpdateSums();
+    return signature;
+}
+
+// The same values in reverse order: equal sums of squares, so the grids count as identical.
+std::unique_ptr<TSignature> Reversed(const TSignature& source)
+{
+    auto signature = std::make_unique<TSignature>(source.GridSize() * 4);
+    std::reverse_copy(source.Values(), source.Values() + source.Count(), signature->Values());
+    signature->UpdateSums();
+    return signature;
+}
+
+struct TCase
+{
+    int Resample;
+    float Percent;
+    bool AllVariants; // the flips too
+    bool Shared;      // sources against a separate target list, as an image search or a batch run
+};
+
+TCompareOptions OptionsOf(const TCase& c)
+{
+    TCompareOptions options;
+    options.Threshold = SimilarityThreshold(c.Percent);
+    options.FlipHorizontal = options.FlipVertical = c.AllVariants;
+    return options;
+}
+
+constexpr int Slots[] = {vtMain, vtRotate90, vtRotate180, vtRotate270, vtFlipH, vtFlipV, vtAutoCrop};
+
+// Natural-like images, with pairs placed just around the threshold in every try (on B's side and on A's),
+// pairs of equal sums of squares, flat grids, and images without variants. Every quick hash is the same,
+// so the correlation alone decides.
+std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
+{
+    std::mt19937 random(static_cast<unsigned>(c.Resample * 1000 + c.Percent));
+    std::vector<std::shared_ptr<TDImage>> images;
+    const auto add = [&](bool variants) {
+        auto image = std::make_shared<TDImage>(QStringLiteral("/p/%1.jpg").arg(images.size()), c.Resample, 10, 1);
+        image->Width = image->Height = 100;
+        for (int slot : Slots)
+            if (slot == vtMain || variants)
+                *image->SignatureSlot(slot) = SignatureOf(c.Resample, FractalField(random, c.Resample / 4));
+        image->QuickHash.fill(TQuickHash{0x0123456789abcdefull, 0x00fedcba98765432ull});
+        images.push_back(image);
+        return image.get();
+    };
+    const double t = SimilarityThreshold(c.Percent);
+    for (const double offset : {-3e-3, -1e-4, -1e-5, 0.0, 1e-5, 1e-4, 3e-3}) {
+        const double target = std::min(1.0, t + offset);
+        for (int slot : Slots) {
+            TDImage* a = add(true);
+            TDImage* b = add(true);
+            *b->SignatureSlot(slot) = CorrelatedWith(*a->Signature, target, random);
+            if (slot != vtMain) {
+                TDImage* c2 = add(true);
+                c2->Signature = CorrelatedWith(*a->SignatureOf(slot), target, random);
+            }
+        }
+    }
+    for (int slot : Slots) {
+        TDImage* a = add(true);
+        *add(true)->SignatureSlot(slot) = Reversed(*a->Signature);
+        add(true)->Signature = Reversed(*a->SignatureOf(slot));
+    }
+    add(false)->Signature = Flat(c.Resample, 5000);
+    add(true)->Signature = Flat(c.Resample, 7000);
+    add(false)->Signature = Flat(c.Resample, 5000);
+    *add(true)->SignatureSlot(vtRotate90) = Flat(c.Resample, 5000);
+    for (int k = 0; k < 40; ++k)
+        add(k % 3 != 0);
+    // Mixed into the list, not in runs.
+    std::shuffle(images.begin(), images.end(), random);
+    return images;
+}
+
+struct TRun
+{
+    std::vector<std::vector<QString>> Groups;
+    std::vector<float> Similarities;
+    bool Indexed = false;
+};
+
+TRun Compare(const TCase& c, TCompareList::TRoad road)
+{
+    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor(c);
+    TDFinder finder;
+    finder.Images = images;
+    const size_t sources = c.Shared ? images.size() / 3 : 0;
+    const std::vector<std::shared_ptr<TDImage>> targets(images.begin() + static_cast<std::ptrdiff_t>(sources),
+                                                        images.end());
+    auto list = std::make_shared<const TCompareList>(c.Shared ? targets : images, OptionsOf(c), road);
+    TRun run;
+    run.Indexed = list->Indexed();
+    {
+        TCompareStage stage(finder, list, c.Shared, 4, 3);
+        if (c.Shared) {
+            for (size_t s = 0; s < sources; ++s)
+                stage.Queue(images[s], -1);
+        } else {
+            for (int i = 0; i + 1 < list->Count(); ++i)
+                stage.Queue(images[static_cast<size_t>(i)], i);
+        }
+    }
+    for (const auto& group : finder.Groups) {
+        run.Groups.emplace_back();
+        for (const TDImage* member : group->Members) {
+            run.Groups.back().push_back(member->FileName);
+            run.Similarities.push_back(member->Similarity);
+        }
+    }
+    return run;
+}
+
+class CompareIndexTest : public ::testing::TestWithParam<TCase>
+{
+};
+
+} // namespace
+
+// The index may only leave out pairs that no try brings to the threshold: every pair a try reaches it with
+// is a candidate, and the groups are those of the pair-by-pair road.
+TEST_P(CompareIndexTest, FindsEveryMatchingPairAndTheSameGroups)
+{
+    const TCase c = GetParam();
+    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor(c);
+    const TCompareList list(images, OptionsOf(c), TCompareList::TRoad::Indexed);
+    ASSERT_TRUE(list.Indexed());
+    const float t = list.Options().Threshold;
+    int matches = 0;
+    int nearMisses = 0;
+    std::vector<int32_t> candidates;
+    for (int a = 0; a < list.Count(); ++a) {
+        const int after = c.Shared ? -1 : a;
+        list.IndexedCandidates(*list.At(a), after, candidates);
+        ASSERT_TRUE(std::is_sorted(candidates.begin(), candidates.end()));
+        ASSERT_EQ(std::adjacent_find(candidates.begin(), candidates.end()), candidates.end());
+        for (int b = after + 1; b < list.Count(); ++b) {
+            float best = -2;
+            for (const TCompareList::TTry& attempt : list.Tries()) {
+                const TSignature* x = list.At(a)->SignatureOf(attempt.SlotA);
+                const TSignature* y = list.At(b)->SignatureOf(attempt.SlotB);
+                if (x && y)
+                    best = std::max(best, x->Correlate(*y));
+            }
+            const bool isCandidate = std::binary_search(candidates.begin(), candidates.end(), b);
+            if (ReachesThreshold(t, best)) {
+                ++matches;
+                EXPECT_TRUE(isCandidate) << "pair " << a << ", " << b << " at " << best;
+            } else if (double(best) > double(t) - 3e-3) {
+                ++nearMisses;
+            }
+        }
+    }
+    EXPECT_GE(matches, 50);
+    if (c.Percent < 100) {
+        EXPECT_GE(nearMisses, 20);
+    }
+
+    const TRun indexed = Compare(c, TCompareList::TRoad::Indexed);
+    const TRun pairByPair = Compare(c, TCompareList::TRoad::PairByPair);
+    EXPECT_TRUE(indexed.Indexed);
+    EXPECT_FALSE(pairByPair.Indexed);
+    EXPECT_FALSE(indexed.Groups.empty());
+    EXPECT_EQ(indexed.Groups, pairByPair.Groups);
+    EXPECT_EQ(indexed.Similarities, pairByPair.Similarities);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompareIndexTest,
+                         ::testing::Values(TCase{48, 95, false, false}, TCase{128, 95, true, true},
+                                           TCase{64, 90, true, false}, TCase{64, 100, false, false},
+                                           TCase{48, 50, true, false}, TCase{64, 95, false, true}));
+
+// Thresholds that leave no radius to prune with, grids of two sizes and noise without low-frequency
+// structure take the pair-by-pair road.
+TEST(CompareIndex, TakesThePairByPairRoadWhereItCannotPay)
+{
+    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor({64, 95, false, false});
+    TCompareOptions options;
+    options.Threshold = 0;
+    EXPECT_FALSE(TCompareList(images, options, TCompareList::TRoad::Indexed).Indexed());
+    options.Threshold = SimilarityThreshold(95);
+    EXPECT_TRUE(TCompareList(images, options).Indexed());
+
+    std::vector<std::shared_ptr<TDImage>> mixed = images;
+    mixed.push_back(ImagesFor({48, 95, false, false}).front());
+    EXPECT_FALSE(TCompareList(mixed, options, TCompareList::TRoad::Indexed).Indexed());
+
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> value(0, TSignature::MaxCellValue);
+    for (const auto& image : images)
+        for (int slot : Slots)
+            if (TSignature* signature = image->SignatureSlot(slot)->get()) {
+                for (int i = 0; i < signature->Count(); ++i)
+                    signature->Values()[i] = static_cast<uint16_t>(value(random));
+                signature->UpdateSums();
+            }
+    EXPECT_FALSE(TCompareList(images, options).Indexed());
+}
