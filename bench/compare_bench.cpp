@@ -274,6 +274,26 @@ void BM_PrefilterOnly(benchmark::State& state)
 }
 
 
+// The index alone on one thread over the natural set: the time to find every image's candidates and the share
+// of pairs they make up.
+void BM_IndexOnly(benchmark::State& state)
+{
+    TDFinder finder;
+    FillNaturalFinder(finder, static_cast<int>(state.range(0)));
+    TCompareOptions options;
+    options.Threshold = SimilarityThreshold(95);
+    const TCompareList list(finder.Images, options, TCompareList::TRoad::Indexed);
+    int64_t candidates = 0;
+    for (auto _ : state) {
+        std::vector<int32_t> found;
+        for (int a = 0; a + 1 < list.Count(); ++a) {
+            list.IndexedCandidates(*list.At(a), a, found);
+            candidates += static_cast<int64_t>(found.size());
+        }
+    }
+    state.counters["candidateShare"] = double(candidates) / (double(list.Count()) * (list.Count() - 1) / 2);
+}
+
 // The images of a folder (PELORIX_PHOTOS) whose signatures a scan stored in the cache "photos" of the cache
 // folder PELORIX_PHOTO_CACHE at precision 1, e.g. after
 //   XDG_CACHE_HOME=DIR/xdg XDG_CONFIG_HOME=DIR/xdg pelorix-cli --cache photos FOLDER
@@ -348,6 +368,7 @@ BENCHMARK(BM_ComparePhaseNatural)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_IndexOnly)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PhotoSignatures)->Arg(95)->Arg(90)->Arg(80)->Iterations(1);
 
 BENCHMARK_MAIN();

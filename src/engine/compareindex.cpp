@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <immintrin.h>
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr double Scale = 4096;
 // to the one division and the square root, and every grid that is not flat has a spread of at least 1).
 constexpr double CorrelationSlack = 1e-4;
 // Points per leaf of the tree.
-constexpr int LeafSize = 24;
+constexpr int LeafSize = 32;
 // Main signatures compared pairwise to estimate how much of the list the index hands to the comparer.
 constexpr int SampleSize = 600;
 
@@ -59,6 +61,79 @@ int32_t SquaredDistance(const TPoint& a, const int16_t* b)
     }
     return total;
 }
+
+// Appends the ids after `after` of the points within the radius of `query`, one point per step.
+void ScanPortable(const TPoint& query, const TPoint* points, const int32_t* ids, int count, int32_t radiusSquared,
+                  int after, std::vector<int32_t>& out)
+{
+    for (int i = 0; i < count; ++i)
+        if (ids[i] > after && SquaredDistance(query, points[i].data()) <= radiusSquared)
+            out.push_back(ids[i]);
+}
+
+// The same with the sixteen coordinates of a point in one register: their differences fit 16 bits, and
+// one multiply-add gives eight sums of two squares.
+__attribute__((target("avx2"))) void ScanAvx2(const TPoint& query, const TPoint* points, const int32_t* ids,
+                                              int count, int32_t radiusSquared, int after,
+                                              std::vector<int32_t>& out)
+{
+    static_assert(sizeof(TPoint) == sizeof(__m256i));
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.data()));
+    for (int i = 0; i < count; ++i) {
+        const __m256i difference =
+            _mm256_sub_epi16(q, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(points[i].data())));
+        const __m256i squares = _mm256_madd_epi16(difference, difference);
+        __m128i total = _mm_add_epi32(_mm256_castsi256_si128(squares), _mm256_extracti128_si256(squares, 1));
+        total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+        total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+        if (_mm_cvtsi128_si32(total) <= radiusSquared && ids[i] > after)
+            out.push_back(ids[i]);
+    }
+}
+
+// Squared distance from a point to a box (the lowest and highest coordinates of a set of points).
+int32_t BoxDistancePortable(const TPoint& query, const TPoint& low, const TPoint& high)
+{
+    int32_t total = 0;
+    for (size_t k = 0; k < Dimensions; ++k) {
+        const int32_t outside = std::max({int32_t(low[k]) - query[k], int32_t(query[k]) - high[k], 0});
+        total += outside * outside;
+    }
+    return total;
+}
+
+__attribute__((target("avx2"))) int32_t BoxDistanceAvx2(const TPoint& query, const TPoint& low, const TPoint& high)
+{
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.data()));
+    const __m256i below = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(low.data())), q);
+    const __m256i above = _mm256_sub_epi16(q, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(high.data())));
+    const __m256i outside = _mm256_max_epi16(_mm256_max_epi16(below, above), _mm256_setzero_si256());
+    const __m256i squares = _mm256_madd_epi16(outside, outside);
+    __m128i total = _mm_add_epi32(_mm256_castsi256_si128(squares), _mm256_extracti128_si256(squares, 1));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+    return _mm_cvtsi128_si32(total);
+}
+
+using TBoxDistance = int32_t (*)(const TPoint&, const TPoint&, const TPoint&);
+
+TBoxDistance ChosenBoxDistance()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? BoxDistanceAvx2 : BoxDistancePortable;
+}
+
+const TBoxDistance BoxDistance = ChosenBoxDistance();
+
+using TScan = void (*)(const TPoint&, const TPoint*, const int32_t*, int, int32_t, int, std::vector<int32_t>&);
+
+TScan ChosenScan()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanPortable;
+}
+
+const TScan Scan = ChosenScan();
 
 } // namespace
 
@@ -145,8 +220,7 @@ public:
     {
         if (ids.empty())
             return;
-        std::array<int32_t, Dimensions> offsets{};
-        Search(0, 0, static_cast<int>(ids.size()), query, offsets, 0, radiusSquared, after, out);
+        Search(0, 0, static_cast<int>(ids.size()), query, radiusSquared, after, out);
     }
 
     // Appends the ids after `after` of the signatures whose sum of squares is `sumOfSquares`.
@@ -169,7 +243,7 @@ public:
     size_t Bytes() const
     {
         return points.size() * sizeof(TPoint) + ids.size() * 4 + sums.size() * sizeof(sums[0]) +
-               splitDimensions.size() + splitValues.size() * 2;
+               splitDimensions.size() + splitValues.size() * 2 + boxes.size() * sizeof(boxes[0]);
     }
 
 private:
@@ -184,6 +258,7 @@ private:
             nodes *= 2;
         splitDimensions.resize(2 * nodes);
         splitValues.resize(2 * nodes);
+        boxes.resize(2 * nodes);
         Split(0, 0, count, loose, order);
         points.resize(loose.size());
         std::vector<int32_t> looseIds = ids;
@@ -197,23 +272,23 @@ private:
     // to the split value, the upper half values from it on.
     void Split(size_t node, int from, int to, const std::vector<TPoint>& loose, std::vector<int32_t>& order)
     {
+        TPoint& low = boxes[node].first;
+        TPoint& high = boxes[node].second;
+        low.fill(INT16_MAX);
+        high.fill(INT16_MIN);
+        for (int i = from; i < to; ++i) {
+            const TPoint& point = loose[size_t(order[size_t(i)])];
+            for (size_t k = 0; k < Dimensions; ++k) {
+                low[k] = std::min(low[k], point[k]);
+                high[k] = std::max(high[k], point[k]);
+            }
+        }
         if (to - from <= LeafSize)
             return;
         int widest = 0;
-        int widestSpread = -1;
-        for (int k = 0; k < Dimensions; ++k) {
-            int low = INT16_MAX;
-            int high = INT16_MIN;
-            for (int i = from; i < to; ++i) {
-                const int value = loose[size_t(order[size_t(i)])][size_t(k)];
-                low = std::min(low, value);
-                high = std::max(high, value);
-            }
-            if (high - low > widestSpread) {
-                widestSpread = high - low;
-                widest = k;
-            }
-        }
+        for (size_t k = 1; k < Dimensions; ++k)
+            if (high[k] - low[k] > high[size_t(widest)] - low[size_t(widest)])
+                widest = static_cast<int>(k);
         const int middle = from + (to - from) / 2;
         std::nth_element(order.begin() + from, order.begin() + middle, order.begin() + to, [&](int32_t a, int32_t b) {
             return loose[size_t(a)][size_t(widest)] < loose[size_t(b)][size_t(widest)];
@@ -224,42 +299,31 @@ private:
         Split(2 * node + 2, middle, to, loose, order);
     }
 
-    // `offsets` holds, per dimension, how far the query lies outside the box of this node; `reach` is the
-    // sum of their squares, a lower bound of the distance to every point below the node.
-    void Search(size_t node, int from, int to, const TPoint& query, std::array<int32_t, Dimensions>& offsets,
-                int32_t reach, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
+    // Visits the nodes whose box lies within the radius of the query, the side of the query first.
+    void Search(size_t node, int from, int to, const TPoint& query, int32_t radiusSquared, int after,
+                std::vector<int32_t>& out) const
     {
+        if (BoxDistance(query, boxes[node].first, boxes[node].second) > radiusSquared)
+            return;
         if (to - from <= LeafSize) {
-            for (int i = from; i < to; ++i)
-                if (ids[size_t(i)] > after && SquaredDistance(query, points[size_t(i)].data()) <= radiusSquared)
-                    out.push_back(ids[size_t(i)]);
+            Scan(query, &points[size_t(from)], &ids[size_t(from)], to - from, radiusSquared, after, out);
             return;
         }
         const int middle = from + (to - from) / 2;
-        const int dimension = splitDimensions[node];
-        const int32_t gap = int32_t(query[size_t(dimension)]) - splitValues[node];
-        const bool lowerFirst = gap < 0;
-        if (lowerFirst)
-            Search(2 * node + 1, from, middle, query, offsets, reach, radiusSquared, after, out);
-        else
-            Search(2 * node + 2, middle, to, query, offsets, reach, radiusSquared, after, out);
-        int32_t& offset = offsets[size_t(dimension)];
-        const int32_t farReach = reach - offset * offset + gap * gap;
-        if (farReach > radiusSquared)
-            return;
-        const int32_t kept = offset;
-        offset = gap;
-        if (lowerFirst)
-            Search(2 * node + 2, middle, to, query, offsets, farReach, radiusSquared, after, out);
-        else
-            Search(2 * node + 1, from, middle, query, offsets, farReach, radiusSquared, after, out);
-        offset = kept;
+        if (query[splitDimensions[node]] < splitValues[node]) {
+            Search(2 * node + 1, from, middle, query, radiusSquared, after, out);
+            Search(2 * node + 2, middle, to, query, radiusSquared, after, out);
+        } else {
+            Search(2 * node + 2, middle, to, query, radiusSquared, after, out);
+            Search(2 * node + 1, from, middle, query, radiusSquared, after, out);
+        }
     }
 
     std::vector<TPoint> points;                      // tree order
     std::vector<int32_t> ids;                        // list index of each point
     std::vector<uint8_t> splitDimensions;            // per node, in heap order
     std::vector<int16_t> splitValues;                // per node
+    std::vector<std::pair<TPoint, TPoint>> boxes;    // per node: lowest and highest coordinates below it
     std::vector<std::pair<double, int32_t>> sums;    // (sum of squares, list index), ascending
 };
 
@@ -302,8 +366,14 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
     std::unique_ptr<TCompareIndex> index(new TCompareIndex(gridSize, tries, t));
     if (index->SampledPassRate(images) > maxPassRate)
         return nullptr;
+    // The slots are independent: each is built on a thread of its own.
+    std::vector<std::thread> builders;
     for (const int slot : slotsB)
-        index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis);
+        builders.emplace_back([&index, &images, slot] {
+            index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis);
+        });
+    for (std::thread& builder : builders)
+        builder.join();
     return index;
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -88,6 +91,22 @@ std::unique_ptr<TSignature> Reversed(const TSignature& source)
     auto signature = std::make_unique<TSignature>(source.GridSize() * 4);
     std::reverse_copy(source.Values(), source.Values() + source.Count(), signature->Values());
     signature->UpdateSums();
+    return signature;
+}
+
+// The same grid with a stored sum of squares that does not belong to it, as a damaged cache record has.
+std::unique_ptr<TSignature> WithWrongSumOfSquares(const TSignature& source)
+{
+    QByteArray bytes(4 + 2 * source.Count() + 12, 0);
+    const int32_t count = source.Count();
+    const float sum = source.Sum();
+    const double sumOfSquares = source.SumOfSquares() + 1000;
+    std::memcpy(bytes.data(), &count, 4);
+    std::memcpy(bytes.data() + 4, source.Values(), size_t(2 * count));
+    std::memcpy(bytes.data() + 4 + 2 * count, &sum, 4);
+    std::memcpy(bytes.data() + 8 + 2 * count, &sumOfSquares, 8);
+    auto signature = std::make_unique<TSignature>(source.GridSize() * 4);
+    EXPECT_TRUE(signature->LoadFromBytes(bytes.constData(), bytes.size()));
     return signature;
 }
 
@@ -252,8 +271,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareIndexTest,
                                            TCase{64, 90, true, false}, TCase{64, 100, false, false},
                                            TCase{48, 50, true, false}, TCase{64, 95, false, true}));
 
-// Thresholds that leave no radius to prune with, grids of two sizes and noise without low-frequency
-// structure take the pair-by-pair road.
+// Thresholds that leave no radius to prune with, grids of two sizes, stored sums that do not belong to their
+// grid and noise without low-frequency structure take the pair-by-pair road. An image outside the list whose
+// sums do not belong to its grid may match anything.
 TEST(CompareIndex, TakesThePairByPairRoadWhereItCannotPay)
 {
     const std::vector<std::shared_ptr<TDImage>> images = ImagesFor({64, 95, false, false});
@@ -266,6 +286,16 @@ TEST(CompareIndex, TakesThePairByPairRoadWhereItCannotPay)
     std::vector<std::shared_ptr<TDImage>> mixed = images;
     mixed.push_back(ImagesFor({48, 95, false, false}).front());
     EXPECT_FALSE(TCompareList(mixed, options, TCompareList::TRoad::Indexed).Indexed());
+
+    const TCompareList list(images, options, TCompareList::TRoad::Indexed);
+    auto outsider = ImagesFor({64, 95, false, false}).front();
+    outsider->Signature = WithWrongSumOfSquares(*outsider->Signature);
+    std::vector<int32_t> candidates;
+    list.IndexedCandidates(*outsider, 10, candidates);
+    EXPECT_EQ(candidates.size(), images.size() - 11);
+    std::vector<std::shared_ptr<TDImage>> damaged = images;
+    damaged.push_back(outsider);
+    EXPECT_FALSE(TCompareList(damaged, options, TCompareList::TRoad::Indexed).Indexed());
 
     std::mt19937 random(3);
     std::uniform_int_distribution<int> value(0, TSignature::MaxCellValue);
