@@ -10,7 +10,9 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -57,12 +59,31 @@ std::vector<double> FieldOf(const TSignature& signature)
     return field;
 }
 
+// Waves of the lowest frequencies only: a grid that differs from another by them alone lies as far from it
+// in the index as in full, right at the edge of the index's reach when the two correlate at the threshold.
+std::vector<double> LowFrequencyField(std::mt19937& random, int n)
+{
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<double> field(size_t(n * n), 0.0);
+    for (int p = 0; p <= 3; ++p)
+        for (int q = 0; p + q <= 3; ++q) {
+            const double weight = unit(random);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    field[size_t(i * n + j)] += weight * std::cos(std::numbers::pi * (2 * i + 1) * p / (2.0 * n)) *
+                                                std::cos(std::numbers::pi * (2 * j + 1) * q / (2.0 * n));
+        }
+    return field;
+}
+
 // `base` blended with other noise until the two correlate at `target`, as near as the grid's integers allow.
-std::unique_ptr<TSignature> CorrelatedWith(const TSignature& base, double target, std::mt19937& random)
+std::unique_ptr<TSignature> CorrelatedWith(const TSignature& base, double target, bool lowFrequency,
+                                           std::mt19937& random)
 {
     const int resample = base.GridSize() * 4;
     const std::vector<double> field = FieldOf(base);
-    const std::vector<double> noise = FractalField(random, base.GridSize());
+    const std::vector<double> noise =
+        lowFrequency ? LowFrequencyField(random, base.GridSize()) : FractalField(random, base.GridSize());
     const auto blend = [&](double weight) {
         std::vector<double> mixed(field.size());
         for (size_t i = 0; i < mixed.size(); ++i)
@@ -146,18 +167,19 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
         return image.get();
     };
     const double t = SimilarityThreshold(c.Percent);
-    for (const double offset : {-3e-3, -1e-4, -1e-5, 0.0, 1e-5, 1e-4, 3e-3}) {
-        const double target = std::min(1.0, t + offset);
-        for (int slot : Slots) {
-            TDImage* a = add(true);
-            TDImage* b = add(true);
-            *b->SignatureSlot(slot) = CorrelatedWith(*a->Signature, target, random);
-            if (slot != vtMain) {
-                TDImage* c2 = add(true);
-                c2->Signature = CorrelatedWith(*a->SignatureOf(slot), target, random);
+    for (const double offset : {-3e-3, -1e-4, -1e-5, 0.0, 1e-5, 1e-4, 3e-3})
+        for (const bool lowFrequency : {false, true}) {
+            const double target = std::min(1.0, t + offset);
+            for (int slot : Slots) {
+                TDImage* a = add(true);
+                TDImage* b = add(true);
+                *b->SignatureSlot(slot) = CorrelatedWith(*a->Signature, target, lowFrequency, random);
+                if (slot != vtMain) {
+                    TDImage* c2 = add(true);
+                    c2->Signature = CorrelatedWith(*a->SignatureOf(slot), target, lowFrequency, random);
+                }
             }
         }
-    }
     for (int slot : Slots) {
         TDImage* a = add(true);
         *add(true)->SignatureSlot(slot) = Reversed(*a->Signature);
