@@ -246,11 +246,12 @@ void BM_ComparePhaseNatural(benchmark::State& state)
     RunComparePhase(state, finder, static_cast<TCompareList::TRoad>(state.range(1)));
 }
 
+// Argument 0: the images; argument 1: the road, as for the natural set.
 void BM_ComparePhase(benchmark::State& state)
 {
     TDFinder finder;
     FillFinder(finder, static_cast<int>(state.range(0)));
-    RunComparePhase(state, finder, TCompareList::TRoad::Chosen);
+    RunComparePhase(state, finder, static_cast<TCompareList::TRoad>(state.range(1)));
 }
 
 // The pre-filter alone on one thread, without the pool: the floor of the compare phase.
@@ -359,7 +360,12 @@ void BM_PhotoSignatures(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PrefilterOnly)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_ComparePhase)->Arg(20000)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ComparePhase)
+    ->Args({20000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({500000, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ComparePhaseNatural)
     ->Args({20000, 0})
     ->Args({20000, 1})
