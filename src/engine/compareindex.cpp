@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <tuple>
 #include <immintrin.h>
 
 namespace {
@@ -50,6 +51,44 @@ bool StoredSumsAreExact(const TSignature& signature)
 {
     const TExactSums sums = ExactSums(signature);
     return double(signature.Sum()) == double(sums.Sum) && signature.SumOfSquares() == double(sums.SumOfSquares);
+}
+
+// Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, both with the sums
+// of their cells: the signature job turns the reduced square, whose 4 x 4 blocks turn with it.
+bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
+{
+    const int n = main.GridSize();
+    if (turned.GridSize() != n || !StoredSumsAreExact(turned) || !StoredSumsAreExact(main))
+        return false;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            int row = i;
+            int column = j;
+            for (int q = 0; q < quarters; ++q)
+                std::tie(row, column) = std::pair(column, n - 1 - row);
+            if (turned.Values()[i * n + j] != main.Values()[row * n + column])
+                return false;
+        }
+    return true;
+}
+
+// Whether the image's three turned signatures are its main one turned one, two and three quarters.
+bool HasExactTurns(const TDImage& image)
+{
+    const TSignature* main = image.SignatureOf(vtMain);
+    const TSignature* turns[] = {image.SignatureOf(vtRotate90), image.SignatureOf(vtRotate180),
+                                 image.SignatureOf(vtRotate270)};
+    if (!main)
+        return false;
+    for (int q = 0; q < 3; ++q)
+        if (!turns[q] || !IsTurnOf(*turns[q], *main, q + 1))
+            return false;
+    return true;
+}
+
+bool IsTurn(int variant)
+{
+    return variant == vtRotate90 || variant == vtRotate180 || variant == vtRotate270;
 }
 
 int32_t SquaredDistance(const TPoint& a, const int16_t* b)
@@ -366,6 +405,14 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
     std::unique_ptr<TCompareIndex> index(new TCompareIndex(gridSize, tries, t));
     if (index->SampledPassRate(images) > maxPassRate)
         return nullptr;
+    const auto hasTry = [&tries](int slotA, int slotB) {
+        return std::find(tries.begin(), tries.end(), std::pair(slotA, slotB)) != tries.end();
+    };
+    index->turnsMirror = true;
+    for (const int variant : {vtRotate90, vtRotate180, vtRotate270})
+        index->turnsMirror = index->turnsMirror && hasTry(vtMain, variant) && hasTry(variant, vtMain);
+    for (size_t k = 0; k < images.size() && index->turnsMirror; ++k)
+        index->turnsMirror = HasExactTurns(*images[k]);
     // The slots are independent: each is built on a thread of its own.
     std::vector<std::thread> builders;
     for (const int slot : slotsB)
@@ -410,7 +457,13 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
     const size_t start = out.size();
     std::array<TPoint, QuickHashSlots> points;
     std::array<signed char, QuickHashSlots> pointKind{};
+    // When every turned signature is its main one turned, A turned k quarters against B's main correlates
+    // exactly as A's main against B turned the other way (4 - k quarters): the same cells, products and
+    // sums. So those three tries find nothing that A's main against B's turns does not.
+    const bool skipTurnedA = turnsMirror && HasExactTurns(a);
     for (const auto& [slotA, slotB] : tries) {
+        if (skipTurnedA && IsTurn(slotA) && slotB == vtMain)
+            continue;
         const TSignature* signature = a.SignatureOf(slotA);
         const TSlotIndex* slot = slots[size_t(slotB)].get();
         if (!signature || !slot)

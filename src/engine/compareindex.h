@@ -51,5 +51,7 @@ private:
     TTries tries;
     std::unique_ptr<TBasis> basis;
     int32_t radiusSquared;
+    // Every list image's turned signatures are its main one turned, and all six tries of turns are on.
+    bool turnsMirror = false;
     std::array<std::unique_ptr<TSlotIndex>, QuickHashSlots> slots;
 };

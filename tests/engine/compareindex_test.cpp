@@ -14,6 +14,7 @@
 #include <cstring>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -131,12 +132,35 @@ std::unique_ptr<TSignature> WithWrongSumOfSquares(const TSignature& source)
     return signature;
 }
 
+// The grid turned a quarter `quarters` times, cell (i, j) taking the cell (j, n - 1 - i) at each quarter.
+std::unique_ptr<TSignature> Turned(const TSignature& source, int quarters)
+{
+    const int n = source.GridSize();
+    auto signature = std::make_unique<TSignature>(n * 4);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            int row = i;
+            int column = j;
+            for (int q = 0; q < quarters; ++q)
+                std::tie(row, column) = std::pair(column, n - 1 - row);
+            signature->Values()[i * n + j] = source.Values()[row * n + column];
+        }
+    signature->UpdateSums();
+    return signature;
+}
+
+int QuartersOf(int slot)
+{
+    return slot == vtRotate90 ? 1 : slot == vtRotate180 ? 2 : slot == vtRotate270 ? 3 : 0;
+}
+
 struct TCase
 {
     int Resample;
     float Percent;
     bool AllVariants; // the flips too
     bool Shared;      // sources against a separate target list, as an image search or a batch run
+    bool Turned;      // every turned signature is the main one turned, as the signature job makes them
 };
 
 TCompareOptions OptionsOf(const TCase& c)
@@ -156,6 +180,13 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
 {
     std::mt19937 random(static_cast<unsigned>(c.Resample * 1000 + c.Percent));
     std::vector<std::shared_ptr<TDImage>> images;
+    // Sets the turned signatures from the main one when the case asks for it.
+    const auto turn = [&](TDImage* image) {
+        if (c.Turned)
+            for (int slot : {vtRotate90, vtRotate180, vtRotate270})
+                *image->SignatureSlot(slot) = Turned(*image->Signature, QuartersOf(slot));
+        return image;
+    };
     const auto add = [&](bool variants) {
         auto image = std::make_shared<TDImage>(QStringLiteral("/p/%1.jpg").arg(images.size()), c.Resample, 10, 1);
         image->Width = image->Height = 100;
@@ -164,7 +195,18 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
                 *image->SignatureSlot(slot) = SignatureOf(c.Resample, FractalField(random, c.Resample / 4));
         image->QuickHash.fill(TQuickHash{0x0123456789abcdefull, 0x00fedcba98765432ull});
         images.push_back(image);
-        return image.get();
+        return turn(image.get());
+    };
+    // Gives the image the signature in the slot; a turned slot of a turned case gets it through the main one.
+    const auto place = [&](TDImage* image, int slot, std::unique_ptr<TSignature> signature) {
+        if (c.Turned && QuartersOf(slot) > 0) {
+            image->Signature = Turned(*signature, 4 - QuartersOf(slot));
+            turn(image);
+        } else {
+            *image->SignatureSlot(slot) = std::move(signature);
+            if (slot == vtMain)
+                turn(image);
+        }
     };
     const double t = SimilarityThreshold(c.Percent);
     for (const double offset : {-3e-3, -1e-4, -1e-5, 0.0, 1e-5, 1e-4, 3e-3})
@@ -172,23 +214,20 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
             const double target = std::min(1.0, t + offset);
             for (int slot : Slots) {
                 TDImage* a = add(true);
-                TDImage* b = add(true);
-                *b->SignatureSlot(slot) = CorrelatedWith(*a->Signature, target, lowFrequency, random);
-                if (slot != vtMain) {
-                    TDImage* c2 = add(true);
-                    c2->Signature = CorrelatedWith(*a->SignatureOf(slot), target, lowFrequency, random);
-                }
+                place(add(true), slot, CorrelatedWith(*a->Signature, target, lowFrequency, random));
+                if (slot != vtMain)
+                    place(add(true), vtMain, CorrelatedWith(*a->SignatureOf(slot), target, lowFrequency, random));
             }
         }
     for (int slot : Slots) {
         TDImage* a = add(true);
-        *add(true)->SignatureSlot(slot) = Reversed(*a->Signature);
-        add(true)->Signature = Reversed(*a->SignatureOf(slot));
+        place(add(true), slot, Reversed(*a->Signature));
+        place(add(true), vtMain, Reversed(*a->SignatureOf(slot)));
     }
-    add(false)->Signature = Flat(c.Resample, 5000);
-    add(true)->Signature = Flat(c.Resample, 7000);
-    add(false)->Signature = Flat(c.Resample, 5000);
-    *add(true)->SignatureSlot(vtRotate90) = Flat(c.Resample, 5000);
+    place(add(false), vtMain, Flat(c.Resample, 5000));
+    place(add(true), vtMain, Flat(c.Resample, 7000));
+    place(add(false), vtMain, Flat(c.Resample, 5000));
+    place(add(true), vtRotate90, Flat(c.Resample, 5000));
     for (int k = 0; k < 40; ++k)
         add(k % 3 != 0);
     // Mixed into the list, not in runs.
@@ -289,16 +328,18 @@ TEST_P(CompareIndexTest, FindsEveryMatchingPairAndTheSameGroups)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompareIndexTest,
-                         ::testing::Values(TCase{48, 95, false, false}, TCase{128, 95, true, true},
-                                           TCase{64, 90, true, false}, TCase{64, 100, false, false},
-                                           TCase{48, 50, true, false}, TCase{64, 95, false, true}));
+                         ::testing::Values(TCase{48, 95, false, false, false}, TCase{128, 95, true, true, false},
+                                           TCase{64, 90, true, false, false}, TCase{64, 100, false, false, false},
+                                           TCase{48, 50, true, false, false}, TCase{64, 95, false, true, false},
+                                           TCase{64, 95, true, false, true}, TCase{128, 90, false, true, true},
+                                           TCase{48, 100, false, false, true}));
 
 // Thresholds that leave no radius to prune with, grids of two sizes, stored sums that do not belong to their
 // grid and noise without low-frequency structure take the pair-by-pair road. An image outside the list whose
 // sums do not belong to its grid may match anything.
 TEST(CompareIndex, TakesThePairByPairRoadWhereItCannotPay)
 {
-    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor({64, 95, false, false});
+    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor({64, 95, false, false, false});
     TCompareOptions options;
     options.Threshold = 0;
     EXPECT_FALSE(TCompareList(images, options, TCompareList::TRoad::Indexed).Indexed());
@@ -306,11 +347,11 @@ TEST(CompareIndex, TakesThePairByPairRoadWhereItCannotPay)
     EXPECT_TRUE(TCompareList(images, options).Indexed());
 
     std::vector<std::shared_ptr<TDImage>> mixed = images;
-    mixed.push_back(ImagesFor({48, 95, false, false}).front());
+    mixed.push_back(ImagesFor({48, 95, false, false, false}).front());
     EXPECT_FALSE(TCompareList(mixed, options, TCompareList::TRoad::Indexed).Indexed());
 
     const TCompareList list(images, options, TCompareList::TRoad::Indexed);
-    auto outsider = ImagesFor({64, 95, false, false}).front();
+    auto outsider = ImagesFor({64, 95, false, false, false}).front();
     outsider->Signature = WithWrongSumOfSquares(*outsider->Signature);
     std::vector<int32_t> candidates;
     list.IndexedCandidates(*outsider, 10, candidates);
