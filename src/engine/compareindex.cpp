@@ -86,6 +86,28 @@ bool HasExactTurns(const TDImage& image)
     return true;
 }
 
+// The grid turned a quarter `quarters` times the way IsTurnOf takes it, with the sums of its cells.
+TSignature TurnedGrid(const TSignature& main, int quarters)
+{
+    const int n = main.GridSize();
+    TSignature turned(n * 4);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            int row = i;
+            int column = j;
+            for (int q = 0; q < quarters; ++q)
+                std::tie(row, column) = std::pair(column, n - 1 - row);
+            turned.Values()[i * n + j] = main.Values()[row * n + column];
+        }
+    turned.UpdateSums();
+    return turned;
+}
+
+int QuartersOf(int variant)
+{
+    return variant == vtRotate90 ? 1 : variant == vtRotate180 ? 2 : variant == vtRotate270 ? 3 : 0;
+}
+
 bool IsTurn(int variant)
 {
     return variant == vtRotate90 || variant == vtRotate180 || variant == vtRotate270;
@@ -415,10 +437,14 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
         index->turnsMirror = HasExactTurns(*images[k]);
     // The slots are independent: each is built on a thread of its own.
     std::vector<std::thread> builders;
-    for (const int slot : slotsB)
+    for (const int slot : slotsB) {
+        // B's turned signatures are B's main one turned: A's main is searched for among the mains, turned back.
+        if (index->turnsMirror && IsTurn(slot))
+            continue;
         builders.emplace_back([&index, &images, slot] {
             index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis);
         });
+    }
     for (std::thread& builder : builders)
         builder.join();
     return index;
@@ -452,32 +478,39 @@ size_t TCompareIndex::Bytes() const
     return total;
 }
 
+void TCompareIndex::Search(const TSignature& x, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+{
+    slot.EqualSums(x.SumOfSquares(), after, out);
+    TPoint point;
+    if (!StoredSumsAreExact(x))
+        slot.All(after, out); // its correlations are not those of its grid: anything may match
+    else if (basis->PointOf(x, point))
+        slot.Near(point, radiusSquared, after, out);
+    // A flat grid, or one of another size, matches through equal sums of squares only.
+}
+
 void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>& out) const
 {
     const size_t start = out.size();
-    std::array<TPoint, QuickHashSlots> points;
-    std::array<signed char, QuickHashSlots> pointKind{};
-    // When every turned signature is its main one turned, A turned k quarters against B's main correlates
-    // exactly as A's main against B turned the other way (4 - k quarters): the same cells, products and
-    // sums. So those three tries find nothing that A's main against B's turns does not.
-    const bool skipTurnedA = turnsMirror && HasExactTurns(a);
+    // When every turned signature of the list is its main one turned, A's main against B turned k quarters
+    // correlates exactly as A's main turned back (4 - k quarters) against B's main: the same cells, products
+    // and sums. That is also A's own turned signature when A's turns are exact, whose tries then add nothing.
+    const bool exactTurnsOfA = turnsMirror && HasExactTurns(a);
     for (const auto& [slotA, slotB] : tries) {
-        if (skipTurnedA && IsTurn(slotA) && slotB == vtMain)
+        const TSignature* x = a.SignatureOf(slotA);
+        if (!x)
             continue;
-        const TSignature* signature = a.SignatureOf(slotA);
-        const TSlotIndex* slot = slots[size_t(slotB)].get();
-        if (!signature || !slot)
+        if (turnsMirror && IsTurn(slotB)) {
+            if (StoredSumsAreExact(*x) && x->GridSize() == basis->GridSize)
+                Search(TurnedGrid(*x, 4 - QuartersOf(slotB)), *slots[vtMain], after, out);
+            else
+                Search(*x, *slots[vtMain], after, out); // equal sums of squares, or anything when damaged
             continue;
-        slot->EqualSums(signature->SumOfSquares(), after, out);
-        // A's point: 1 when it has one, -1 flat or of another grid size (only equal sums can match), 2
-        // stored sums that do not belong to the grid (anything may match).
-        signed char& kind = pointKind[size_t(slotA)];
-        if (kind == 0)
-            kind = !StoredSumsAreExact(*signature) ? 2 : basis->PointOf(*signature, points[size_t(slotA)]) ? 1 : -1;
-        if (kind == 1)
-            slot->Near(points[size_t(slotA)], radiusSquared, after, out);
-        else if (kind == 2)
-            slot->All(after, out);
+        }
+        if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)
+            continue;
+        if (const TSlotIndex* slot = slots[size_t(slotB)].get())
+            Search(*x, *slot, after, out);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
     out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());

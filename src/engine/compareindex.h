@@ -47,6 +47,8 @@ private:
     // Share of pairs of a sample of main signatures that lie within the radius: near 1 for grids without
     // low-frequency structure (noise), where the index cannot pay.
     double SampledPassRate(const std::vector<std::shared_ptr<TDImage>>& images) const;
+    // Appends the ids after `after` in the slot that a try with signature x on A's side may match.
+    void Search(const TSignature& x, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const;
 
     TTries tries;
     std::unique_ptr<TBasis> basis;
