@@ -1,5 +1,6 @@
 #include "engine/comparelist.h"
 
+#include "engine/compareindex.h"
 #include "engine/similarity.h"
 
 #include <array>
@@ -8,6 +9,10 @@
 #include <immintrin.h>
 
 namespace {
+
+// The index pays when it hands at most this share of the pairs on to the comparer: it visits several times
+// as many points as it finds, at a few times the cost of the pre-filter's step per pair.
+constexpr double IndexPassRateLimit = 0.01;
 
 // A pair is correlated only when its quick hashes differ in at most this many of their 128 bits
 // (quick similarity above 0.7).
@@ -192,7 +197,7 @@ int RunKernel(const TKernelInput& in, int from, int to, int32_t* out)
 
 } // namespace
 
-TCompareList::TCompareList(std::vector<std::shared_ptr<TDImage>> list, const TCompareOptions& options)
+TCompareList::TCompareList(std::vector<std::shared_ptr<TDImage>> list, const TCompareOptions& options, TRoad road)
     : images(std::move(list)), options(options), usePrefilter(UsesQuickPrefilter(options.Threshold))
 {
     tries.push_back({vtMain, vtMain});
@@ -211,7 +216,14 @@ TCompareList::TCompareList(std::vector<std::shared_ptr<TDImage>> list, const TCo
         tries.push_back({vtMain, vtFlipV});
     addPair(options.AutoCrop, vtAutoCrop);
 
-    if (!usePrefilter)
+    if (road != TRoad::PairByPair) {
+        TCompareIndex::TTries slots;
+        for (const TTry& attempt : tries)
+            slots.push_back({attempt.SlotA, attempt.SlotB});
+        index = TCompareIndex::Build(images, slots, options.Threshold,
+                                     road == TRoad::Indexed ? 1.0 : IndexPassRateLimit);
+    }
+    if (!usePrefilter || index)
         return;
     for (const TTry& attempt : tries) {
         std::vector<TQuickHash>& slot = hashes[attempt.SlotB];
@@ -221,6 +233,19 @@ TCompareList::TCompareList(std::vector<std::shared_ptr<TDImage>> list, const TCo
         for (const auto& image : images)
             slot.push_back(image->QuickHash[static_cast<size_t>(attempt.SlotB)]);
     }
+}
+
+TCompareList::~TCompareList() = default;
+
+void TCompareList::IndexedCandidates(const TDImage& a, int after, std::vector<int32_t>& out) const
+{
+    out.clear();
+    index->Candidates(a, after, out);
+}
+
+size_t TCompareList::IndexBytes() const
+{
+    return index ? index->Bytes() : 0;
 }
 
 int TCompareList::Candidates(const TDImage& a, int from, int to, int32_t* out) const

@@ -7,6 +7,7 @@
 #include "engine/similarity.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -34,13 +35,20 @@ void TComparer::Run()
     if (ScanState().Aborted.load())
         return;
     TDImage& a = *Image;
-    std::array<int32_t, CandidateBlock> candidates;
-    const int count = list->Count();
-    for (int from = StartIndex + 1; from < count; from += CandidateBlock) {
-        const int to = std::min(count, from + CandidateBlock);
-        const int found = list->Candidates(a, from, to, candidates.data());
-        for (int c = 0; c < found; ++c)
-            CompareWith(a, *list->At(candidates[static_cast<size_t>(c)]));
+    if (list->Indexed()) {
+        std::vector<int32_t> candidates;
+        list->IndexedCandidates(a, StartIndex, candidates);
+        for (const int32_t k : candidates)
+            CompareWith(a, *list->At(k));
+    } else {
+        std::array<int32_t, CandidateBlock> candidates;
+        const int count = list->Count();
+        for (int from = StartIndex + 1; from < count; from += CandidateBlock) {
+            const int to = std::min(count, from + CandidateBlock);
+            const int found = list->Candidates(a, from, to, candidates.data());
+            for (int c = 0; c < found; ++c)
+                CompareWith(a, *list->At(candidates[static_cast<size_t>(c)]));
+        }
     }
     if (finder.SearchMode)
         finder.Position.fetch_add(1);

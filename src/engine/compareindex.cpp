@@ -1,0 +1,517 @@
+#include "engine/compareindex.h"
+
+#include "engine/dimage.h"
+#include "engine/signature.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <thread>
+#include <tuple>
+#include <immintrin.h>
+
+namespace {
+
+// Low-frequency cosine coefficients kept per signature, and the highest frequency among them.
+constexpr int Dimensions = 16;
+constexpr int MaxFrequency = 5;
+// Unit-length coefficients lie in [-1, 1] and are stored as 16-bit integers in steps of 1 / Scale; the
+// squared distance of two points, at most Dimensions x (2 Scale)^2, stays within 32 bits.
+constexpr double Scale = 4096;
+// Above what the correlation's own rounding can add to a true correlation (its sums are exact integers up
+// to the one division and the square root, and every grid that is not flat has a spread of at least 1).
+constexpr double CorrelationSlack = 1e-4;
+// Points per leaf of the tree.
+constexpr int LeafSize = 32;
+// Main signatures compared pairwise to estimate how much of the list the index hands to the comparer.
+constexpr int SampleSize = 600;
+
+using TPoint = std::array<int16_t, Dimensions>;
+
+// The exact sums of a grid's values: the stored ones must equal them for the bound to hold.
+struct TExactSums
+{
+    int64_t Sum = 0;
+    int64_t SumOfSquares = 0;
+};
+
+TExactSums ExactSums(const TSignature& signature)
+{
+    TExactSums sums;
+    const uint16_t* values = signature.Values();
+    for (int i = 0; i < signature.Count(); ++i) {
+        sums.Sum += values[i];
+        sums.SumOfSquares += int64_t(values[i]) * values[i];
+    }
+    return sums;
+}
+
+bool StoredSumsAreExact(const TSignature& signature)
+{
+    const TExactSums sums = ExactSums(signature);
+    return double(signature.Sum()) == double(sums.Sum) && signature.SumOfSquares() == double(sums.SumOfSquares);
+}
+
+// Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, both with the sums
+// of their cells: the signature job turns the reduced square, whose 4 x 4 blocks turn with it.
+bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
+{
+    const int n = main.GridSize();
+    if (turned.GridSize() != n || !StoredSumsAreExact(turned) || !StoredSumsAreExact(main))
+        return false;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            int row = i;
+            int column = j;
+            for (int q = 0; q < quarters; ++q)
+                std::tie(row, column) = std::pair(column, n - 1 - row);
+            if (turned.Values()[i * n + j] != main.Values()[row * n + column])
+                return false;
+        }
+    return true;
+}
+
+// Whether the image's three turned signatures are its main one turned one, two and three quarters.
+bool HasExactTurns(const TDImage& image)
+{
+    const TSignature* main = image.SignatureOf(vtMain);
+    const TSignature* turns[] = {image.SignatureOf(vtRotate90), image.SignatureOf(vtRotate180),
+                                 image.SignatureOf(vtRotate270)};
+    if (!main)
+        return false;
+    for (int q = 0; q < 3; ++q)
+        if (!turns[q] || !IsTurnOf(*turns[q], *main, q + 1))
+            return false;
+    return true;
+}
+
+// The grid turned a quarter `quarters` times the way IsTurnOf takes it, with the sums of its cells.
+TSignature TurnedGrid(const TSignature& main, int quarters)
+{
+    const int n = main.GridSize();
+    TSignature turned(n * 4);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            int row = i;
+            int column = j;
+            for (int q = 0; q < quarters; ++q)
+                std::tie(row, column) = std::pair(column, n - 1 - row);
+            turned.Values()[i * n + j] = main.Values()[row * n + column];
+        }
+    turned.UpdateSums();
+    return turned;
+}
+
+int QuartersOf(int variant)
+{
+    return variant == vtRotate90 ? 1 : variant == vtRotate180 ? 2 : variant == vtRotate270 ? 3 : 0;
+}
+
+bool IsTurn(int variant)
+{
+    return variant == vtRotate90 || variant == vtRotate180 || variant == vtRotate270;
+}
+
+int32_t SquaredDistance(const TPoint& a, const int16_t* b)
+{
+    int32_t total = 0;
+    for (int k = 0; k < Dimensions; ++k) {
+        const int32_t difference = int32_t(a[static_cast<size_t>(k)]) - b[k];
+        total += difference * difference;
+    }
+    return total;
+}
+
+// Appends the ids after `after` of the points within the radius of `query`, one point per step.
+void ScanPortable(const TPoint& query, const TPoint* points, const int32_t* ids, int count, int32_t radiusSquared,
+                  int after, std::vector<int32_t>& out)
+{
+    for (int i = 0; i < count; ++i)
+        if (ids[i] > after && SquaredDistance(query, points[i].data()) <= radiusSquared)
+            out.push_back(ids[i]);
+}
+
+// The same with the sixteen coordinates of a point in one register: their differences fit 16 bits, and
+// one multiply-add gives eight sums of two squares.
+__attribute__((target("avx2"))) void ScanAvx2(const TPoint& query, const TPoint* points, const int32_t* ids,
+                                              int count, int32_t radiusSquared, int after,
+                                              std::vector<int32_t>& out)
+{
+    static_assert(sizeof(TPoint) == sizeof(__m256i));
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.data()));
+    for (int i = 0; i < count; ++i) {
+        const __m256i difference =
+            _mm256_sub_epi16(q, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(points[i].data())));
+        const __m256i squares = _mm256_madd_epi16(difference, difference);
+        __m128i total = _mm_add_epi32(_mm256_castsi256_si128(squares), _mm256_extracti128_si256(squares, 1));
+        total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+        total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+        if (_mm_cvtsi128_si32(total) <= radiusSquared && ids[i] > after)
+            out.push_back(ids[i]);
+    }
+}
+
+// Squared distance from a point to a box (the lowest and highest coordinates of a set of points).
+int32_t BoxDistancePortable(const TPoint& query, const TPoint& low, const TPoint& high)
+{
+    int32_t total = 0;
+    for (size_t k = 0; k < Dimensions; ++k) {
+        const int32_t outside = std::max({int32_t(low[k]) - query[k], int32_t(query[k]) - high[k], 0});
+        total += outside * outside;
+    }
+    return total;
+}
+
+__attribute__((target("avx2"))) int32_t BoxDistanceAvx2(const TPoint& query, const TPoint& low, const TPoint& high)
+{
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.data()));
+    const __m256i below = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(low.data())), q);
+    const __m256i above = _mm256_sub_epi16(q, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(high.data())));
+    const __m256i outside = _mm256_max_epi16(_mm256_max_epi16(below, above), _mm256_setzero_si256());
+    const __m256i squares = _mm256_madd_epi16(outside, outside);
+    __m128i total = _mm_add_epi32(_mm256_castsi256_si128(squares), _mm256_extracti128_si256(squares, 1));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+    return _mm_cvtsi128_si32(total);
+}
+
+using TBoxDistance = int32_t (*)(const TPoint&, const TPoint&, const TPoint&);
+
+TBoxDistance ChosenBoxDistance()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? BoxDistanceAvx2 : BoxDistancePortable;
+}
+
+const TBoxDistance BoxDistance = ChosenBoxDistance();
+
+using TScan = void (*)(const TPoint&, const TPoint*, const int32_t*, int, int32_t, int, std::vector<int32_t>&);
+
+TScan ChosenScan()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanPortable;
+}
+
+const TScan Scan = ChosenScan();
+
+} // namespace
+
+// The orthonormal 2-D DCT-II of an n x n grid, restricted to the kept coefficients, lowest frequencies first.
+struct TCompareIndex::TBasis
+{
+    explicit TBasis(int gridSize) : GridSize(gridSize)
+    {
+        for (int total = 1; static_cast<int>(Frequencies.size()) < Dimensions; ++total)
+            for (int p = 0; p <= total && static_cast<int>(Frequencies.size()) < Dimensions; ++p)
+                Frequencies.push_back({p, total - p});
+        Cosines.resize(size_t(MaxFrequency + 1) * size_t(gridSize));
+        for (int f = 0; f <= MaxFrequency; ++f)
+            for (int i = 0; i < gridSize; ++i)
+                Cosines[size_t(f * gridSize + i)] =
+                    std::sqrt((f == 0 ? 1.0 : 2.0) / gridSize) *
+                    std::cos(std::numbers::pi * (2 * i + 1) * f / (2.0 * gridSize));
+    }
+
+    // The point of a grid scaled to unit spread; false for a flat grid or one of another size.
+    bool PointOf(const TSignature& signature, TPoint& point) const
+    {
+        const int n = GridSize;
+        if (signature.Count() != n * n)
+            return false;
+        const TExactSums sums = ExactSums(signature);
+        const int64_t spreadTimesCount = int64_t(n * n) * sums.SumOfSquares - sums.Sum * sums.Sum;
+        if (spreadTimesCount <= 0)
+            return false;
+        const double length = std::sqrt(double(spreadTimesCount) / (n * n));
+        // Rows first: rows[i][q] = sum over j of cell (i, j) x cosine q at j. The constant term of every
+        // other frequency is 0, so the grid's mean need not be taken off.
+        std::array<double, 32 * (MaxFrequency + 1)> rows{};
+        const uint16_t* values = signature.Values();
+        for (int i = 0; i < n; ++i)
+            for (int q = 0; q <= MaxFrequency; ++q) {
+                const double* cosine = &Cosines[size_t(q * n)];
+                double total = 0;
+                for (int j = 0; j < n; ++j)
+                    total += values[i * n + j] * cosine[j];
+                rows[size_t(i * (MaxFrequency + 1) + q)] = total;
+            }
+        for (size_t k = 0; k < Frequencies.size(); ++k) {
+            const auto [p, q] = Frequencies[k];
+            const double* cosine = &Cosines[size_t(p * n)];
+            double total = 0;
+            for (int i = 0; i < n; ++i)
+                total += cosine[i] * rows[size_t(i * (MaxFrequency + 1) + q)];
+            point[k] = static_cast<int16_t>(std::lround(std::clamp(total / length, -1.0, 1.0) * Scale));
+        }
+        return true;
+    }
+
+    int GridSize;
+    std::vector<std::pair<int, int>> Frequencies;
+    std::vector<double> Cosines; // [frequency][i]
+};
+
+// The signatures of one B slot: a k-d tree over the points of the grids that are not flat, and every
+// signature's sum of squares, sorted.
+class TCompareIndex::TSlotIndex
+{
+public:
+    TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis)
+    {
+        std::vector<TPoint> loose;
+        for (size_t k = 0; k < images.size(); ++k) {
+            const TSignature* signature = images[k]->SignatureOf(slot);
+            if (!signature)
+                continue;
+            sums.push_back({signature->SumOfSquares(), static_cast<int32_t>(k)});
+            TPoint point;
+            if (basis.PointOf(*signature, point)) {
+                loose.push_back(point);
+                ids.push_back(static_cast<int32_t>(k));
+            }
+        }
+        std::sort(sums.begin(), sums.end());
+        BuildTree(loose);
+    }
+
+    // Appends the ids after `after` of the points within the radius of `query`.
+    void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
+    {
+        if (ids.empty())
+            return;
+        Search(0, 0, static_cast<int>(ids.size()), query, radiusSquared, after, out);
+    }
+
+    // Appends the ids after `after` of the signatures whose sum of squares is `sumOfSquares`.
+    void EqualSums(double sumOfSquares, int after, std::vector<int32_t>& out) const
+    {
+        auto it = std::lower_bound(sums.begin(), sums.end(), std::pair<double, int32_t>(sumOfSquares, INT32_MIN));
+        for (; it != sums.end() && it->first == sumOfSquares; ++it)
+            if (it->second > after)
+                out.push_back(it->second);
+    }
+
+    // Appends the ids after `after` of every signature of the slot.
+    void All(int after, std::vector<int32_t>& out) const
+    {
+        for (const auto& [sumOfSquares, id] : sums)
+            if (id > after)
+                out.push_back(id);
+    }
+
+    size_t Bytes() const
+    {
+        return points.size() * sizeof(TPoint) + ids.size() * 4 + sums.size() * sizeof(sums[0]) +
+               splitDimensions.size() + splitValues.size() * 2 + boxes.size() * sizeof(boxes[0]);
+    }
+
+private:
+    void BuildTree(const std::vector<TPoint>& loose)
+    {
+        const int count = static_cast<int>(loose.size());
+        std::vector<int32_t> order(loose.size());
+        for (int k = 0; k < count; ++k)
+            order[size_t(k)] = k;
+        size_t nodes = 1;
+        while (nodes * LeafSize < loose.size())
+            nodes *= 2;
+        splitDimensions.resize(2 * nodes);
+        splitValues.resize(2 * nodes);
+        boxes.resize(2 * nodes);
+        Split(0, 0, count, loose, order);
+        points.resize(loose.size());
+        std::vector<int32_t> looseIds = ids;
+        for (int k = 0; k < count; ++k) {
+            points[size_t(k)] = loose[size_t(order[size_t(k)])];
+            ids[size_t(k)] = looseIds[size_t(order[size_t(k)])];
+        }
+    }
+
+    // Splits [from, to) at its middle along the dimension of widest spread: the lower half holds values up
+    // to the split value, the upper half values from it on.
+    void Split(size_t node, int from, int to, const std::vector<TPoint>& loose, std::vector<int32_t>& order)
+    {
+        TPoint& low = boxes[node].first;
+        TPoint& high = boxes[node].second;
+        low.fill(INT16_MAX);
+        high.fill(INT16_MIN);
+        for (int i = from; i < to; ++i) {
+            const TPoint& point = loose[size_t(order[size_t(i)])];
+            for (size_t k = 0; k < Dimensions; ++k) {
+                low[k] = std::min(low[k], point[k]);
+                high[k] = std::max(high[k], point[k]);
+            }
+        }
+        if (to - from <= LeafSize)
+            return;
+        int widest = 0;
+        for (size_t k = 1; k < Dimensions; ++k)
+            if (high[k] - low[k] > high[size_t(widest)] - low[size_t(widest)])
+                widest = static_cast<int>(k);
+        const int middle = from + (to - from) / 2;
+        std::nth_element(order.begin() + from, order.begin() + middle, order.begin() + to, [&](int32_t a, int32_t b) {
+            return loose[size_t(a)][size_t(widest)] < loose[size_t(b)][size_t(widest)];
+        });
+        splitDimensions[node] = static_cast<uint8_t>(widest);
+        splitValues[node] = loose[size_t(order[size_t(middle)])][size_t(widest)];
+        Split(2 * node + 1, from, middle, loose, order);
+        Split(2 * node + 2, middle, to, loose, order);
+    }
+
+    // Visits the nodes whose box lies within the radius of the query, the side of the query first.
+    void Search(size_t node, int from, int to, const TPoint& query, int32_t radiusSquared, int after,
+                std::vector<int32_t>& out) const
+    {
+        if (BoxDistance(query, boxes[node].first, boxes[node].second) > radiusSquared)
+            return;
+        if (to - from <= LeafSize) {
+            Scan(query, &points[size_t(from)], &ids[size_t(from)], to - from, radiusSquared, after, out);
+            return;
+        }
+        const int middle = from + (to - from) / 2;
+        if (query[splitDimensions[node]] < splitValues[node]) {
+            Search(2 * node + 1, from, middle, query, radiusSquared, after, out);
+            Search(2 * node + 2, middle, to, query, radiusSquared, after, out);
+        } else {
+            Search(2 * node + 2, middle, to, query, radiusSquared, after, out);
+            Search(2 * node + 1, from, middle, query, radiusSquared, after, out);
+        }
+    }
+
+    std::vector<TPoint> points;                      // tree order
+    std::vector<int32_t> ids;                        // list index of each point
+    std::vector<uint8_t> splitDimensions;            // per node, in heap order
+    std::vector<int16_t> splitValues;                // per node
+    std::vector<std::pair<TPoint, TPoint>> boxes;    // per node: lowest and highest coordinates below it
+    std::vector<std::pair<double, int32_t>> sums;    // (sum of squares, list index), ascending
+};
+
+TCompareIndex::TCompareIndex(int gridSize, const TTries& tries, float t)
+    : tries(tries), basis(std::make_unique<TBasis>(gridSize))
+{
+    // Each stored coefficient is within half a step (and far less than 1e-6 of arithmetic) of the true one.
+    const double margin = 2 * std::sqrt(double(Dimensions)) * (0.5 / Scale + 1e-6);
+    const double radius = std::sqrt(2 - 2 * (double(t) - CorrelationSlack)) + margin;
+    radiusSquared = static_cast<int32_t>(std::ceil(radius * Scale * radius * Scale));
+}
+
+TCompareIndex::~TCompareIndex() = default;
+
+std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::shared_ptr<TDImage>>& images,
+                                                    const TTries& tries, float t, double maxPassRate)
+{
+    // At or below a threshold of 0 a flat grid (correlation 0) matches anything: nothing can be pruned.
+    if (double(t) - CorrelationSlack <= 0 || images.empty())
+        return nullptr;
+    std::vector<int> slotsB;
+    for (const auto& attempt : tries)
+        if (std::find(slotsB.begin(), slotsB.end(), attempt.second) == slotsB.end())
+            slotsB.push_back(attempt.second);
+    int gridSize = 0;
+    for (const auto& image : images)
+        for (const int slot : slotsB) {
+            const TSignature* signature = image->SignatureOf(slot);
+            if (!signature)
+                continue;
+            if (gridSize == 0)
+                gridSize = signature->GridSize();
+            // Mixed grids, or stored sums that do not belong to their grid (a damaged cache record), are
+            // correlated in ways the bound does not cover.
+            if (signature->GridSize() != gridSize || !StoredSumsAreExact(*signature))
+                return nullptr;
+        }
+    if (gridSize < 2 * (MaxFrequency + 1))
+        return nullptr;
+    std::unique_ptr<TCompareIndex> index(new TCompareIndex(gridSize, tries, t));
+    if (index->SampledPassRate(images) > maxPassRate)
+        return nullptr;
+    const auto hasTry = [&tries](int slotA, int slotB) {
+        return std::find(tries.begin(), tries.end(), std::pair(slotA, slotB)) != tries.end();
+    };
+    index->turnsMirror = true;
+    for (const int variant : {vtRotate90, vtRotate180, vtRotate270})
+        index->turnsMirror = index->turnsMirror && hasTry(vtMain, variant) && hasTry(variant, vtMain);
+    for (size_t k = 0; k < images.size() && index->turnsMirror; ++k)
+        index->turnsMirror = HasExactTurns(*images[k]);
+    // The slots are independent: each is built on a thread of its own.
+    std::vector<std::thread> builders;
+    for (const int slot : slotsB) {
+        // B's turned signatures are B's main one turned: A's main is searched for among the mains, turned back.
+        if (index->turnsMirror && IsTurn(slot))
+            continue;
+        builders.emplace_back([&index, &images, slot] {
+            index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis);
+        });
+    }
+    for (std::thread& builder : builders)
+        builder.join();
+    return index;
+}
+
+double TCompareIndex::SampledPassRate(const std::vector<std::shared_ptr<TDImage>>& images) const
+{
+    std::vector<TPoint> sample;
+    const size_t step = std::max<size_t>(1, images.size() / SampleSize);
+    for (size_t k = 0; k < images.size(); k += step) {
+        TPoint point;
+        const TSignature* signature = images[k]->SignatureOf(vtMain);
+        if (signature && basis->PointOf(*signature, point))
+            sample.push_back(point);
+    }
+    int64_t pairs = 0;
+    int64_t passing = 0;
+    for (size_t i = 0; i < sample.size(); ++i)
+        for (size_t j = i + 1; j < sample.size(); ++j) {
+            ++pairs;
+            passing += SquaredDistance(sample[i], sample[j].data()) <= radiusSquared;
+        }
+    return pairs ? double(passing) / double(pairs) : 0.0;
+}
+
+size_t TCompareIndex::Bytes() const
+{
+    size_t total = 0;
+    for (const auto& slot : slots)
+        total += slot ? slot->Bytes() : 0;
+    return total;
+}
+
+void TCompareIndex::Search(const TSignature& x, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+{
+    slot.EqualSums(x.SumOfSquares(), after, out);
+    TPoint point;
+    if (!StoredSumsAreExact(x))
+        slot.All(after, out); // its correlations are not those of its grid: anything may match
+    else if (basis->PointOf(x, point))
+        slot.Near(point, radiusSquared, after, out);
+    // A flat grid, or one of another size, matches through equal sums of squares only.
+}
+
+void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>& out) const
+{
+    const size_t start = out.size();
+    // When every turned signature of the list is its main one turned, A's main against B turned k quarters
+    // correlates exactly as A's main turned back (4 - k quarters) against B's main: the same cells, products
+    // and sums. That is also A's own turned signature when A's turns are exact, whose tries then add nothing.
+    const bool exactTurnsOfA = turnsMirror && HasExactTurns(a);
+    for (const auto& [slotA, slotB] : tries) {
+        const TSignature* x = a.SignatureOf(slotA);
+        if (!x)
+            continue;
+        if (turnsMirror && IsTurn(slotB)) {
+            if (StoredSumsAreExact(*x) && x->GridSize() == basis->GridSize)
+                Search(TurnedGrid(*x, 4 - QuartersOf(slotB)), *slots[vtMain], after, out);
+            else
+                Search(*x, *slots[vtMain], after, out); // equal sums of squares, or anything when damaged
+            continue;
+        }
+        if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)
+            continue;
+        if (const TSlotIndex* slot = slots[size_t(slotB)].get())
+            Search(*x, *slot, after, out);
+    }
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+    out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());
+}
