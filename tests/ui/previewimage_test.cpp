@@ -194,9 +194,11 @@ private Q_SLOTS:
         QVERIFY(!pane.Picture().isNull());
 
         for (const QString& path : {broken, folder.filePath(QStringLiteral("missing.png"))}) {
+            // The good picture is on show already, so wait for this load's own signal.
+            const int loaded = shown.count();
             pane.Load(Fixture("quad.png"));
-            QTRY_VERIFY(pane.IsIdle());
-            QTRY_VERIFY(!pane.Picture().isNull());
+            QTRY_COMPARE(shown.count(), loaded + 1);
+            QVERIFY(!pane.Picture().isNull());
             const int before = shown.count();
             pane.Load(path);
             QTRY_COMPARE(shown.count(), before + 1);
