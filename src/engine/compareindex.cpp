@@ -24,6 +24,8 @@ constexpr double Scale = 4096;
 constexpr double CorrelationSlack = 1e-4;
 // Points per leaf of the tree.
 constexpr int LeafSize = 32;
+// The fewest images a tree of the end of the list is built for.
+constexpr int MinSuffix = 64;
 // Main signatures compared pairwise to estimate how much of the list the index hands to the comparer.
 constexpr int SampleSize = 600;
 
@@ -253,62 +255,13 @@ struct TCompareIndex::TBasis
     std::vector<double> Cosines; // [frequency][i]
 };
 
-// The signatures of one B slot: a k-d tree over the points of the grids that are not flat, and every
-// signature's sum of squares, sorted.
-class TCompareIndex::TSlotIndex
+namespace {
+
+// A k-d tree over points with their list indexes.
+class TPointTree
 {
 public:
-    TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis)
-    {
-        std::vector<TPoint> loose;
-        for (size_t k = 0; k < images.size(); ++k) {
-            const TSignature* signature = images[k]->SignatureOf(slot);
-            if (!signature)
-                continue;
-            sums.push_back({signature->SumOfSquares(), static_cast<int32_t>(k)});
-            TPoint point;
-            if (basis.PointOf(*signature, point)) {
-                loose.push_back(point);
-                ids.push_back(static_cast<int32_t>(k));
-            }
-        }
-        std::sort(sums.begin(), sums.end());
-        BuildTree(loose);
-    }
-
-    // Appends the ids after `after` of the points within the radius of `query`.
-    void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
-    {
-        if (ids.empty())
-            return;
-        Search(0, 0, static_cast<int>(ids.size()), query, radiusSquared, after, out);
-    }
-
-    // Appends the ids after `after` of the signatures whose sum of squares is `sumOfSquares`.
-    void EqualSums(double sumOfSquares, int after, std::vector<int32_t>& out) const
-    {
-        auto it = std::lower_bound(sums.begin(), sums.end(), std::pair<double, int32_t>(sumOfSquares, INT32_MIN));
-        for (; it != sums.end() && it->first == sumOfSquares; ++it)
-            if (it->second > after)
-                out.push_back(it->second);
-    }
-
-    // Appends the ids after `after` of every signature of the slot.
-    void All(int after, std::vector<int32_t>& out) const
-    {
-        for (const auto& [sumOfSquares, id] : sums)
-            if (id > after)
-                out.push_back(id);
-    }
-
-    size_t Bytes() const
-    {
-        return points.size() * sizeof(TPoint) + ids.size() * 4 + sums.size() * sizeof(sums[0]) +
-               splitDimensions.size() + splitValues.size() * 2 + boxes.size() * sizeof(boxes[0]);
-    }
-
-private:
-    void BuildTree(const std::vector<TPoint>& loose)
+    TPointTree(std::vector<TPoint> loose, std::vector<int32_t> looseIds)
     {
         const int count = static_cast<int>(loose.size());
         std::vector<int32_t> order(loose.size());
@@ -322,13 +275,28 @@ private:
         boxes.resize(2 * nodes);
         Split(0, 0, count, loose, order);
         points.resize(loose.size());
-        std::vector<int32_t> looseIds = ids;
+        ids.resize(loose.size());
         for (int k = 0; k < count; ++k) {
             points[size_t(k)] = loose[size_t(order[size_t(k)])];
             ids[size_t(k)] = looseIds[size_t(order[size_t(k)])];
         }
     }
 
+    // Appends the ids after `after` of the points within the radius of `query`.
+    void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
+    {
+        if (ids.empty())
+            return;
+        Search(0, 0, static_cast<int>(ids.size()), query, radiusSquared, after, out);
+    }
+
+    size_t Bytes() const
+    {
+        return points.size() * sizeof(TPoint) + ids.size() * 4 + splitDimensions.size() + splitValues.size() * 2 +
+               boxes.size() * sizeof(boxes[0]);
+    }
+
+private:
     // Splits [from, to) at its middle along the dimension of widest spread: the lower half holds values up
     // to the split value, the upper half values from it on.
     void Split(size_t node, int from, int to, const std::vector<TPoint>& loose, std::vector<int32_t>& order)
@@ -385,6 +353,79 @@ private:
     std::vector<uint8_t> splitDimensions;            // per node, in heap order
     std::vector<int16_t> splitValues;                // per node
     std::vector<std::pair<TPoint, TPoint>> boxes;    // per node: lowest and highest coordinates below it
+};
+
+} // namespace
+
+// The signatures of one B slot: k-d trees over the points of the grids that are not flat, and every
+// signature's sum of squares, sorted. An image is searched against the images after it only, so besides the
+// tree of the whole list there are trees of its last half, last quarter and so on: a search takes the
+// smallest that holds every image after `after`: a third less work on average for twice the trees' memory.
+class TCompareIndex::TSlotIndex
+{
+public:
+    TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis)
+    {
+        std::vector<TPoint> loose;
+        std::vector<int32_t> looseIds; // ascending
+        for (size_t k = 0; k < images.size(); ++k) {
+            const TSignature* signature = images[k]->SignatureOf(slot);
+            if (!signature)
+                continue;
+            sums.push_back({signature->SumOfSquares(), static_cast<int32_t>(k)});
+            TPoint point;
+            if (basis.PointOf(*signature, point)) {
+                loose.push_back(point);
+                looseIds.push_back(static_cast<int32_t>(k));
+            }
+        }
+        std::sort(sums.begin(), sums.end());
+        const int count = static_cast<int>(images.size());
+        for (int start = 0;; start += (count - start) / 2) {
+            const auto first = std::lower_bound(looseIds.begin(), looseIds.end(), start) - looseIds.begin();
+            starts.push_back(start);
+            trees.emplace_back(std::vector<TPoint>(loose.begin() + first, loose.end()),
+                               std::vector<int32_t>(looseIds.begin() + first, looseIds.end()));
+            if ((count - start) - (count - start) / 2 < MinSuffix)
+                break;
+        }
+    }
+
+    // Appends the ids after `after` of the points within the radius of `query`.
+    void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
+    {
+        const auto tree = std::upper_bound(starts.begin(), starts.end(), after + 1) - starts.begin() - 1;
+        trees[size_t(tree)].Near(query, radiusSquared, after, out);
+    }
+
+    // Appends the ids after `after` of the signatures whose sum of squares is `sumOfSquares`.
+    void EqualSums(double sumOfSquares, int after, std::vector<int32_t>& out) const
+    {
+        auto it = std::lower_bound(sums.begin(), sums.end(), std::pair<double, int32_t>(sumOfSquares, INT32_MIN));
+        for (; it != sums.end() && it->first == sumOfSquares; ++it)
+            if (it->second > after)
+                out.push_back(it->second);
+    }
+
+    // Appends the ids after `after` of every signature of the slot.
+    void All(int after, std::vector<int32_t>& out) const
+    {
+        for (const auto& [sumOfSquares, id] : sums)
+            if (id > after)
+                out.push_back(id);
+    }
+
+    size_t Bytes() const
+    {
+        size_t total = sums.size() * sizeof(sums[0]) + starts.size() * 4;
+        for (const TPointTree& tree : trees)
+            total += tree.Bytes();
+        return total;
+    }
+
+private:
+    std::vector<int32_t> starts;                     // first list index of each tree's images, ascending
+    std::vector<TPointTree> trees;                   // the images from each start on
     std::vector<std::pair<double, int32_t>> sums;    // (sum of squares, list index), ascending
 };
 

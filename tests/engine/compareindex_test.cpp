@@ -334,6 +334,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareIndexTest,
                                            TCase{64, 95, true, false, true}, TCase{128, 90, false, true, true},
                                            TCase{48, 100, false, false, true}));
 
+// A search after `after` looks only at the end of the list that holds every image after it: at every `after`,
+// on each side of where those ends begin, it finds what a search of the whole list finds after `after`.
+TEST(CompareIndex, FindsTheSameAfterEveryPlaceInTheList)
+{
+    const std::vector<std::shared_ptr<TDImage>> images = ImagesFor({64, 90, false, false, true});
+    const TCompareList list(images, OptionsOf({64, 90, false, false, true}), TCompareList::TRoad::Indexed);
+    ASSERT_TRUE(list.Indexed());
+    for (int a = 0; a < list.Count(); ++a) {
+        std::vector<int32_t> whole;
+        list.IndexedCandidates(*list.At(a), -1, whole);
+        for (int after = 0; after < list.Count(); ++after) {
+            std::vector<int32_t> expected;
+            std::copy_if(whole.begin(), whole.end(), std::back_inserter(expected),
+                         [after](int32_t k) { return k > after; });
+            std::vector<int32_t> candidates;
+            list.IndexedCandidates(*list.At(a), after, candidates);
+            ASSERT_EQ(candidates, expected) << "image " << a << " after " << after;
+        }
+    }
+}
+
 // Thresholds that leave no radius to prune with, grids of two sizes, stored sums that do not belong to their
 // grid and noise without low-frequency structure take the pair-by-pair road. An image outside the list whose
 // sums do not belong to its grid may match anything.
