@@ -55,6 +55,17 @@ bool StoredSumsAreExact(const TSignature& signature)
     return double(signature.Sum()) == double(sums.Sum) && signature.SumOfSquares() == double(sums.SumOfSquares);
 }
 
+// The index of the cell of an n x n grid that lands on cell (i, j) when the grid is turned a quarter
+// `quarters` times.
+int SourceCell(int n, int i, int j, int quarters)
+{
+    int row = i;
+    int column = j;
+    for (int q = 0; q < quarters; ++q)
+        std::tie(row, column) = std::pair(column, n - 1 - row);
+    return row * n + column;
+}
+
 // Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, both with the sums
 // of their cells: the signature job turns the reduced square, whose 4 x 4 blocks turn with it.
 bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
@@ -64,11 +75,7 @@ bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
         return false;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            int row = i;
-            int column = j;
-            for (int q = 0; q < quarters; ++q)
-                std::tie(row, column) = std::pair(column, n - 1 - row);
-            if (turned.Values()[i * n + j] != main.Values()[row * n + column])
+            if (turned.Values()[i * n + j] != main.Values()[SourceCell(n, i, j, quarters)])
                 return false;
         }
     return true;
@@ -94,13 +101,8 @@ TSignature TurnedGrid(const TSignature& main, int quarters)
     const int n = main.GridSize();
     TSignature turned(n * 4);
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            int row = i;
-            int column = j;
-            for (int q = 0; q < quarters; ++q)
-                std::tie(row, column) = std::pair(column, n - 1 - row);
-            turned.Values()[i * n + j] = main.Values()[row * n + column];
-        }
+        for (int j = 0; j < n; ++j)
+            turned.Values()[i * n + j] = main.Values()[SourceCell(n, i, j, quarters)];
     turned.UpdateSums();
     return turned;
 }
