@@ -107,6 +107,14 @@ TSignature TurnedGrid(const TSignature& main, int quarters)
     return turned;
 }
 
+// Whether the two hold the same grid with the same stored sums, so they correlate alike with anything.
+bool IsCopyOf(const TSignature& copy, const TSignature& source)
+{
+    return copy.Count() == source.Count() && copy.Sum() == source.Sum() &&
+           copy.SumOfSquares() == source.SumOfSquares() &&
+           std::equal(copy.Values(), copy.Values() + copy.Count(), source.Values());
+}
+
 int QuartersOf(int variant)
 {
     return variant == vtRotate90 ? 1 : variant == vtRotate180 ? 2 : variant == vtRotate270 ? 3 : 0;
@@ -366,13 +374,16 @@ private:
 class TCompareIndex::TSlotIndex
 {
 public:
-    TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis)
+    // Leaves out the signatures that are copies of their image's main one when `leaveOutCopies`.
+    TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis,
+               bool leaveOutCopies)
     {
         std::vector<TPoint> loose;
         std::vector<int32_t> looseIds; // ascending
         for (size_t k = 0; k < images.size(); ++k) {
             const TSignature* signature = images[k]->SignatureOf(slot);
-            if (!signature)
+            const TSignature* main = images[k]->SignatureOf(vtMain);
+            if (!signature || (leaveOutCopies && main && IsCopyOf(*signature, *main)))
                 continue;
             sums.push_back({signature->SumOfSquares(), static_cast<int32_t>(k)});
             TPoint point;
@@ -478,14 +489,23 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
         index->turnsMirror = index->turnsMirror && hasTry(vtMain, variant) && hasTry(variant, vtMain);
     for (size_t k = 0; k < images.size() && index->turnsMirror; ++k)
         index->turnsMirror = HasExactTurns(*images[k]);
+    // A variant that is a copy of its image's main signature (auto-crop found no border, a picture is its own
+    // mirror image) correlates as the main one does. Where every try against the variant has a twin against
+    // the main signatures, the main slot finds such an image, and the variant's slot can leave it out.
+    index->mainTry = hasTry(vtMain, vtMain);
+    const auto mainFindsCopies = [&tries, &hasTry](int slot) {
+        return slot != vtMain && std::all_of(tries.begin(), tries.end(), [&](const std::pair<int, int>& attempt) {
+                   return attempt.second != slot || hasTry(attempt.first, vtMain);
+               });
+    };
     // The slots are independent: each is built on a thread of its own.
     std::vector<std::thread> builders;
     for (const int slot : slotsB) {
         // B's turned signatures are B's main one turned: A's main is searched for among the mains, turned back.
         if (index->turnsMirror && IsTurn(slot))
             continue;
-        builders.emplace_back([&index, &images, slot] {
-            index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis);
+        builders.emplace_back([&index, &images, slot, leaveOutCopies = mainFindsCopies(slot)] {
+            index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis, leaveOutCopies);
         });
     }
     for (std::thread& builder : builders)
@@ -539,6 +559,7 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
     // correlates exactly as A's main turned back (4 - k quarters) against B's main: the same cells, products
     // and sums. That is also A's own turned signature when A's turns are exact, whose tries then add nothing.
     const bool exactTurnsOfA = turnsMirror && HasExactTurns(a);
+    const TSignature* mainOfA = a.SignatureOf(vtMain);
     for (const auto& [slotA, slotB] : tries) {
         const TSignature* x = a.SignatureOf(slotA);
         if (!x)
@@ -551,6 +572,9 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
             continue;
         }
         if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)
+            continue;
+        // A's variant that copies A's main signature finds what A's main does against the mains.
+        if (slotA != vtMain && slotB == vtMain && mainTry && mainOfA && IsCopyOf(*x, *mainOfA))
             continue;
         if (const TSlotIndex* slot = slots[size_t(slotB)].get())
             Search(*x, *slot, after, out);

@@ -55,5 +55,7 @@ private:
     int32_t radiusSquared;
     // Every list image's turned signatures are its main one turned, and all six tries of turns are on.
     bool turnsMirror = false;
+    // The tries include A's main against B's main.
+    bool mainTry = false;
     std::array<std::unique_ptr<TSlotIndex>, QuickHashSlots> slots;
 };

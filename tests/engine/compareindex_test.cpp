@@ -14,6 +14,7 @@
 #include <cstring>
 #include <numbers>
 #include <random>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -187,6 +188,15 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
                 *image->SignatureSlot(slot) = Turned(*image->Signature, QuartersOf(slot));
         return image;
     };
+    // Every third image with variants is a picture without a border that is its own mirror image: its
+    // auto-crop and horizontal flip are copies of its main signature.
+    std::set<const TDImage*> selfCopies;
+    const auto copyMain = [&](TDImage* image) {
+        if (selfCopies.count(image))
+            for (int slot : {vtFlipH, vtAutoCrop})
+                *image->SignatureSlot(slot) = Turned(*image->Signature, 0);
+        return image;
+    };
     const auto add = [&](bool variants) {
         auto image = std::make_shared<TDImage>(QStringLiteral("/p/%1.jpg").arg(images.size()), c.Resample, 10, 1);
         image->Width = image->Height = 100;
@@ -194,18 +204,20 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
             if (slot == vtMain || variants)
                 *image->SignatureSlot(slot) = SignatureOf(c.Resample, FractalField(random, c.Resample / 4));
         image->QuickHash.fill(TQuickHash{0x0123456789abcdefull, 0x00fedcba98765432ull});
+        if (variants && images.size() % 3 == 1)
+            selfCopies.insert(image.get());
         images.push_back(image);
-        return turn(image.get());
+        return copyMain(turn(image.get()));
     };
     // Gives the image the signature in the slot; a turned slot of a turned case gets it through the main one.
     const auto place = [&](TDImage* image, int slot, std::unique_ptr<TSignature> signature) {
         if (c.Turned && QuartersOf(slot) > 0) {
             image->Signature = Turned(*signature, 4 - QuartersOf(slot));
-            turn(image);
+            copyMain(turn(image));
         } else {
             *image->SignatureSlot(slot) = std::move(signature);
             if (slot == vtMain)
-                turn(image);
+                copyMain(turn(image));
         }
     };
     const double t = SimilarityThreshold(c.Percent);
