@@ -66,12 +66,12 @@ int SourceCell(int n, int i, int j, int quarters)
     return row * n + column;
 }
 
-// Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, both with the sums
-// of their cells: the signature job turns the reduced square, whose 4 x 4 blocks turn with it.
+// Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, with the same stored
+// sums: the signature job turns the reduced square, whose 4 x 4 blocks turn with it.
 bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
 {
     const int n = main.GridSize();
-    if (turned.GridSize() != n || !StoredSumsAreExact(turned) || !StoredSumsAreExact(main))
+    if (turned.GridSize() != n || turned.Sum() != main.Sum() || turned.SumOfSquares() != main.SumOfSquares())
         return false;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
@@ -81,30 +81,19 @@ bool IsTurnOf(const TSignature& turned, const TSignature& main, int quarters)
     return true;
 }
 
-// Whether the image's three turned signatures are its main one turned one, two and three quarters.
+// Whether the image's three turned signatures are its main one turned one, two and three quarters, all with
+// the sums of their cells.
 bool HasExactTurns(const TDImage& image)
 {
     const TSignature* main = image.SignatureOf(vtMain);
     const TSignature* turns[] = {image.SignatureOf(vtRotate90), image.SignatureOf(vtRotate180),
                                  image.SignatureOf(vtRotate270)};
-    if (!main)
+    if (!main || !StoredSumsAreExact(*main))
         return false;
     for (int q = 0; q < 3; ++q)
         if (!turns[q] || !IsTurnOf(*turns[q], *main, q + 1))
             return false;
     return true;
-}
-
-// The grid turned a quarter `quarters` times the way IsTurnOf takes it, with the sums of its cells.
-TSignature TurnedGrid(const TSignature& main, int quarters)
-{
-    const int n = main.GridSize();
-    TSignature turned(n * 4);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            turned.Values()[i * n + j] = main.Values()[SourceCell(n, i, j, quarters)];
-    turned.UpdateSums();
-    return turned;
 }
 
 // Whether the two hold the same grid with the same stored sums, so they correlate alike with anything.
@@ -210,14 +199,26 @@ const TScan Scan = ChosenScan();
 
 } // namespace
 
-// The orthonormal 2-D DCT-II of an n x n grid, restricted to the kept coefficients, lowest frequencies first.
+// The orthonormal 2-D DCT-II of an n x n grid, restricted to the kept coefficients: every (row, column)
+// frequency up to a total of 4, and (0, 5) and (5, 0). The set turns into itself, so the point of a turned
+// grid is the grid's point with its coordinates moved and some signs changed.
 struct TCompareIndex::TBasis
 {
     explicit TBasis(int gridSize) : GridSize(gridSize)
     {
-        for (int total = 1; static_cast<int>(Frequencies.size()) < Dimensions; ++total)
-            for (int p = 0; p <= total && static_cast<int>(Frequencies.size()) < Dimensions; ++p)
+        for (int total = 1; total < MaxFrequency; ++total)
+            for (int p = 0; p <= total; ++p)
                 Frequencies.push_back({p, total - p});
+        Frequencies.push_back({0, MaxFrequency});
+        Frequencies.push_back({MaxFrequency, 0});
+        // Turning cell (i, j) to (j, n - 1 - i) gives coefficient (p, q) the value of (q, p), negated for odd p:
+        // the cosine of frequency p is even or odd about the grid's middle.
+        for (size_t k = 0; k < Dimensions; ++k) {
+            const auto [p, q] = Frequencies[k];
+            QuarterSources[k] = static_cast<int>(std::find(Frequencies.begin(), Frequencies.end(), std::pair(q, p)) -
+                                                 Frequencies.begin());
+            QuarterSigns[k] = p % 2 ? -1 : 1;
+        }
         Cosines.resize(size_t(MaxFrequency + 1) * size_t(gridSize));
         for (int f = 0; f <= MaxFrequency; ++f)
             for (int i = 0; i < gridSize; ++i)
@@ -260,9 +261,33 @@ struct TCompareIndex::TBasis
         return true;
     }
 
+    // The point of the grid turned a quarter `quarters` times the way IsTurnOf takes it. The coordinates
+    // are exact, so each stays within half a step of the turned grid's own.
+    TPoint Turned(TPoint point, int quarters) const
+    {
+        for (int q = 0; q < quarters; ++q) {
+            TPoint turned;
+            for (size_t k = 0; k < Dimensions; ++k)
+                turned[k] = static_cast<int16_t>(QuarterSigns[k] * point[size_t(QuarterSources[k])]);
+            point = turned;
+        }
+        return point;
+    }
+
     int GridSize;
     std::vector<std::pair<int, int>> Frequencies;
     std::vector<double> Cosines; // [frequency][i]
+    std::array<int, Dimensions> QuarterSources;
+    std::array<int, Dimensions> QuarterSigns;
+};
+
+// A signature of A as the index searches for it.
+struct TCompareIndex::TQuery
+{
+    double SumOfSquares = 0;
+    bool Exact = false;    // its stored sums belong to its grid
+    bool HasPoint = false; // neither flat nor of another size
+    TPoint Point{};
 };
 
 namespace {
@@ -541,14 +566,22 @@ size_t TCompareIndex::Bytes() const
     return total;
 }
 
-void TCompareIndex::Search(const TSignature& x, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+TCompareIndex::TQuery TCompareIndex::QueryOf(const TSignature& x) const
 {
-    slot.EqualSums(x.SumOfSquares(), after, out);
-    TPoint point;
-    if (!StoredSumsAreExact(x))
+    TQuery query;
+    query.SumOfSquares = x.SumOfSquares();
+    query.Exact = StoredSumsAreExact(x);
+    query.HasPoint = query.Exact && basis->PointOf(x, query.Point);
+    return query;
+}
+
+void TCompareIndex::Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+{
+    slot.EqualSums(query.SumOfSquares, after, out);
+    if (!query.Exact)
         slot.All(after, out); // its correlations are not those of its grid: anything may match
-    else if (basis->PointOf(x, point))
-        slot.Near(point, radiusSquared, after, out);
+    else if (query.HasPoint)
+        slot.Near(query.Point, radiusSquared, after, out);
     // A flat grid, or one of another size, matches through equal sums of squares only.
 }
 
@@ -560,15 +593,16 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
     // and sums. That is also A's own turned signature when A's turns are exact, whose tries then add nothing.
     const bool exactTurnsOfA = turnsMirror && HasExactTurns(a);
     const TSignature* mainOfA = a.SignatureOf(vtMain);
+    const TQuery mainQuery = mainOfA ? QueryOf(*mainOfA) : TQuery();
     for (const auto& [slotA, slotB] : tries) {
         const TSignature* x = a.SignatureOf(slotA);
         if (!x)
             continue;
+        const TQuery query = x == mainOfA ? mainQuery : QueryOf(*x);
         if (turnsMirror && IsTurn(slotB)) {
-            if (StoredSumsAreExact(*x) && x->GridSize() == basis->GridSize)
-                Search(TurnedGrid(*x, 4 - QuartersOf(slotB)), *slots[vtMain], after, out);
-            else
-                Search(*x, *slots[vtMain], after, out); // equal sums of squares, or anything when damaged
+            TQuery turned = query;
+            turned.Point = basis->Turned(query.Point, 4 - QuartersOf(slotB));
+            Search(turned, *slots[vtMain], after, out);
             continue;
         }
         if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)
@@ -577,7 +611,7 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
         if (slotA != vtMain && slotB == vtMain && mainTry && mainOfA && IsCopyOf(*x, *mainOfA))
             continue;
         if (const TSlotIndex* slot = slots[size_t(slotB)].get())
-            Search(*x, *slot, after, out);
+            Search(query, *slot, after, out);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
     out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());

@@ -42,13 +42,15 @@ public:
 private:
     class TSlotIndex;
     struct TBasis;
+    struct TQuery;
 
     TCompareIndex(int gridSize, const TTries& tries, float t);
     // Share of pairs of a sample of main signatures that lie within the radius: near 1 for grids without
     // low-frequency structure (noise), where the index cannot pay.
     double SampledPassRate(const std::vector<std::shared_ptr<TDImage>>& images) const;
-    // Appends the ids after `after` in the slot that a try with signature x on A's side may match.
-    void Search(const TSignature& x, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const;
+    TQuery QueryOf(const TSignature& x) const;
+    // Appends the ids after `after` in the slot that a try with the query on A's side may match.
+    void Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const;
 
     TTries tries;
     std::unique_ptr<TBasis> basis;
