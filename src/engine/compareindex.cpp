@@ -598,10 +598,9 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
         const TSignature* x = a.SignatureOf(slotA);
         if (!x)
             continue;
-        const TQuery query = x == mainOfA ? mainQuery : QueryOf(*x);
         if (turnsMirror && IsTurn(slotB)) {
-            TQuery turned = query;
-            turned.Point = basis->Turned(query.Point, 4 - QuartersOf(slotB));
+            TQuery turned = x == mainOfA ? mainQuery : QueryOf(*x);
+            turned.Point = basis->Turned(turned.Point, 4 - QuartersOf(slotB));
             Search(turned, *slots[vtMain], after, out);
             continue;
         }
@@ -611,7 +610,7 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
         if (slotA != vtMain && slotB == vtMain && mainTry && mainOfA && IsCopyOf(*x, *mainOfA))
             continue;
         if (const TSlotIndex* slot = slots[size_t(slotB)].get())
-            Search(query, *slot, after, out);
+            Search(x == mainOfA ? mainQuery : QueryOf(*x), *slot, after, out);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
     out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());
