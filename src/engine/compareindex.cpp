@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 #include <thread>
-#include <tuple>
 #include <immintrin.h>
 
 namespace {
@@ -56,14 +55,15 @@ bool StoredSumsAreExact(const TSignature& signature)
 }
 
 // The index of the cell of an n x n grid that lands on cell (i, j) when the grid is turned a quarter
-// `quarters` times.
-int SourceCell(int n, int i, int j, int quarters)
+// `quarters` times, each quarter taking cell (i, j) from (j, n - 1 - i).
+inline int SourceCell(int n, int i, int j, int quarters)
 {
-    int row = i;
-    int column = j;
-    for (int q = 0; q < quarters; ++q)
-        std::tie(row, column) = std::pair(column, n - 1 - row);
-    return row * n + column;
+    switch (quarters) {
+    case 1: return j * n + (n - 1 - i);
+    case 2: return (n - 1 - i) * n + (n - 1 - j);
+    case 3: return (n - 1 - j) * n + i;
+    default: return i * n + j;
+    }
 }
 
 // Whether `turned` holds the cells of `main` turned a quarter `quarters` times one way, with the same stored
@@ -349,10 +349,7 @@ private:
         }
         if (to - from <= LeafSize)
             return;
-        int widest = 0;
-        for (size_t k = 1; k < Dimensions; ++k)
-            if (high[k] - low[k] > high[size_t(widest)] - low[size_t(widest)])
-                widest = static_cast<int>(k);
+        const int widest = WidestSpread(from, to, loose, order);
         const int middle = from + (to - from) / 2;
         std::nth_element(order.begin() + from, order.begin() + middle, order.begin() + to, [&](int32_t a, int32_t b) {
             return loose[size_t(a)][size_t(widest)] < loose[size_t(b)][size_t(widest)];
@@ -361,6 +358,31 @@ private:
         splitValues[node] = loose[size_t(order[size_t(middle)])][size_t(widest)];
         Split(2 * node + 1, from, middle, loose, order);
         Split(2 * node + 2, middle, to, loose, order);
+    }
+
+    // The dimension along which the points [from, to) vary most. The variance splits better than the range,
+    // which a few far points set.
+    static int WidestSpread(int from, int to, const std::vector<TPoint>& loose, const std::vector<int32_t>& order)
+    {
+        std::array<double, Dimensions> sums{};
+        std::array<double, Dimensions> squares{};
+        for (int i = from; i < to; ++i) {
+            const TPoint& point = loose[size_t(order[size_t(i)])];
+            for (size_t k = 0; k < Dimensions; ++k) {
+                sums[k] += point[k];
+                squares[k] += double(point[k]) * point[k];
+            }
+        }
+        int widest = 0;
+        double widestVariance = -1;
+        for (size_t k = 0; k < Dimensions; ++k) {
+            const double variance = squares[k] - sums[k] * sums[k] / (to - from);
+            if (variance > widestVariance) {
+                widest = static_cast<int>(k);
+                widestVariance = variance;
+            }
+        }
+        return widest;
     }
 
     // Visits the nodes whose box lies within the radius of the query, the side of the query first.
@@ -394,8 +416,9 @@ private:
 
 // The signatures of one B slot: k-d trees over the points of the grids that are not flat, and every
 // signature's sum of squares, sorted. An image is searched against the images after it only, so besides the
-// tree of the whole list there are trees of its last half, last quarter and so on: a search takes the
-// smallest that holds every image after `after`: a third less work on average for twice the trees' memory.
+// tree of the whole list there are trees of its last two thirds, last four ninths and so on, and a search takes
+// the smallest that holds every image after `after`. The trees take three times the memory of one; steps of
+// two thirds search about 8 % less than halves, which take two times.
 class TCompareIndex::TSlotIndex
 {
 public:
@@ -419,12 +442,12 @@ public:
         }
         std::sort(sums.begin(), sums.end());
         const int count = static_cast<int>(images.size());
-        for (int start = 0;; start += (count - start) / 2) {
+        for (int start = 0;; start += (count - start) / 3) {
             const auto first = std::lower_bound(looseIds.begin(), looseIds.end(), start) - looseIds.begin();
             starts.push_back(start);
             trees.emplace_back(std::vector<TPoint>(loose.begin() + first, loose.end()),
                                std::vector<int32_t>(looseIds.begin() + first, looseIds.end()));
-            if ((count - start) - (count - start) / 2 < MinSuffix)
+            if ((count - start) - (count - start) / 3 < MinSuffix)
                 break;
         }
     }
