@@ -355,6 +355,15 @@ void BM_PhotoSignatures(benchmark::State& state)
     state.counters["indexedWhenChosen"] = chosen.Indexed();
     state.counters["candidateShare"] = double(candidates) / pairs;
     state.counters["matchShare"] = double(matches) / pairs;
+    // Auto-crop signatures that equal the main one (no border found), which the index leaves to the main slot.
+    state.counters["autoCropCopyShare"] =
+        double(std::count_if(images.begin(), images.end(),
+                             [](const auto& image) {
+                                 const TSignature* crop = image->SignatureOf(vtAutoCrop);
+                                 return crop && std::equal(crop->Values(), crop->Values() + crop->Count(),
+                                                           image->Signature->Values());
+                             })) /
+        double(images.size());
 }
 
 } // namespace
