@@ -6,13 +6,15 @@
 //   cell values changed) and ends in a group with it.
 // - natural (BM_ComparePhaseNatural): fractal pictures with a photo's 1/f amplitude spectrum, reduced and
 //   turned as the signature job does; one in NearCopyEvery is a near copy (noise, brightness, a small crop).
-// BM_PhotoSignatures reads the signatures of a real photo scan (a project saved by pelorix-cli) and prints
+// BM_PhotoSignatures reads the signatures of a real photo scan (the cache pelorix-cli filled) and prints
 // the share of pairs the index hands to the comparer.
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
 #include "engine/signature.h"
+#include "engine/resampler.h"
 #include "engine/similarity.h"
+#include "engine/variantsignatures.h"
 #include "imaging/imageprocessor.h"
 #include "procstatus.h"
 #include "store/hashimage.h"
@@ -138,21 +140,6 @@ void EditCopy(TBitmap& picture, std::mt19937& random)
     Crop(picture, TImageRect{crop, 0, picture.Width() - crop, picture.Height() - crop});
 }
 
-TQuickHash QuickHashOf(const TBitmap& square)
-{
-    TBitmap quick = ResampleNearest(square, QuickBitmapSize, QuickBitmapSize);
-    ConvertToGrey(quick);
-    return ComputeQuickHash(quick.Data(), quick.Stride());
-}
-
-void SetVariant(TDImage& image, int variant, const TBitmap& bitmap)
-{
-    auto& slot = *image.SignatureSlot(variant);
-    slot = std::make_unique<TSignature>(Resample);
-    slot->BuildFromBitmap(bitmap.Data(), bitmap.Stride());
-    image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
-}
-
 // The signatures and quick hashes the signature job gives the picture with the default variants. One
 // picture in ten has a black border that auto-crop cuts away.
 void BuildSignatures(TDImage& image, TBitmap loaded, bool bordered)
@@ -163,16 +150,9 @@ void BuildSignatures(TDImage& image, TBitmap loaded, bool bordered)
                 if (y < 6 || y >= loaded.Height() - 6)
                     std::fill_n(loaded.Pixel(x, y), 3, uint8_t(0));
     }
-    TBitmap cropped = loaded;
-    const uint8_t* corner = cropped.Pixel(0, 0);
-    Crop(cropped, DetectBorder(cropped, TRgb{corner[0], corner[1], corner[2]}, 35));
-    SetVariant(image, vtAutoCrop, ResampleNearest(cropped, Resample, Resample));
-    TBitmap square = ResampleNearest(loaded, Resample, Resample);
-    SetVariant(image, vtMain, square);
-    for (int variant : {vtRotate90, vtRotate180, vtRotate270}) {
-        RotateRightAngle(square, 90);
-        SetVariant(image, variant, square);
-    }
+    BuildAutoCropSignature(image, loaded, Resample);
+    BuildSquareSignatures(image, ResampleNearest(loaded, Resample, Resample), vmRotate90 | vmRotate180 | vmRotate270,
+                          Resample);
 }
 
 // Pictures of 80 x 64 pixels; image i is built from seed i, a near copy from its source's seed, so the set

@@ -5,6 +5,7 @@
 #include "engine/dfinder.h"
 #include "engine/scanstate.h"
 #include "engine/signature.h"
+#include "engine/variantsignatures.h"
 #include "imaging/bitmap.h"
 #include "imaging/decodecancel.h"
 #include "imaging/imagefile.h"
@@ -18,20 +19,12 @@
 
 namespace {
 
-constexpr int BorderTolerance = 35;
 // Letterbox bars of a raw preview are cut when both lie at least this many rows inside the picture.
 constexpr int LetterboxMargin = 5;
 
 QString Quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-TQuickHash QuickHashOf(const TBitmap& square)
-{
-    TBitmap quick = ResampleNearest(square, QuickBitmapSize, QuickBitmapSize);
-    ConvertToGrey(quick);
-    return ComputeQuickHash(quick.Data(), quick.Stride());
 }
 
 // Every signature slot, in the order the cache stores them.
@@ -164,27 +157,23 @@ void TResampler::Run()
         LogLine(QStringLiteral("Loading ") + Quoted(work.FullName()));
     });
 
-    // Stop ends a decode at once, even one that hangs its worker; what it cut short is no fault of the file.
+    // Stop ends a decode at once, even one that hangs its worker.
     const TDecodeCancelScope cancel(ScanState().Aborted);
     TBitmap loaded;
     if (!Load(loaded)) {
-        if (!ScanState().Aborted.load())
-            ReportCorrupt();
+        ReportCorrupt();
         return;
     }
     Show([&] { LogLine(QStringLiteral("Loaded ") + Quoted(work.FullName())); });
 
     if (Variants & vmAutoCrop)
-        BuildAutoCrop(loaded);
+        BuildAutoCropSignature(work, loaded, options.Size);
     TBitmap square;
     if (!Reduce(loaded, square)) {
-        if (!ScanState().Aborted.load())
-            ReportCorrupt();
+        ReportCorrupt();
         return;
     }
-    work.Signature->BuildFromBitmap(square.Data(), square.Stride());
-    work.QuickHash[vtMain] = QuickHashOf(square);
-    BuildVariants(square);
+    BuildSquareSignatures(work, square, Variants, options.Size);
     SaveToCache();
     Show([this] { Publish(); });
 }
@@ -201,8 +190,11 @@ bool TResampler::Reduce(TBitmap& loaded, TBitmap& square)
     return !square.IsEmpty();
 }
 
+// What a stop cut short is no fault of the file.
 void TResampler::ReportCorrupt()
 {
+    if (ScanState().Aborted.load())
+        return;
     Show([this] {
         LogLine(QStringLiteral("*** ERROR Loading (Corrupt image) *** ") + Quoted(Work->FullName()));
         ScanState().AddCorrupt(Work->FullName());
@@ -222,58 +214,6 @@ void TResampler::Publish()
         return;
     image.CheckState = checkState;
     image.FolderIndex = folderIndex;
-}
-
-// The picture with its solid border (the colour of its top-left pixel) cut away.
-void TResampler::BuildAutoCrop(const TBitmap& loaded)
-{
-    TDImage& image = *Work;
-    TBitmap work = loaded;
-    const uint8_t* corner = work.Pixel(0, 0);
-    Crop(work, DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance));
-    work = ResampleNearest(work, options.Size, options.Size);
-    if (work.IsEmpty())
-        return;
-    image.SignatureAutoCrop = std::make_unique<TSignature>(options.Size);
-    image.SignatureAutoCrop->BuildFromBitmap(work.Data(), work.Stride());
-    image.QuickHash[vtAutoCrop] = QuickHashOf(work);
-}
-
-// Rotations turn one way step by step (90, then on to 180, then to 270); flips start from the square.
-void TResampler::BuildVariants(const TBitmap& square)
-{
-    TDImage& image = *Work;
-    const auto build = [&](int variant, const TBitmap& bitmap) {
-        auto& slot = *image.SignatureSlot(variant);
-        slot = std::make_unique<TSignature>(options.Size);
-        slot->BuildFromBitmap(bitmap.Data(), bitmap.Stride());
-        image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
-    };
-
-    TBitmap turned = square;
-    int rotation = 0;
-    const struct {
-        uint16_t bit;
-        int variant;
-        int degrees;
-    } rotations[] = {{vmRotate90, vtRotate90, 90}, {vmRotate180, vtRotate180, 180}, {vmRotate270, vtRotate270, 270}};
-    for (const auto& step : rotations) {
-        if (!(Variants & step.bit))
-            continue;
-        RotateRightAngle(turned, step.degrees - rotation);
-        rotation = step.degrees;
-        build(step.variant, turned);
-    }
-    if (Variants & vmFlipH) {
-        TBitmap flipped = square;
-        FlipHorizontal(flipped);
-        build(vtFlipH, flipped);
-    }
-    if (Variants & vmFlipV) {
-        TBitmap flipped = square;
-        FlipVertical(flipped);
-        build(vtFlipV, flipped);
-    }
 }
 
 void TResampler::SaveToCache()

@@ -50,8 +50,6 @@ private:
     bool Load(TBitmap& bitmap);
     void ReportDecoderFailure(const TLoadResult& result) const;
     bool Reduce(TBitmap& loaded, TBitmap& square);
-    void BuildAutoCrop(const TBitmap& loaded);
-    void BuildVariants(const TBitmap& square);
     void SaveToCache();
     void ReportCorrupt();
     void Publish();

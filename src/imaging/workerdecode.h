@@ -12,8 +12,9 @@
 // The program's road to a user's files: each call runs in one of the decoder worker processes the program
 // shares among its threads (SharedDecoderPool), so a decoder that crashes or hangs costs only that file. The
 // results are those of the in-process functions of the same names in imagereader.h and exifparams.h,
-// except that a worker that dies gives TLoadStatus::DecoderCrashed and one that overruns its time limit
-// TLoadStatus::DecoderTimedOut.
+// except that a worker that dies gives TLoadStatus::DecoderCrashed, one that overruns its time limit
+// TLoadStatus::DecoderTimedOut, and a decode the calling thread's cancel flag stopped (decodecancel.h)
+// TLoadStatus::Cancelled.
 
 TLoadResult DecodeImageFile(const QString& path, const TLoadOptions& options, TBitmap& bitmap);
 // The bytes reach the worker as an anonymous memory file, which ImageMagick's policy refuses to open:
