@@ -23,6 +23,10 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
         if (!TStorage::IsUsable(entry, image.FileSize, image.FileTime))
             return false;
     }
+    // A picture whose colour the cache does not know yet is decoded again, once.
+    const THashImage& main = *entries.front().second;
+    if (!main.Colour.Known)
+        return false;
     for (const auto& [variant, entry] : entries) {
         std::unique_ptr<TSignature>& slot = *image.SignatureSlot(variant);
         // The fresh signature the record was made with is reused; a built one is replaced, so that a load
@@ -33,8 +37,10 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
             return false;
         image.QuickHash[static_cast<size_t>(variant)] = entry->QuickHash;
     }
-    image.Width = entries.front().second->Width;
-    image.Height = entries.front().second->Height;
+    image.Width = main.Width;
+    image.Height = main.Height;
+    image.Colour = main.Colour;
+    image.CropColour = main.CropColour;
     return true;
 }
 

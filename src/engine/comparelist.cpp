@@ -198,24 +198,9 @@ int RunKernel(const TKernelInput& in, int from, int to, int32_t* out)
 } // namespace
 
 TCompareList::TCompareList(std::vector<std::shared_ptr<TDImage>> list, const TCompareOptions& options, TRoad road)
-    : images(std::move(list)), options(options), usePrefilter(UsesQuickPrefilter(options.Threshold))
+    : images(std::move(list)), options(options), match(options), usePrefilter(UsesQuickPrefilter(options.Threshold))
 {
-    tries.push_back({vtMain, vtMain});
-    const auto addPair = [this](bool on, int variant) {
-        if (on) {
-            tries.push_back({vtMain, variant});
-            tries.push_back({variant, vtMain});
-        }
-    };
-    addPair(options.Rotate90, vtRotate90);
-    addPair(options.Rotate180, vtRotate180);
-    addPair(options.Rotate270, vtRotate270);
-    if (options.FlipHorizontal)
-        tries.push_back({vtMain, vtFlipH});
-    if (options.FlipVertical)
-        tries.push_back({vtMain, vtFlipV});
-    addPair(options.AutoCrop, vtAutoCrop);
-
+    const std::vector<TTry>& tries = match.Tries();
     if (road != TRoad::PairByPair) {
         TCompareIndex::TTries slots;
         for (const TTry& attempt : tries)
@@ -260,7 +245,7 @@ int TCompareList::Candidates(const TDImage& a, int from, int to, int32_t* out) c
     input.MainB = hashes[vtMain].data();
     input.ExtraCount = 0;
     input.OtherCount = 0;
-    for (const TTry& attempt : tries) {
+    for (const TTry& attempt : match.Tries()) {
         if (attempt.SlotA != vtMain)
             input.ExtraA[input.ExtraCount++] = a.QuickHash[static_cast<size_t>(attempt.SlotA)];
         else if (attempt.SlotB != vtMain)

@@ -2,6 +2,7 @@
 
 #include "engine/compareoptions.h"
 #include "engine/dimage.h"
+#include "engine/pairmatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,17 +43,15 @@ public:
     size_t IndexBytes() const;
 
     // The (A slot, B slot) pairs of the tries in the order the comparer makes them.
-    struct TTry
-    {
-        int SlotA;
-        int SlotB;
-    };
-    const std::vector<TTry>& Tries() const { return tries; }
+    using TTry = TPairMatch::TTry;
+    const std::vector<TTry>& Tries() const { return match.Tries(); }
+    // The tries, the threshold and the confirmation of a match.
+    const TPairMatch& Match() const { return match; }
 
 private:
     std::vector<std::shared_ptr<TDImage>> images;
     TCompareOptions options;
-    std::vector<TTry> tries;
+    TPairMatch match;
     // hashes[slot][k]: quick hash of image k in that variant slot (only for slots a try reads).
     std::vector<TQuickHash> hashes[QuickHashSlots];
     bool usePrefilter;

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a visual compare tries: the threshold as a fraction and the variant switches.
+// What a visual compare tries: the threshold as a fraction, the variant switches, and whether a match must
+// also be confirmed by colour, contrast and detail.
 struct TCompareOptions
 {
     float Threshold = 0.95f;
@@ -10,4 +11,5 @@ struct TCompareOptions
     bool FlipHorizontal = false;
     bool FlipVertical = false;
     bool AutoCrop = true;
+    bool Confirm = true;
 };

@@ -76,9 +76,13 @@ void TComparer::CompareWith(TDImage& a, TDImage& b)
             continue;
         d = GuardedCorrelation(t, *x, *y, a.QuickHash[static_cast<size_t>(attempt.SlotA)],
                                b.QuickHash[static_cast<size_t>(attempt.SlotB)], d);
-        if (ReachesThreshold(t, d)) {
+        if (!ReachesThreshold(t, d))
+            continue;
+        if (list->Match().Confirms(a, attempt.SlotA, b, attempt.SlotB)) {
             turn.Add(b, d);
             return;
         }
+        // A try that is not confirmed must not leave its similarity for the next try's pre-filter to keep.
+        d = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/threadpool.h"
 #include "engine/comparelist.h"
 #include "engine/comparer.h"
+#include "engine/dgroup.h"
 #include "engine/dfinder.h"
 #include "engine/pairsequencer.h"
 #include "engine/scanstate.h"
@@ -21,6 +22,8 @@ TCompareStage::TCompareStage(TDFinder& finder, std::shared_ptr<const TCompareLis
       sequencer(std::make_shared<TPairSequencer>(finder, shared, WindowPerWorker * maxThreads)),
       pool(std::make_unique<TThreadPool>(maxThreads, priority))
 {
+    if (this->list->Match().Confirming())
+        finder.ConfirmJoins(this->list->Match());
 }
 
 TCompareStage::~TCompareStage()
@@ -35,6 +38,25 @@ void TCompareStage::Queue(std::shared_ptr<TDImage> image, int startIndex)
     comparer.release();
 }
 
+// Auto-check keeps a file only where a file that stays matches it directly, so every group learns which of
+// its members match each other.
+void TCompareStage::RecordMatches()
+{
+    const TPairMatch& match = list->Match();
+    for (const std::unique_ptr<TDGroup>& group : finder.Groups) {
+        if (group->MatchesKnown)
+            continue;
+        group->MatchesKnown = true;
+        const std::vector<TDImage*>& members = group->Members;
+        for (size_t i = 0; i < members.size(); ++i) {
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                if (match.Matches(*members[i], *members[j]))
+                    group->Matches.emplace_back(members[i], members[j]);
+            }
+        }
+    }
+}
+
 void TCompareStage::Finish()
 {
     if (!pool)
@@ -45,4 +67,5 @@ void TCompareStage::Finish()
         sequencer->WaitUntilAllApplied();
     pool.reset();
     finder.EndCompareStage();
+    RecordMatches();
 }

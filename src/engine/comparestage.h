@@ -29,6 +29,8 @@ public:
     void Finish();
 
 private:
+    void RecordMatches();
+
     TDFinder& finder;
     std::shared_ptr<const TCompareList> list;
     std::shared_ptr<TPairSequencer> sequencer;

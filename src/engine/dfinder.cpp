@@ -56,10 +56,24 @@ void TDFinder::AddPair(float similarity, TDImage* a, TDImage* b, bool shared, ui
         AddPairLocked(similarity, a, b, shared);
 }
 
+void TDFinder::ConfirmJoins(const TPairMatch& match)
+{
+    const std::lock_guard<std::mutex> lock(PairLock);
+    joinMatch = match;
+}
+
 void TDFinder::EndCompareStage()
 {
     const std::lock_guard<std::mutex> lock(PairLock);
     compareStage.fetch_add(1);
+    joinMatch.reset();
+}
+
+// The pair that brings an image to its group's first member was confirmed already.
+bool TDFinder::MayJoin(const TDGroup& group, const TDImage& image) const
+{
+    const TDImage* first = group.First();
+    return !joinMatch || !first || joinMatch->Matches(*first, image);
 }
 
 void TDFinder::AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared)
@@ -76,11 +90,15 @@ void TDFinder::AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shar
         group->Append(a);
         group->Append(b);
     } else if (groupA && !groupB) {
+        if (!shared && groupA->First() != a && !MayJoin(*groupA, *b))
+            return;
         b->Similarity = similarity;
         groupA->Append(b);
         if (!shared)
             b->Group.store(groupA);
     } else if (!groupA && groupB) {
+        if (groupB->First() != b && !MayJoin(*groupB, *a))
+            return;
         a->Similarity = similarity;
         groupB->Append(a);
         a->Group.store(groupB);

@@ -3,6 +3,7 @@
 #include "base/stringobjecthash.h"
 #include "engine/dgroup.h"
 #include "engine/dimage.h"
+#include "engine/pairmatch.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,9 @@ public:
     void AddPair(float similarity, TDImage* a, TDImage* b, bool shared);
     void AddPair(float similarity, TDImage* a, TDImage* b, bool shared, uint64_t stage);
     uint64_t CompareStage() const { return compareStage.load(); }
+    // From here until the stage ends, an image joins a group only when it also matches the group's first
+    // member, with the match's confirmation: a chain of pairs, each alike, must not gather unrelated pictures.
+    void ConfirmJoins(const TPairMatch& match);
     void EndCompareStage();
 
     // Takes images out of the size index and the images (which frees them), in one pass over the images
@@ -112,6 +117,10 @@ public:
 private:
     void AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared);
 
+    bool MayJoin(const TDGroup& group, const TDImage& image) const;
+
     QStringList catalogFiles;
     std::atomic<uint64_t> compareStage{1};
+    // Under the pair lock.
+    std::optional<TPairMatch> joinMatch;
 };

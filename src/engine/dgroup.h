@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TDImage;
@@ -17,4 +18,10 @@ public:
     TDImage* First() const { return Members.empty() ? nullptr : Members.front(); }
     void Append(TDImage* image) { Members.push_back(image); }
     bool Remove(TDImage* image);
+
+    // Which members match each other directly, not only through other members: known after a visual compare
+    // (each pair once, in either order), unknown for groups made otherwise or read from a project.
+    bool MatchesKnown = false;
+    std::vector<std::pair<const TDImage*, const TDImage*>> Matches;
+    bool Match(const TDImage* a, const TDImage* b) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/picturecolour.h"
 #include "engine/quickhash.h"
 
 #include <QString>
@@ -89,6 +90,14 @@ public:
     bool ExcludedByFilter = false;
     bool ExcludedByFolder = false;
     std::array<TQuickHash, QuickHashSlots> QuickHash{};
+    // The colour of the picture, and of the picture with its solid border cut away (the auto-crop variant).
+    TPictureColour Colour;
+    TPictureColour CropColour;
+    // Auto-check left this image unchecked because it matches no file of its group that stays.
+    bool KeptUnmatched = false;
+
+    // The colour of the picture a signature slot was made from: turns and flips keep it.
+    const TPictureColour& ColourOfSlot(int variant) const { return variant == vtAutoCrop ? CropColour : Colour; }
 
 private:
     void SetNames(const QString& folder, const QString& fileName);

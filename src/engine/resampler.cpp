@@ -210,6 +210,8 @@ void TResampler::Publish()
     for (const int variant : SignatureCodes)
         *image.SignatureSlot(variant) = std::move(*Work->SignatureSlot(variant));
     image.QuickHash = Work->QuickHash;
+    image.Colour = Work->Colour;
+    image.CropColour = Work->CropColour;
     if (ScanState().Aborted.load())
         return;
     image.CheckState = checkState;
@@ -226,4 +228,5 @@ void TResampler::SaveToCache()
         if (Work->SignatureOf(variant))
             state.OpenCache->SaveSignature(*Work, options.Size, variant);
     }
+    state.OpenCache->SaveColours(*Work, options.Size);
 }

@@ -53,7 +53,8 @@ bool ParseSwitch(const QString& argument, TScanCommand& command)
     } switches[] = {{"recurse", &TScanCommand::Recurse},       {"rotate90", &TScanCommand::Rotate90},
                     {"rotate180", &TScanCommand::Rotate180},   {"rotate270", &TScanCommand::Rotate270},
                     {"flip-horizontal", &TScanCommand::FlipHorizontal},
-                    {"flip-vertical", &TScanCommand::FlipVertical}, {"auto-crop", &TScanCommand::AutoCrop}};
+                    {"flip-vertical", &TScanCommand::FlipVertical}, {"auto-crop", &TScanCommand::AutoCrop},
+                    {"confirm", &TScanCommand::Confirm}};
     for (const auto& entry : switches) {
         const QString name = QLatin1String(entry.name);
         if (argument == QStringLiteral("--") + name) {
@@ -134,6 +135,8 @@ QString TScanCommand::Usage()
         "  --[no-]rotate90, --[no-]rotate180, --[no-]rotate270\n"
         "  --[no-]flip-horizontal, --[no-]flip-vertical, --[no-]auto-crop\n"
         "                         compare rotated, mirrored and border-cropped copies too\n"
+        "  --no-confirm           report every pair that correlates, without confirming it by\n"
+        "                         colour, contrast and detail (--confirm to force)\n"
         "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
         "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
         "  --auto-check RULE      after the scan mark in every group the files to act on, keeping one;\n"
@@ -298,6 +301,7 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.FlipHorizontal = FlipHorizontal.value_or(settings.FlipHorizontal);
     settings.FlipVertical = FlipVertical.value_or(settings.FlipVertical);
     settings.AutoCrop = AutoCrop.value_or(settings.AutoCrop);
+    settings.ConfirmMatches = Confirm.value_or(settings.ConfirmMatches);
 }
 
 bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,

@@ -30,6 +30,7 @@ struct TScanCommand
     std::optional<bool> FlipHorizontal;
     std::optional<bool> FlipVertical;
     std::optional<bool> AutoCrop;
+    std::optional<bool> Confirm;
     QString SaveProject;  // write the results as a project file too
     QString CatalogFile;  // scan the files of this photo catalog (besides any folders)
     std::optional<int> AutoCheckRule; // mark the groups by this auto-check rule after the scan

@@ -38,5 +38,6 @@ TCompareOptions CompareOptionsOf(const TSettings& settings)
     options.FlipHorizontal = settings.FlipHorizontal;
     options.FlipVertical = settings.FlipVertical;
     options.AutoCrop = settings.AutoCrop;
+    options.Confirm = settings.ConfirmMatches;
     return options;
 }

@@ -32,14 +32,17 @@ void BuildAutoCropSignature(TDImage& image, const TBitmap& loaded, int size)
     const uint8_t* corner = work.Pixel(0, 0);
     Crop(work, DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance));
     work = ResampleNearest(work, size, size);
-    if (!work.IsEmpty())
-        BuildSignature(image, vtAutoCrop, work, size);
+    if (work.IsEmpty())
+        return;
+    BuildSignature(image, vtAutoCrop, work, size);
+    image.CropColour = TPictureColour::Of(work);
 }
 
 // Turns go one way step by step (90, then on to 180, then to 270); flips start from the square.
 void BuildSquareSignatures(TDImage& image, const TBitmap& square, uint16_t variants, int size)
 {
     BuildSignature(image, vtMain, square, size);
+    image.Colour = TPictureColour::Of(square);
     TBitmap turned = square;
     int rotation = 0;
     const struct {

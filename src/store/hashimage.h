@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/filetime.h"
+#include "engine/picturecolour.h"
 #include "engine/quickhash.h"
 
 #include <cstdint>
@@ -17,4 +18,7 @@ struct THashImage
     int32_t Width = 0;
     int32_t Height = 0;
     TQuickHash QuickHash;
+    // Of a main signature's entry: the picture's colours from the cache's colour file, when it has them.
+    TPictureColour Colour;
+    TPictureColour CropColour;
 };

@@ -234,6 +234,7 @@ void TSettings::LoadValues(TRegistry& registry)
     FlipVertical = registry.ReadBool(key, u"FlipVertical"_s, false);
     AutoSkew = registry.ReadBool(key, u"AutoSkew"_s, false);
     AutoCrop = registry.ReadBool(key, u"AutoCrop"_s, true);
+    ConfirmMatches = registry.ReadBool(key, u"ConfirmMatches"_s, true);
     QuickCheckFolders = ReadList(registry, ListKey(u"QuickCheckFolders"_s), TListEntries::Folders);
     LastFolder = registry.ReadString(key, u"LastFolder"_s, QString());
     PrecisionLevel = registry.ReadInteger(key, u"PrecisionLevel"_s, 1);
@@ -337,6 +338,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"FlipVertical"_s, FlipVertical);
     registry.WriteBool(key, u"AutoSkew"_s, AutoSkew);
     registry.WriteBool(key, u"AutoCrop"_s, AutoCrop);
+    registry.WriteBool(key, u"ConfirmMatches"_s, ConfirmMatches);
     WriteList(registry, ListKey(u"QuickCheckFolders"_s), QuickCheckFolders);
     registry.WriteString(key, u"LastFolder"_s, LastFolder);
     registry.WriteInteger(key, u"PrecisionLevel"_s, PrecisionLevel);

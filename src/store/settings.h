@@ -126,6 +126,8 @@ public:
     bool FlipVertical{};
     bool AutoSkew{};
     bool AutoCrop{};
+    // A pair that correlates must also agree in colour, contrast and detail.
+    bool ConfirmMatches{};
     QStringList QuickCheckFolders;
     QString LastFolder;
     int PrecisionLevel{};

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -247,12 +248,56 @@ bool TStorage::Open(const TFileNames& names)
     if (!OpenFile(dataFile))
         return false;
     if (bothExist && Load())
-        return true;
-    return StartAnew();
+        return OpenColours(true);
+    return StartAnew() && OpenColours(false);
+}
+
+// The colours of entries whose record still holds the file they were measured for; a cache started anew
+// reuses its offsets, so its colour file starts anew with it.
+bool TStorage::OpenColours(bool loaded)
+{
+    std::unordered_map<int64_t, THashImage*> byOffset;
+    if (loaded) {
+        byOffset.reserve(entryCount);
+        keys->ForEach([&](const QString&, THashImage* entry) { byOffset.emplace(entry->RecordOffset, entry); });
+    }
+    const auto take = [&](const TColourFile::TRecord& record) {
+        const auto found = byOffset.find(record.RecordOffset);
+        if (found == byOffset.end())
+            return;
+        THashImage& entry = *found->second;
+        if (entry.FileSize == record.FileSize && entry.FileTime == record.FileTime) {
+            entry.Colour = record.Colour;
+            entry.CropColour = record.CropColour;
+        }
+    };
+    const QString name = TColourFile::NameOf(fileNames.Index);
+    if (!colourFile.Open(name, take) || (!loaded && !colourFile.StartAnew()))
+        return Fail(QStringLiteral("Cannot write cache file: ") + name);
+    return true;
+}
+
+bool TStorage::SaveColours(const TDImage& image, int resampleSize)
+{
+    THashImage* entry = nullptr;
+    if (!keys->Find(KeyOf(image.FullName(), resampleSize, vtMain), entry))
+        return false;
+    TColourFile::TRecord record;
+    record.RecordOffset = entry->RecordOffset;
+    record.FileSize = image.FileSize;
+    record.FileTime = image.FileTime;
+    record.Colour = image.Colour;
+    record.CropColour = image.CropColour;
+    if (!colourFile.Append(record))
+        return false;
+    entry->Colour = image.Colour;
+    entry->CropColour = image.CropColour;
+    return true;
 }
 
 void TStorage::Close()
 {
+    colourFile.Close();
     dataFile.close();
     indexFile.close();
     readAhead.clear();

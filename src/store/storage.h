@@ -2,6 +2,7 @@
 
 #include "base/filetime.h"
 #include "base/stringobjecthash.h"
+#include "store/colourfile.h"
 #include "store/hashimage.h"
 
 #include <QFile>
@@ -94,6 +95,10 @@ public:
     // False when the store is not open, the image has no signature of that variant, or a write fails.
     bool SaveSignature(const TDImage& image, int resampleSize, int variant);
 
+    // Records the image's colours for its main signature's entry (saved before) in the colour file beside
+    // the cache. False when there is no such entry or the write fails.
+    bool SaveColours(const TDImage& image, int resampleSize);
+
     // Writes both headers: version and key count of the index, version of the data file. False, with
     // ErrorMessage "Error while saving cache file in folder: " + the data file's folder, when a write fails.
     bool Flush();
@@ -109,7 +114,9 @@ private:
     void LoadRecordHeaders();
     bool StartAnew();
     bool AppendIndexEntry(const QString& key, int64_t recordOffset);
+    bool OpenColours(bool loaded);
 
+    TColourFile colourFile;
     QFile dataFile;
     QFile indexFile;
     TFileNames fileNames;

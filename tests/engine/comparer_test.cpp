@@ -249,6 +249,8 @@ TEST_F(ComparerTest, GroupsFollowQueueOrderWhateverTheTiming)
     TCompareOptions options;
     options.Threshold = SimilarityThreshold(90);
     options.Rotate90 = options.Rotate180 = options.Rotate270 = options.AutoCrop = false;
+    // Chaining itself is what this looks at.
+    options.Confirm = false;
     ASSERT_GE(chain.At(0)->Correlate(*chain.At(20)), 0.93f);
     ASSERT_LE(chain.At(0)->Correlate(*chain.At(40)), 0.8f);
 

@@ -124,6 +124,7 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                   u"FlipVertical"_s,
                                   u"AutoSkew"_s,
                                   u"AutoCrop"_s,
+                                  u"ConfirmMatches"_s,
                                   u"PrecisionLevel"_s,
                                   u"FindMode"_s,
                                   u"DoNotMarkSmallerFileSize"_s,

@@ -236,7 +236,12 @@ QWidget* TOptionsForm::CreateGeneralPage()
     AutoSkew->setToolTip(QStringLiteral("Recomennded only for scanned documents"));
     AutoCrop = AddCheckBox(QStringLiteral("AutoCrop"), QStringLiteral("Detect images with solid borders"),
                            settings.AutoCrop);
-    for (QCheckBox* box : {Rotate90, Rotate180, Rotate270, FlipHorizontal, FlipVertical, AutoSkew, AutoCrop})
+    ConfirmMatches = AddCheckBox(QStringLiteral("ConfirmMatches"), QStringLiteral("Confirm matches by colour and detail"),
+                                 settings.ConfirmMatches);
+    ConfirmMatches->setToolTip(QStringLiteral(
+        "A pair that correlates is reported only when its colours, contrast and fine detail agree as well"));
+    for (QCheckBox* box :
+         {Rotate90, Rotate180, Rotate270, FlipHorizontal, FlipVertical, AutoSkew, AutoCrop, ConfirmMatches})
         advancedLayout->addWidget(box);
     auto* precisionLabel = new QLabel(QStringLiteral("Precision level:"), advanced);
     PrecisionLevel = new QComboBox(advanced);
@@ -432,6 +437,7 @@ void TOptionsForm::StoreSwitches()
     settings.PrecisionLevel = PrecisionLevel->currentIndex();
     settings.AutoSkew = AutoSkew->isChecked();
     settings.AutoCrop = AutoCrop->isChecked();
+    settings.ConfirmMatches = ConfirmMatches->isChecked();
     settings.LoadLastProject = LoadLastProject->isChecked();
     settings.MinimizeToTray = MinimizeToTray->isChecked();
     settings.ShowUserCheckedColor = ShowUserCheckedColor->isChecked();

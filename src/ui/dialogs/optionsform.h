@@ -69,6 +69,7 @@ private:
     QCheckBox* FlipVertical = nullptr;
     QCheckBox* AutoSkew = nullptr;
     QCheckBox* AutoCrop = nullptr;
+    QCheckBox* ConfirmMatches = nullptr;
     QComboBox* PrecisionLevel = nullptr;
     QListWidget* FileTypesListBox = nullptr;
     QPlainTextEdit* ExtMemo = nullptr;

@@ -68,6 +68,7 @@ void TCacheList::DeleteFiles(const QString& cacheFolder, const QString& name, in
     const TStorage::TFileNames files = TStorage::NamedCacheFiles(cacheFolder, name, precisionLevel);
     QFile::remove(files.Index);
     QFile::remove(files.Data);
+    QFile::remove(TColourFile::NameOf(files.Index));
 }
 
 bool TCacheList::EnsureCacheFolder(const QString& folder, QString& errorText)

@@ -1,0 +1,162 @@
+#include "engine/matchconfirmation.h"
+
+#include "engine/picturecolour.h"
+#include "engine/signature.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The spreads of two copies of one picture stay within this factor (a brightness or gamma change, a grey
+// copy); an unrelated faint picture lies further off.
+constexpr double ContrastFactor = 2.0;
+// Largest distance of the colour shares (red, green, blue, each of their sum) of two copies.
+constexpr double ColourShareDistance = 0.045;
+// A picture whose mean spread is at most this is grey: its colour says nothing.
+constexpr int GreySpread = 2;
+// What is left of a grid after its shading counts as detail only when its variance is above both this share
+// of the grid's variance and the noise of a cell (sixteen pixels of three bytes with a few levels of noise).
+constexpr double DetailShare = 0.04;
+constexpr double CellNoiseVariance = 30.0 * 30.0;
+// Least correlation of the details of two copies.
+constexpr double LeastDetailCorrelation = 0.6;
+
+constexpr int ShadingTerms = 6; // 1, i, j, i^2, i j, j^2
+
+using TBasis = std::array<std::vector<double>, ShadingTerms>;
+
+// An orthonormal basis of the quadratic surfaces over an n x n grid (Gram-Schmidt on the monomials).
+TBasis MakeBasis(int n)
+{
+    TBasis basis;
+    const int count = n * n;
+    const double centre = (n - 1) / 2.0;
+    for (int term = 0; term < ShadingTerms; ++term) {
+        std::vector<double>& v = basis[static_cast<size_t>(term)];
+        v.resize(static_cast<size_t>(count));
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const double y = (i - centre) / n;
+                const double x = (j - centre) / n;
+                const double monomials[ShadingTerms] = {1, y, x, y * y, x * y, x * x};
+                v[static_cast<size_t>(i * n + j)] = monomials[term];
+            }
+        }
+        for (int previous = 0; previous < term; ++previous) {
+            const std::vector<double>& p = basis[static_cast<size_t>(previous)];
+            double dot = 0;
+            for (int k = 0; k < count; ++k)
+                dot += v[static_cast<size_t>(k)] * p[static_cast<size_t>(k)];
+            for (int k = 0; k < count; ++k)
+                v[static_cast<size_t>(k)] -= dot * p[static_cast<size_t>(k)];
+        }
+        double length = 0;
+        for (const double value : v)
+            length += value * value;
+        length = std::sqrt(length);
+        for (double& value : v)
+            value /= length;
+    }
+    return basis;
+}
+
+// The basis of a grid side, made once per side.
+const TBasis& BasisOf(int n)
+{
+    static std::mutex lock;
+    static std::vector<std::pair<int, std::unique_ptr<TBasis>>> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    for (const auto& [side, basis] : made) {
+        if (side == n)
+            return *basis;
+    }
+    made.emplace_back(n, std::make_unique<TBasis>(MakeBasis(n)));
+    return *made.back().second;
+}
+
+// The grid less its quadratic shading.
+std::vector<double> DetailOf(const TSignature& signature)
+{
+    const TBasis& basis = BasisOf(signature.GridSize());
+    const int count = signature.Count();
+    const uint16_t* values = signature.Values();
+    std::vector<double> detail(values, values + count);
+    for (const std::vector<double>& b : basis) {
+        double dot = 0;
+        for (int k = 0; k < count; ++k)
+            dot += detail[static_cast<size_t>(k)] * b[static_cast<size_t>(k)];
+        for (int k = 0; k < count; ++k)
+            detail[static_cast<size_t>(k)] -= dot * b[static_cast<size_t>(k)];
+    }
+    return detail;
+}
+
+double Variance(const TSignature& signature)
+{
+    return std::max(0.0, (signature.SumOfSquares() - signature.SquaredSumPerCount()) / signature.Count());
+}
+
+double Energy(const std::vector<double>& values)
+{
+    double energy = 0;
+    for (const double value : values)
+        energy += value * value;
+    return energy;
+}
+
+bool ContrastAgrees(double xVariance, double yVariance)
+{
+    const double factor = ContrastFactor * ContrastFactor;
+    return xVariance <= yVariance * factor && yVariance <= xVariance * factor;
+}
+
+bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
+{
+    if (!x.Known || !y.Known || x.Spread <= GreySpread || y.Spread <= GreySpread)
+        return true;
+    const double xSum = x.Red + x.Green + x.Blue + 3.0;
+    const double ySum = y.Red + y.Green + y.Blue + 3.0;
+    const double shares[3][2] = {{(x.Red + 1) / xSum, (y.Red + 1) / ySum},
+                                 {(x.Green + 1) / xSum, (y.Green + 1) / ySum},
+                                 {(x.Blue + 1) / xSum, (y.Blue + 1) / ySum}};
+    for (const auto& share : shares) {
+        if (std::abs(share[0] - share[1]) > ColourShareDistance)
+            return false;
+    }
+    return true;
+}
+
+bool HasDetail(double detailVariance, double variance)
+{
+    return detailVariance > CellNoiseVariance && detailVariance > DetailShare * variance;
+}
+
+} // namespace
+
+bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
+                   const TPictureColour& yColour)
+{
+    if (x.Count() != y.Count())
+        return false;
+    const double xVariance = Variance(x);
+    const double yVariance = Variance(y);
+    if (!ContrastAgrees(xVariance, yVariance) || !ColourAgrees(xColour, yColour))
+        return false;
+    const std::vector<double> dx = DetailOf(x);
+    const std::vector<double> dy = DetailOf(y);
+    const double ex = Energy(dx);
+    const double ey = Energy(dy);
+    const double count = x.Count();
+    if (!HasDetail(ex / count, xVariance) && !HasDetail(ey / count, yVariance))
+        return true;
+    if (ex <= 0 || ey <= 0)
+        return false;
+    double dot = 0;
+    for (size_t k = 0; k < dx.size(); ++k)
+        dot += dx[k] * dy[k];
+    return dot >= LeastDetailCorrelation * std::sqrt(ex * ey);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+struct TPictureColour;
+class TSignature;
+
+// The correlation of two signatures is blind to what makes many unrelated pictures alike at the size a
+// signature sees: it ignores colour, it ignores contrast (a faint gradient correlates with a strong one), and
+// for pictures with little detail it is carried by their smooth shading alone (two skies, two out-of-focus
+// backgrounds). A pair the correlation matched counts only when these agree as well:
+// - contrast: the spread of the two grids lies within a factor of each other;
+// - colour: the pictures' mean colours (as shares of their brightness, so that a brighter copy keeps its
+//   colour) lie close, unless one of them has no colour at all (a copy turned grey);
+// - detail: with the smooth shading of each grid taken away (a fitted quadratic surface), what is left
+//   correlates as well, unless neither picture has detail beyond its shading.
+// x and y are the signatures the correlation matched, with the colours of the pictures they were made from.
+bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
+                   const TPictureColour& yColour);
+

@@ -1,0 +1,87 @@
+#include "engine/pairmatch.h"
+
+#include "engine/dimage.h"
+#include "engine/matchconfirmation.h"
+#include "engine/signature.h"
+#include "engine/similarity.h"
+
+namespace {
+
+// The turns and mirror images of a square grid.
+constexpr int Symmetries = 8;
+
+// The grid turned a quarter `symmetry % 4` times, mirrored first when `symmetry` is 4 or more. The signature
+// job turns and flips the reduced square, whose 4 x 4 blocks move with it, so this is the signature of the
+// turned or mirrored picture.
+TSignature Moved(const TSignature& source, int symmetry)
+{
+    const int n = source.GridSize();
+    TSignature moved(4 * n);
+    const uint16_t* in = source.Values();
+    uint16_t* out = moved.Values();
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            int r = i;
+            int c = symmetry >= 4 ? n - 1 - j : j;
+            for (int q = 0; q < symmetry % 4; ++q) {
+                const int turned = c;
+                c = n - 1 - r;
+                r = turned;
+            }
+            out[i * n + j] = in[r * n + c];
+        }
+    }
+    moved.UpdateSums();
+    return moved;
+}
+
+} // namespace
+
+TPairMatch::TPairMatch(const TCompareOptions& options) : threshold(options.Threshold), confirm(options.Confirm)
+{
+    tries.push_back({vtMain, vtMain});
+    const auto addPair = [this](bool on, int variant) {
+        if (on) {
+            tries.push_back({vtMain, variant});
+            tries.push_back({variant, vtMain});
+        }
+    };
+    addPair(options.Rotate90, vtRotate90);
+    addPair(options.Rotate180, vtRotate180);
+    addPair(options.Rotate270, vtRotate270);
+    if (options.FlipHorizontal)
+        tries.push_back({vtMain, vtFlipH});
+    if (options.FlipVertical)
+        tries.push_back({vtMain, vtFlipV});
+    addPair(options.AutoCrop, vtAutoCrop);
+}
+
+bool TPairMatch::Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const
+{
+    if (!confirm)
+        return true;
+    const TSignature* x = a.SignatureOf(slotA);
+    const TSignature* y = b.SignatureOf(slotB);
+    return x && y && ConfirmsMatch(*x, a.ColourOfSlot(slotA), *y, b.ColourOfSlot(slotB));
+}
+
+bool TPairMatch::Matches(const TDImage& a, const TDImage& b) const
+{
+    for (const int slotA : {int(vtMain), int(vtAutoCrop)}) {
+        const TSignature* x = a.SignatureOf(slotA);
+        if (!x)
+            continue;
+        for (const int slotB : {int(vtMain), int(vtAutoCrop)}) {
+            const TSignature* y = b.SignatureOf(slotB);
+            if (!y || y->Count() != x->Count())
+                continue;
+            for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+                const TSignature moved = Moved(*y, symmetry);
+                if (ReachesThreshold(threshold, x->Correlate(moved)) &&
+                    (!confirm || ConfirmsMatch(*x, a.ColourOfSlot(slotA), moved, b.ColourOfSlot(slotB))))
+                    return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/compareoptions.h"
+
+#include <vector>
+
+class TDImage;
+
+// What makes two images of a visual compare a pair: the tries of their signatures that the variant switches
+// turn on, the threshold, and whether a match must also be confirmed by colour, contrast and detail.
+class TPairMatch
+{
+public:
+    // The (A slot, B slot) of one try.
+    struct TTry
+    {
+        int SlotA;
+        int SlotB;
+    };
+
+    explicit TPairMatch(const TCompareOptions& options);
+
+    // The tries in the order a comparer makes them: main against main, then each switched-on variant.
+    const std::vector<TTry>& Tries() const { return tries; }
+    float Threshold() const { return threshold; }
+    bool Confirming() const { return confirm; }
+
+    // Whether a try whose correlation reached the threshold is confirmed (always, with confirmation off).
+    bool Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const;
+    // Whether the two images show the same picture: b's picture, or b's with its border cut away, turned or
+    // mirrored in any of the eight ways, reaches the threshold against a's (or a's cut) and is confirmed.
+    // Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and mirrored,
+    // though no switched-on try compares those two.
+    bool Matches(const TDImage& a, const TDImage& b) const;
+
+private:
+    std::vector<TTry> tries;
+    float threshold;
+    bool confirm;
+};
