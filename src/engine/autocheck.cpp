@@ -278,6 +278,7 @@ void TAutoCheck::MarkGroup(const TDGroup& group) const
     int exempt = 0;
     for (TDImage* image : images) {
         image->CheckState = 0;
+        image->KeptUnmatched = false;
         image->ExcludedByFilter = settings.ExcludedFromAutoCheck(*image);
         image->ExcludedByFolder = finder.FolderHasFlag(image->Path, ffExcludedFromAutoCheck) != 0;
         exempt += IsExempt(*image);
@@ -325,6 +326,45 @@ void TAutoCheck::MarkGroup(const TDGroup& group) const
     default:
         break;
     }
+    KeepUnmatched(group);
+}
+
+// A file the rule keeps can take the place of a checked one only when it shows the same picture: whatever
+// the rule says, a checked file that no kept file matches is kept as well. A file kept only for that reason
+// stands for no other: among many pictures that look nearly alike, each stays unless the rule's own choice
+// is its copy.
+void TAutoCheck::KeepUnmatched(const TDGroup& group)
+{
+    if (!group.MatchesKnown)
+        return;
+    std::vector<TDImage*> unmatched;
+    for (TDImage* image : group.Members) {
+        if (image->CheckState == 1 && !HasMatchThatStays(group, *image))
+            unmatched.push_back(image);
+    }
+    for (TDImage* image : unmatched) {
+        image->CheckState = 0;
+        image->KeptUnmatched = true;
+    }
+}
+
+bool TAutoCheck::HasMatchThatStays(const TDGroup& group, const TDImage& image)
+{
+    return std::any_of(group.Members.begin(), group.Members.end(), [&](const TDImage* other) {
+        return other != &image && other->CheckState == 0 && group.Match(other, &image);
+    });
+}
+
+int TAutoCheck::CheckedWithoutMatch(const TDFinder& finder)
+{
+    int count = 0;
+    for (const auto& group : finder.Groups) {
+        if (!group->MatchesKnown)
+            continue;
+        for (const TDImage* image : group->Members)
+            count += image->CheckState != 0 && !HasMatchThatStays(*group, *image);
+    }
+    return count;
 }
 
 void TAutoCheck::MarkGroups() const

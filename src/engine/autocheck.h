@@ -5,6 +5,7 @@
 
 class TDFinder;
 class TDGroup;
+class TDImage;
 class TSettings;
 
 // The auto-check rules, by their place in the rule list.
@@ -49,7 +50,15 @@ public:
     // Marks every non-empty group of the finder.
     void MarkGroups() const;
 
+    // Whether a file of the group that stays unchecked shows the same picture as `image` (in a group whose
+    // matches are known).
+    static bool HasMatchThatStays(const TDGroup& group, const TDImage& image);
+    // The checked files, by hand or by auto-check, that no file staying unchecked in their group matches.
+    static int CheckedWithoutMatch(const TDFinder& finder);
+
 private:
+    static void KeepUnmatched(const TDGroup& group);
+
     int rule;
     const TSettings& settings;
     const TDFinder& finder;

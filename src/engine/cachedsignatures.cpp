@@ -41,6 +41,7 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
     image.Height = main.Height;
     image.Colour = main.Colour;
     image.CropColour = main.CropColour;
+    image.FrameShare = main.FrameShare;
     return true;
 }
 

@@ -93,8 +93,13 @@ public:
     // The colour of the picture, and of the picture with its solid border cut away (the auto-crop variant).
     TPictureColour Colour;
     TPictureColour CropColour;
+    // The narrowest side of a solid border all round the picture, in percent of the picture's side (0 without
+    // one, or without auto-crop).
+    uint8_t FrameShare = 0;
     // Auto-check left this image unchecked because it matches no file of its group that stays.
     bool KeptUnmatched = false;
+    // Another member of its group is a shot of the same series (taken moments apart), not a copy.
+    bool InSeries = false;
 
     // The colour of the picture a signature slot was made from: turns and flips keep it.
     const TPictureColour& ColourOfSlot(int variant) const { return variant == vtAutoCrop ? CropColour : Colour; }

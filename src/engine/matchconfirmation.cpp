@@ -18,12 +18,13 @@ constexpr double ContrastFactor = 2.0;
 constexpr double ColourShareDistance = 0.045;
 // A picture whose mean spread is at most this is grey: its colour says nothing.
 constexpr int GreySpread = 2;
-// What is left of a grid after its shading counts as detail only when its variance is above both this share
-// of the grid's variance and the noise of a cell (sixteen pixels of three bytes with a few levels of noise).
-constexpr double DetailShare = 0.04;
-constexpr double CellNoiseVariance = 30.0 * 30.0;
-// Least correlation of the details of two copies.
-constexpr double LeastDetailCorrelation = 0.6;
+// Least correlation of the details of two copies: a copy resized, re-encoded, turned or cut from its frame
+// keeps its detail almost cell for cell, two different skies or walls do not.
+constexpr double LeastDetailCorrelation = 0.8;
+constexpr double SamePictureDetailCorrelation = 0.985;
+// A grid whose detail has at most this variance is a smooth surface through and through (a drawn gradient,
+// a flat colour): two such grids have nothing left to compare.
+constexpr double SmoothVariance = 1.0;
 
 constexpr int ShadingTerms = 6; // 1, i, j, i^2, i j, j^2
 
@@ -130,15 +131,10 @@ bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
     return true;
 }
 
-bool HasDetail(double detailVariance, double variance)
-{
-    return detailVariance > CellNoiseVariance && detailVariance > DetailShare * variance;
-}
-
 } // namespace
 
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
-                   const TPictureColour& yColour)
+                   const TPictureColour& yColour, TConfirmation level)
 {
     if (x.Count() != y.Count())
         return false;
@@ -151,12 +147,14 @@ bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSi
     const double ex = Energy(dx);
     const double ey = Energy(dy);
     const double count = x.Count();
-    if (!HasDetail(ex / count, xVariance) && !HasDetail(ey / count, yVariance))
-        return true;
-    if (ex <= 0 || ey <= 0)
-        return false;
+    const bool xSmooth = ex / count <= SmoothVariance;
+    const bool ySmooth = ey / count <= SmoothVariance;
+    if (xSmooth || ySmooth)
+        return xSmooth && ySmooth;
     double dot = 0;
     for (size_t k = 0; k < dx.size(); ++k)
         dot += dx[k] * dy[k];
-    return dot >= LeastDetailCorrelation * std::sqrt(ex * ey);
+    const double least =
+        level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
+    return dot >= least * std::sqrt(ex * ey);
 }

@@ -35,6 +35,30 @@ TSignature Moved(const TSignature& source, int symmetry)
     return moved;
 }
 
+// The symmetry of Moved that gives a variant slot's signature from the main one.
+int SymmetryOf(int slot)
+{
+    switch (slot) {
+    case vtRotate90: return 1;
+    case vtRotate180: return 2;
+    case vtRotate270: return 3;
+    case vtFlipH: return 4;
+    case vtFlipV: return 6;
+    default: return 0;
+    }
+}
+
+// A border all round at least this wide is a frame, not the edge of a dark or plain picture.
+constexpr int LeastFrameShare = 2;
+// Least correlation of what two frames hold.
+constexpr float FramedLeastCorrelation = 0.8f;
+
+// Whether the picture sits in a frame that the auto-crop signature leaves out.
+bool IsFramed(const TDImage& image)
+{
+    return image.FrameShare >= LeastFrameShare && image.SignatureOf(vtAutoCrop);
+}
+
 } // namespace
 
 TPairMatch::TPairMatch(const TCompareOptions& options) : threshold(options.Threshold), confirm(options.Confirm)
@@ -62,23 +86,43 @@ bool TPairMatch::Confirms(const TDImage& a, int slotA, const TDImage& b, int slo
         return true;
     const TSignature* x = a.SignatureOf(slotA);
     const TSignature* y = b.SignatureOf(slotB);
-    return x && y && ConfirmsMatch(*x, a.ColourOfSlot(slotA), *y, b.ColourOfSlot(slotB));
+    if (!x || !y || !ConfirmsMatch(*x, a.ColourOfSlot(slotA), *y, b.ColourOfSlot(slotB)))
+        return false;
+    if (slotA == vtAutoCrop || slotB == vtAutoCrop || !IsFramed(a) || !IsFramed(b))
+        return true;
+    // Two pictures in frames alike correlate through their frames: what the frames hold must correlate too.
+    // Where a frame ends is found afresh in every decode, so the pictures inside line up only roughly.
+    const TSignature heldA = Moved(*a.SignatureOf(vtAutoCrop), SymmetryOf(slotA));
+    const TSignature heldB = Moved(*b.SignatureOf(vtAutoCrop), SymmetryOf(slotB));
+    return heldA.Correlate(heldB) >= FramedLeastCorrelation;
 }
 
 bool TPairMatch::Matches(const TDImage& a, const TDImage& b) const
 {
+    return AnySymmetryMatches(a, b, confirm, TConfirmation::Match);
+}
+
+bool TPairMatch::SamePicture(const TDImage& a, const TDImage& b) const
+{
+    return AnySymmetryMatches(a, b, true, TConfirmation::SamePicture);
+}
+
+bool TPairMatch::AnySymmetryMatches(const TDImage& a, const TDImage& b, bool confirmed, TConfirmation level) const
+{
+    // Framed pictures are compared by what their frames hold (see Confirms).
+    const bool bothFramed = confirmed && IsFramed(a) && IsFramed(b);
     for (const int slotA : {int(vtMain), int(vtAutoCrop)}) {
         const TSignature* x = a.SignatureOf(slotA);
         if (!x)
             continue;
         for (const int slotB : {int(vtMain), int(vtAutoCrop)}) {
             const TSignature* y = b.SignatureOf(slotB);
-            if (!y || y->Count() != x->Count())
+            if (!y || y->Count() != x->Count() || (bothFramed && (slotA != vtAutoCrop || slotB != vtAutoCrop)))
                 continue;
             for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
                 const TSignature moved = Moved(*y, symmetry);
                 if (ReachesThreshold(threshold, x->Correlate(moved)) &&
-                    (!confirm || ConfirmsMatch(*x, a.ColourOfSlot(slotA), moved, b.ColourOfSlot(slotB))))
+                    (!confirmed || ConfirmsMatch(*x, a.ColourOfSlot(slotA), moved, b.ColourOfSlot(slotB), level)))
                     return true;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/compareoptions.h"
+#include "engine/matchconfirmation.h"
 
 #include <vector>
 
@@ -32,8 +33,12 @@ public:
     // Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and mirrored,
     // though no switched-on try compares those two.
     bool Matches(const TDImage& a, const TDImage& b) const;
+    // The same, always confirmed and so closely that b may go while a stays (what auto-check relies on).
+    bool SamePicture(const TDImage& a, const TDImage& b) const;
 
 private:
+    bool AnySymmetryMatches(const TDImage& a, const TDImage& b, bool confirmed, TConfirmation level) const;
+
     std::vector<TTry> tries;
     float threshold;
     bool confirm;

@@ -212,6 +212,7 @@ void TResampler::Publish()
     image.QuickHash = Work->QuickHash;
     image.Colour = Work->Colour;
     image.CropColour = Work->CropColour;
+    image.FrameShare = Work->FrameShare;
     if (ScanState().Aborted.load())
         return;
     image.CheckState = checkState;

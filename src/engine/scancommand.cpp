@@ -147,8 +147,10 @@ QString TScanCommand::Usage()
         "                         regardless of dimensions\", 5 \"Larger file sizes regardless of dimensions\",\n"
         "                         6 \"Older dates\", 7 \"Newer dates\", 8 \"Longer file names\",\n"
         "                         9 \"Shorter file names\", 10 \"Shorter paths\", 11 \"Longer paths\";\n"
-        "                         your exclusion settings protect files as in the program. Text output\n"
-        "                         then starts each line with [x] (checked) or [ ]; JSON has checkState.\n"
+        "                         your exclusion settings protect files as in the program, and a file\n"
+        "                         that no unchecked file of its group matches stays unchecked. Text output\n"
+        "                         then starts each line with [x] (checked) or [ ]; JSON has checkState\n"
+        "                         and keptUnmatched.\n"
         "                         Rules 4 and 5 do not go with --method identical\n"
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups and the files that failed as JSON\n"
@@ -339,7 +341,9 @@ QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, co
                                        {QStringLiteral("width"), member->Width},
                                        {QStringLiteral("height"), member->Height},
                                        {QStringLiteral("similarity"), double(member->Similarity)},
-                                       {QStringLiteral("checkState"), int(member->CheckState)}});
+                                       {QStringLiteral("checkState"), int(member->CheckState)},
+                                       {QStringLiteral("keptUnmatched"), member->KeptUnmatched},
+                                       {QStringLiteral("series"), member->InSeries}});
         }
         groups.append(QJsonObject{{QStringLiteral("number"), group->GroupNumber},
                                   {QStringLiteral("members"), members}});

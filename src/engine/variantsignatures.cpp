@@ -6,6 +6,9 @@
 #include "imaging/bitmap.h"
 #include "imaging/imageprocessor.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The quick hash of a picture: that of its grey thumbnail.
@@ -24,13 +27,27 @@ void BuildSignature(TDImage& image, int variant, const TBitmap& bitmap, int size
     image.QuickHash[static_cast<size_t>(variant)] = QuickHashOf(bitmap);
 }
 
+// The narrowest side of a border all round the picture, in percent of the picture's side it lies along; 0
+// when the border leaves a side of the picture open (a dark corner, a sky, which one decode may see further
+// in than another).
+uint8_t FrameShareOf(const TImageRect& inside, int width, int height)
+{
+    if (width <= 0 || height <= 0 || inside.Right <= inside.Left || inside.Bottom <= inside.Top)
+        return 0;
+    const int64_t margins[] = {int64_t(inside.Left) * 100 / width, int64_t(width - inside.Right) * 100 / width,
+                               int64_t(inside.Top) * 100 / height, int64_t(height - inside.Bottom) * 100 / height};
+    return static_cast<uint8_t>(std::clamp<int64_t>(*std::min_element(std::begin(margins), std::end(margins)), 0, 100));
+}
+
 } // namespace
 
 void BuildAutoCropSignature(TDImage& image, const TBitmap& loaded, int size)
 {
     TBitmap work = loaded;
     const uint8_t* corner = work.Pixel(0, 0);
-    Crop(work, DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance));
+    const TImageRect inside = DetectBorder(work, TRgb{corner[0], corner[1], corner[2]}, BorderTolerance);
+    Crop(work, inside);
+    image.FrameShare = FrameShareOf(inside, loaded.Width(), loaded.Height());
     work = ResampleNearest(work, size, size);
     if (work.IsEmpty())
         return;

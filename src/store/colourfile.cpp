@@ -59,6 +59,7 @@ QByteArray TColourFile::RecordBytes(const TRecord& record)
     PutColour(out + 28, record.CropColour);
     out[32] = static_cast<char>((record.Colour.Known ? ColourKnown : 0) |
                                 (record.CropColour.Known ? CropColourKnown : 0));
+    out[33] = static_cast<char>(record.FrameShare);
     return bytes;
 }
 
@@ -71,6 +72,7 @@ TColourFile::TRecord TColourFile::RecordOf(const char* in)
     const auto flags = static_cast<uint8_t>(in[32]);
     record.Colour = ColourAt(in + 24, flags & ColourKnown);
     record.CropColour = ColourAt(in + 28, flags & CropColourKnown);
+    record.FrameShare = static_cast<uint8_t>(in[33]);
     return record;
 }
 

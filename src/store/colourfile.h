@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-// The colours of the pictures of one signature cache, in a file of its own beside the cache's ".idx" and
+// The colours of the pictures of one signature cache (and the share of each picture its border takes), in a
+// file of its own beside the cache's ".idx" and
 // ".dat" (named like them, ending in ".col"), so that those two stay exactly as they are. A record names the
 // data-file offset of the picture's main signature record and the file size and last-write time it was made
 // for; a later record of the same offset replaces an earlier one. Little-endian: the header "PLXC" and the
@@ -28,6 +29,7 @@ public:
         int64_t FileTime = 0;
         TPictureColour Colour;
         TPictureColour CropColour;
+        uint8_t FrameShare = 0;
     };
 
     // The colour file of a cache index file name.

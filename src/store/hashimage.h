@@ -21,4 +21,5 @@ struct THashImage
     // Of a main signature's entry: the picture's colours from the cache's colour file, when it has them.
     TPictureColour Colour;
     TPictureColour CropColour;
+    uint8_t FrameShare = 0;
 };

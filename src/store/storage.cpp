@@ -269,6 +269,7 @@ bool TStorage::OpenColours(bool loaded)
         if (entry.FileSize == record.FileSize && entry.FileTime == record.FileTime) {
             entry.Colour = record.Colour;
             entry.CropColour = record.CropColour;
+            entry.FrameShare = record.FrameShare;
         }
     };
     const QString name = TColourFile::NameOf(fileNames.Index);
@@ -288,10 +289,12 @@ bool TStorage::SaveColours(const TDImage& image, int resampleSize)
     record.FileTime = image.FileTime;
     record.Colour = image.Colour;
     record.CropColour = image.CropColour;
+    record.FrameShare = image.FrameShare;
     if (!colourFile.Append(record))
         return false;
     entry->Colour = image.Colour;
     entry->CropColour = image.CropColour;
+    entry->FrameShare = image.FrameShare;
     return true;
 }
 

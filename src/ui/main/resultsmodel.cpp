@@ -117,6 +117,19 @@ int TResultsModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : TResultRows::ColumnCount;
 }
 
+// Why auto-check left a file alone, or that it is one shot of a series rather than a copy.
+QString TResultsModel::RowHint(const TDImage& image)
+{
+    QStringList lines;
+    if (image.InSeries)
+        lines << QStringLiteral("Shot in a series with another file of this group (taken seconds apart): "
+                                "a picture of its own, not a copy");
+    if (image.KeptUnmatched)
+        lines << QStringLiteral("Auto-check left this file unchecked: no file of its group that stays unchecked "
+                                "shows the same picture");
+    return lines.join(QLatin1Char('\n'));
+}
+
 QVariant TResultsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows.Count())
@@ -136,6 +149,8 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
         if (column != TResultRows::colCheck)
             return {};
         return rows.Row(index.row()).Image->CheckState != 0 ? Qt::Checked : Qt::Unchecked;
+    case Qt::ToolTipRole:
+        return RowHint(*rows.Row(index.row()).Image);
     case Qt::BackgroundRole:
         return rows.Background(index.row());
     case Qt::ForegroundRole:

@@ -35,6 +35,9 @@ public:
 
     const TResultRows& Rows() const { return rows; }
     TDImage* ImageAt(int row) const;
+    // The tooltip of an image's row: empty unless it is one shot of a series or auto-check left it unchecked
+    // for matching no file that stays.
+    static QString RowHint(const TDImage& image);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
