@@ -447,7 +447,8 @@ private Q_SLOTS:
             form.SetStartProject(fileName);
             form.show();
             QTRY_COMPARE(RowNames(form), QStringList({"first.png", "second.png"}));
-            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            // Nothing has changed since it was saved.
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
             QCOMPARE(Child<QTableView>(form, "DupGrid")->model()->index(1, 6).data().toString(),
                      QStringLiteral("97"));
             QAbstractItemModel* folders = Child<QTableView>(form, "FoldersGrid")->model();
@@ -473,7 +474,7 @@ private Q_SLOTS:
             TMainForm form;
             form.show();
             QTRY_COMPARE(RowNames(form).size(), 2);
-            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
             form.close();
         }
         SetSetting(QStringLiteral("LoadLastProject"), 0);
@@ -562,7 +563,8 @@ private Q_SLOTS:
         QCOMPARE(rules->currentIndex(), 8);
         QCOMPARE(form.Settings().AutoCheckType, 8);
         Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(0);
-        form.close();
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
     }
 
     void excludeButtonShowsWhetherRulesAreOn()
@@ -645,7 +647,8 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), autoSave, true));
         auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
         QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + autoSave);
-        form.close();
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
         SetSetting(QStringLiteral("AfterScan"), 0);
     }
 

@@ -168,9 +168,12 @@ private Q_SLOTS:
         form.UpdateCaption(false);
         QVERIFY(Perform(form)->isEnabled());
 
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
 
+        QVERIFY(question.text.startsWith(u"Move 2 files ("_s));
         QCOMPARE(Rows(form), rows);
         QVERIFY(!QFile::exists(scan + u"B"_s));
         QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B"_s));
@@ -179,7 +182,7 @@ private Q_SLOTS:
                  u"1 of 2 files moved to the trash, 1 skipped or failed."_s);
         QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Startup::ApplicationTitle(), project, true));
-        form.close();
+        QVERIFY(CloseDiscarding(form));
     }
 
     // Moving asks first; No leaves everything alone. Yes with the tick stores the switch. A whole group asks
@@ -220,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A"_s, u"B"_s}));
         QVERIFY(!Perform(form)->isEnabled());
         QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
-        form.close();
+        QVERIFY(CloseDiscarding(form));
         SetSetting(u"HideMoveWarningMsg"_s, u"0"_s);
     }
 
@@ -260,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(Rows(form).size(), 2);
         QCOMPARE(form.isVisible(), !runOut);
         QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
-        form.close();
+        CloseDiscarding(form);
         SetSetting(u"AfterScan"_s, 0);
     }
 
@@ -294,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(scan + u"b"_s));
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
-        form.close();
+        QVERIFY(CloseDiscarding(form));
     }
 };
 
