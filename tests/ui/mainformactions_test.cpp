@@ -2,6 +2,7 @@
 #include "answerbox.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
+#include "base/textutils.h"
 #include "engine/dfinder.h"
 #include "engine/startup.h"
 #include "store/project.h"
@@ -183,6 +184,48 @@ private Q_SLOTS:
         QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Startup::ApplicationTitle(), project, true));
         QVERIFY(CloseDiscarding(form));
+    }
+
+    // Perform asks once with the count, the size and what happens: a deletion for good every time and without
+    // a switch to hide it; No leaves the files alone. The trash question can be switched off with Yes.
+    void performAsksBeforeItActs()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 1);
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"Bb"_s}, {u"c"_s, u"Dd"_s}})));
+        const QString size = FormatByteSize(4);
+
+        TSeenBox question;
+        bool offeredSwitch = true;
+        AnswerNextBox(QMessageBox::No, question, [&offeredSwitch](QMessageBox* box) { offeredSwitch = box->checkBox(); });
+        Perform(form)->click();
+        QCOMPARE(question.caption, u"Confirm"_s);
+        QCOMPARE(question.text, u"Delete 2 files (%1) for good? They will not go to the trash and cannot be "
+                                "restored."_s.arg(size));
+        QVERIFY(!offeredSwitch);
+        QVERIFY(QFile::exists(scan + u"Bb"_s) && QFile::exists(scan + u"Dd"_s));
+
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(Rows(form), QStringList({u"a"_s, u"c"_s}));
+        QVERIFY(!QFile::exists(scan + u"Bb"_s));
+        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+
+        SetSetting(u"PerformAction"_s, 0);
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"Bb"_s}, {u"c"_s, u"Dd"_s}})));
+        form.findChild<QComboBox*>(u"PerformActionComboBox"_s)->setCurrentIndex(0);
+        AnswerNextBox(QMessageBox::Yes, question, [](QMessageBox* box) { box->checkBox()->setChecked(true); });
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(question.text, u"Move 2 files (%1) to the trash?"_s.arg(size));
+        QVERIFY(form.Settings().HideTrashWarningMsg);
+        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+        QVERIFY(CloseDiscarding(form));
+        QCOMPARE(TRegistry().ReadString(TSettings::SettingsKey(), u"HideTrashWarningMsg"_s, QString()), u"-1"_s);
+        SetSetting(u"HideTrashWarningMsg"_s, u"0"_s);
     }
 
     // Moving asks first; No leaves everything alone. Yes with the tick stores the switch. A whole group asks
