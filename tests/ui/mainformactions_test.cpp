@@ -1,5 +1,6 @@
 #include "../fakelogind.h"
 #include "answerbox.h"
+#include "dialogtesting.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
 #include "base/textutils.h"
@@ -119,17 +120,6 @@ private:
         return fileName;
     }
 
-    static QStringList Rows(TMainForm& form)
-    {
-        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const bool checked = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            rows << model->index(row, 1).data().toString() + (checked ? u" [x]"_s : QString());
-        }
-        return rows;
-    }
-
     static QPushButton* Perform(TMainForm& form) { return form.findChild<QPushButton*>(u"PerformActionButton"_s); }
 
 private Q_SLOTS:
@@ -175,7 +165,7 @@ private Q_SLOTS:
         Perform(form)->click();
 
         QVERIFY(question.text.startsWith(u"Move 2 files ("_s));
-        QCOMPARE(Rows(form), rows);
+        QCOMPARE(ResultRows(form), rows);
         QVERIFY(!QFile::exists(scan + u"B"_s));
         QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B"_s));
         QVERIFY(QFile::exists(scan + u"D"_s));
@@ -210,7 +200,7 @@ private Q_SLOTS:
         AnswerNextBox(QMessageBox::Yes, question);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
-        QCOMPARE(Rows(form), QStringList({u"a"_s, u"c"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
         QVERIFY(!QFile::exists(scan + u"Bb"_s));
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
 
@@ -245,7 +235,7 @@ private Q_SLOTS:
         Perform(form)->click();
         QVERIFY(move.text.startsWith(u"The checked files will be moved to the folder\r\n"_s + sandbox.path() + u"/dest"_s));
         QCOMPARE(move.caption, u"Warning"_s);
-        QCOMPARE(Rows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
         QVERIFY(!form.Settings().HideMoveWarningMsg);
 
         TSeenBox wholeGroup;
@@ -256,13 +246,13 @@ private Q_SLOTS:
         Perform(form)->click();
         QVERIFY(wholeGroup.text.startsWith(u"All files of at least one group are marked."_s));
         QVERIFY(form.Settings().HideMoveWarningMsg);
-        QCOMPARE(Rows(form).size(), 2);
+        QCOMPARE(ResultRows(form).size(), 2);
         QVERIFY(QFile::exists(scan + u"A"_s));
 
         AnswerNextBox(QMessageBox::Yes, wholeGroup);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
-        QCOMPARE(Rows(form), QStringList());
+        QCOMPARE(ResultRows(form), QStringList());
         QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A"_s, u"B"_s}));
         QVERIFY(!Perform(form)->isEnabled());
         QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
@@ -303,7 +293,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!countdown.isEmpty());
         QVERIFY(countdown.contains(TShutForm::ActionNames()[afterScan]));
         QVERIFY(QFileInfo(autoSave).isFile());
-        QCOMPARE(Rows(form).size(), 2);
+        QCOMPARE(ResultRows(form).size(), 2);
         QCOMPARE(form.isVisible(), !runOut);
         QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
         CloseDiscarding(form);
@@ -336,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(Rows(form), QStringList({u"a"_s, u"c"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
         QVERIFY(!QFile::exists(scan + u"b"_s));
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);

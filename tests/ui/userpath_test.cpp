@@ -1,11 +1,10 @@
 #include "answerbox.h"
-#include "base/errorbox.h"
+#include "dialogtesting.h"
 #include "base/registry.h"
 #include "base/textutils.h"
 #include "engine/startup.h"
 #include "modalscript.h"
 #include "store/settings.h"
-#include "ui/dialogs/messageboxes.h"
 #include "ui/main/closequestion.h"
 #include "ui/main/mainform.h"
 #include "ui/main/windowcaption.h"
@@ -101,18 +100,6 @@ private:
                 form.findChild<QToolButton*>(u"AutoCheckToolButton"_s)->isEnabled()};
     }
 
-    // The rows as "name" or "name [x]" when checked.
-    static QStringList Rows(TMainForm& form)
-    {
-        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const bool checked = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            rows << model->index(row, 1).data().toString() + (checked ? u" [x]"_s : QString());
-        }
-        return rows;
-    }
-
     static void CheckRowByKey(TMainForm& form, const QString& name)
     {
         auto* grid = form.findChild<QTableView*>(u"DupGrid"_s);
@@ -135,12 +122,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(sandbox.isValid());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            qputenv(name, QFile::encodeName(sandbox.path() + u'/' + QLatin1String(name)));
-        qputenv("HOME", QFile::encodeName(sandbox.path()));
-        ErrorBox::SetHandler([](const QString& text) { ShowError(text); });
+        UseWindowSandbox(sandbox.path());
+        // The trash of the sandbox's home.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + u"/data"_s));
         TRegistry registry;
-        registry.WriteInteger(TSettings::SettingsKey(), u"LoadLastProject"_s, 0);
         registry.WriteInteger(TSettings::SettingsKey(), u"PerformAction"_s, 0);
         QVERIFY(registry.Save());
 
@@ -158,7 +143,7 @@ private Q_SLOTS:
 
     void scanReviewAutoCheckPerformSaveQuitReopen()
     {
-        const QString trash = sandbox.path() + u"/XDG_DATA_HOME/Trash/files/"_s;
+        const QString trash = sandbox.path() + u"/data/Trash/files/"_s;
         const int64_t smallBytes = QFileInfo(photos + u"alps_small.png"_s).size() +
                                    QFileInfo(photos + u"beach_small.png"_s).size();
         TModalScript script;
@@ -178,7 +163,7 @@ private Q_SLOTS:
             QVERIFY(script.Done());
             QVERIFY(script.seen.value(0).contains(u"Scan Finished"_s));
             // After the scan auto-check has marked the smaller copy of each group.
-            QStringList rows = Rows(form);
+            QStringList rows = ResultRows(form);
             rows.sort();
             QCOMPARE(rows, QStringList({u"alps.png"_s, u"alps_small.png [x]"_s, u"beach.png"_s,
                                         u"beach_small.png [x]"_s}));
@@ -203,7 +188,12 @@ private Q_SLOTS:
                 offeredSwitch = box->checkBox() != nullptr;
                 box->button(QMessageBox::Yes)->click();
             });
-            script.Accept(); // "Deleting...", opened modally once the run has ended
+            // "Deleting..." shows during the run and stays open when it has ended.
+            script.Then([](QWidget* modal) {
+                auto* button = modal->findChild<QPushButton*>(u"StopButton"_s);
+                QTRY_COMPARE_WITH_TIMEOUT(button->text(), u"Close"_s, 30000);
+                QTimer::singleShot(0, button, &QPushButton::click);
+            });
             form.findChild<QPushButton*>(u"PerformActionButton"_s)->click();
             QVERIFY(script.Done());
             QCOMPARE(script.seen.mid(script.seen.size() - 2),
@@ -215,7 +205,7 @@ private Q_SLOTS:
                      QStringList({u"alps.png"_s, u"beach.png"_s, u"city.png"_s}));
             QVERIFY(QFile::exists(trash + u"alps_small.png"_s));
             QVERIFY(QFile::exists(trash + u"beach_small.png"_s));
-            rows = Rows(form);
+            rows = ResultRows(form);
             rows.sort();
             QCOMPARE(rows, QStringList({u"alps.png"_s, u"beach.png"_s}));
             QCOMPARE(Enabled(form), (TEnabled{true, true, true, true, true}));
@@ -248,8 +238,8 @@ private Q_SLOTS:
         TMainForm form;
         form.SetStartProject(project);
         form.show();
-        QTRY_COMPARE(Rows(form).size(), 2);
-        QStringList rows = Rows(form);
+        QTRY_COMPARE(ResultRows(form).size(), 2);
+        QStringList rows = ResultRows(form);
         rows.sort();
         QCOMPARE(rows, QStringList({u"alps.png"_s, u"beach.png [x]"_s}));
         QCOMPARE(form.windowTitle(), Title(false));
