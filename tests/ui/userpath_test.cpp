@@ -189,10 +189,18 @@ private Q_SLOTS:
                 box->button(QMessageBox::Yes)->click();
             });
             // "Deleting..." shows during the run and stays open when it has ended.
+            // Polled, not waited for: a wait here would hold up the run's own event loop.
             script.Then([](QWidget* modal) {
                 auto* button = modal->findChild<QPushButton*>(u"StopButton"_s);
-                QTRY_COMPARE_WITH_TIMEOUT(button->text(), u"Close"_s, 30000);
-                QTimer::singleShot(0, button, &QPushButton::click);
+                auto* poll = new QTimer(button);
+                poll->setInterval(10);
+                QObject::connect(poll, &QTimer::timeout, button, [button, poll]() {
+                    if (button->text() != u"Close"_s)
+                        return;
+                    poll->stop();
+                    button->click();
+                });
+                poll->start();
             });
             form.findChild<QPushButton*>(u"PerformActionButton"_s)->click();
             QVERIFY(script.Done());
