@@ -282,6 +282,7 @@ void TSettings::LoadValues(TRegistry& registry)
     QuickLoad = registry.ReadBool(key, u"QuickLoad"_s, false);
     HideMoveWarningMsg = ReadHiddenFlag(registry, u"HideMoveWarningMsg"_s);
     HideDelWholeGroupWarningMsg = ReadHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s);
+    HideTrashWarningMsg = ReadHiddenFlag(registry, u"HideTrashWarningMsg"_s);
     KeepFolderStructure = registry.ReadBool(key, u"KeepFolderStructure"_s, true);
     EXIFTagIndex = registry.ReadInteger(key, u"EXIFTagIndex"_s, 0);
     AutoCheckType = registry.ReadInteger(key, u"AutoCheckType"_s, 3);
@@ -379,6 +380,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"QuickLoad"_s, QuickLoad);
     WriteHiddenFlag(registry, u"HideMoveWarningMsg"_s, HideMoveWarningMsg);
     WriteHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s, HideDelWholeGroupWarningMsg);
+    WriteHiddenFlag(registry, u"HideTrashWarningMsg"_s, HideTrashWarningMsg);
     registry.WriteBool(key, u"KeepFolderStructure"_s, KeepFolderStructure);
     registry.WriteInteger(key, u"EXIFTagIndex"_s, EXIFTagIndex);
     registry.WriteInteger(key, u"AutoCheckType"_s, AutoCheckType);

@@ -161,9 +161,11 @@ public:
     bool QuickCheckFileNamesBool{};
     bool DeleteEmptyFolders{};
     bool QuickLoad{};
-    // The three warning switches: true when the warning is hidden.
+    // The warning switches: true when the warning is hidden.
     bool HideMoveWarningMsg{};
     bool HideDelWholeGroupWarningMsg{};
+    // The question before Perform sends the checked files to the trash.
+    bool HideTrashWarningMsg{};
     bool KeepFolderStructure{};
     int EXIFTagIndex{};
     int AutoCheckType{};

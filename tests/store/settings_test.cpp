@@ -75,6 +75,7 @@ TEST_F(SettingsTest, EmptyRegistryYieldsDefaultsAndWritesNothing)
     EXPECT_TRUE(settings.Rotate270);
     EXPECT_FALSE(settings.FlipVertical);
     EXPECT_FALSE(settings.HideMoveWarningMsg);
+    EXPECT_FALSE(settings.HideTrashWarningMsg);
     EXPECT_TRUE(settings.QuickCheckFolders.isEmpty());
     for (double date : {settings.OlderFilesDate64, settings.NewerFilesDate64,
                         settings.QuickCheckOlderFilesDate64, settings.QuickCheckNewerFilesDate64}) {
@@ -102,6 +103,7 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                  u"QuickCheckFileNameWords"_s,
                                  u"HideMoveWarningMsg"_s,
                                  u"HideDelWholeGroupWarningMsg"_s,
+                                 u"HideTrashWarningMsg"_s,
                                  u"HideLightroomWarningMsg"_s};
     const QStringList binaries = {u"Similarity"_s, u"OlderFilesDate64"_s, u"NewerFilesDate64"_s,
                                   u"QuickCheckOlderFilesDate64"_s, u"QuickCheckNewerFilesDate64"_s};

@@ -27,6 +27,8 @@ inline void AnswerNextBox(QMessageBox::StandardButton button, TSeenBox& seen,
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
+        // Stopped at once: the deferred delete may wait for an event loop that comes much later.
+        poll->stop();
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget()};
         if (prepare)
             prepare(box);
@@ -38,4 +40,18 @@ inline void AnswerNextBox(QMessageBox::StandardButton button, TSeenBox& seen,
         poll->deleteLater();
     });
     poll->start();
+}
+
+// Closes the window and answers Discard when it asks about unsaved changes; true when it closed.
+inline bool CloseDiscarding(QWidget& window)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, []() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->button(QMessageBox::Discard) != nullptr)
+            box->button(QMessageBox::Discard)->click();
+    });
+    poll.start();
+    return window.close();
 }

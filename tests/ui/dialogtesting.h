@@ -5,6 +5,8 @@
 #include "store/settings.h"
 #include "ui/dialogs/messageboxes.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QWidget>
 
 // The child control of form with the given form name; a missing control ends the test run.
@@ -28,4 +30,16 @@ inline void UseWindowSandbox(const QString& root)
     registry.WriteInteger(TSettings::SettingsKey(), QStringLiteral("LoadLastProject"), 0);
     if (!registry.Save())
         qFatal("cannot write the settings");
+}
+
+// The main window's result rows as their file names, "name [x]" when checked.
+inline QStringList ResultRows(QWidget& form)
+{
+    QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool checked = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        rows << model->index(row, 1).data().toString() + (checked ? QStringLiteral(" [x]") : QString());
+    }
+    return rows;
 }

@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,7 @@ public:
     {
         answers.push_back([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     }
+    void Then(TAnswer answer) { answers.push_back(std::move(answer)); }
     bool Done() const { return answers.empty(); }
 
     QList<TSeen> seen;
@@ -391,6 +394,8 @@ private Q_SLOTS:
         QCOMPARE(pause->text(), QStringLiteral("Pause"));
         QVERIFY(!pause->isEnabled());
         QVERIFY(!trayAnimation->IsRunning());
+        for (const char* control : {"SimilaritySpinEdit", "DBComboBox", "DeleteCacheButton", "ScanButton"})
+            QVERIFY2(Child<QWidget>(form, control)->isEnabled(), control);
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
 
         // Esc while idle does nothing.
@@ -447,7 +452,8 @@ private Q_SLOTS:
             form.SetStartProject(fileName);
             form.show();
             QTRY_COMPARE(RowNames(form), QStringList({"first.png", "second.png"}));
-            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            // Nothing has changed since it was saved.
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
             QCOMPARE(Child<QTableView>(form, "DupGrid")->model()->index(1, 6).data().toString(),
                      QStringLiteral("97"));
             QAbstractItemModel* folders = Child<QTableView>(form, "FoldersGrid")->model();
@@ -464,6 +470,7 @@ private Q_SLOTS:
             QCOMPARE(answers.seen[0].caption, QStringLiteral("Browse For Folders"));
             QCOMPARE(RowNames(form).size(), 0);
             QCOMPARE(folders->rowCount(), 0);
+            QCOMPARE(Child<QLabel>(form, "DupListPanel")->text(), QStringLiteral("Duplicates"));
             QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), "untitled.pelrx", true));
             form.close();
         }
@@ -473,7 +480,7 @@ private Q_SLOTS:
             TMainForm form;
             form.show();
             QTRY_COMPARE(RowNames(form).size(), 2);
-            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, true));
+            QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), fileName, false));
             form.close();
         }
         SetSetting(QStringLiteral("LoadLastProject"), 0);
@@ -562,7 +569,8 @@ private Q_SLOTS:
         QCOMPARE(rules->currentIndex(), 8);
         QCOMPARE(form.Settings().AutoCheckType, 8);
         Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(0);
-        form.close();
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
     }
 
     void excludeButtonShowsWhetherRulesAreOn()
@@ -645,7 +653,8 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Base(), autoSave, true));
         auto* reopen = form.findChild<QMenu*>(QStringLiteral("ReopenMenu"));
         QCOMPARE(reopen->actions().first()->text(), QStringLiteral("&1  ") + autoSave);
-        form.close();
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
         SetSetting(QStringLiteral("AfterScan"), 0);
     }
 
@@ -775,6 +784,96 @@ private Q_SLOTS:
         QVERIFY(form.close());
         QVERIFY(!form.IsScanning());
         QCOMPARE(answers.seen.size(), 2);
+        for (const char* control : {"SimilaritySpinEdit", "DBComboBox", "DeleteCacheButton"})
+            QVERIFY2(Child<QWidget>(form, control)->isEnabled(), control);
+    }
+
+    // A scan that ends while the stop question is open closes the question before "Scan Finished" shows; a
+    // minimised window comes back for the report.
+    void scanEndingMeanwhileClosesTheStopQuestionAndRestoresTheWindow()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(images)});
+        form.showMinimized();
+        QTRY_VERIFY(form.isMinimized());
+        bool stopQuestionShown = true;
+        bool minimizedAtReport = true;
+        TModalAnswers answers;
+        // The stop question is left for the scan to end meanwhile.
+        answers.Then([](QWidget*) {});
+        answers.Then([&](QWidget* modal) {
+            stopQuestionShown = false;
+            for (QMessageBox* box : form.findChildren<QMessageBox*>())
+                stopQuestionShown = stopQuestionShown || box->isVisible();
+            minimizedAtReport = form.isMinimized();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        // Whatever the window does, the stop question does not outlive the test.
+        QTimer::singleShot(20000, &form, [&form]() {
+            for (QMessageBox* box : form.findChildren<QMessageBox*>())
+                box->reject();
+        });
+        StartScan(form);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Do you want to stop the current operation?"));
+        QCOMPARE(answers.seen[1].caption, QStringLiteral("Scan Finished"));
+        QVERIFY(!stopQuestionShown);
+        QVERIFY(!minimizedAtReport);
+        QCOMPARE(RowNames(form).size(), 2);
+    }
+
+    // Tab leaves the grids for the window's next part; every toolbar command is in a menu as well.
+    void keyboardReachesEveryCommand()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const char* name : {"DupGrid", "FoldersGrid", "InfoGrid"}) {
+            auto* grid = Child<QTableView>(form, name);
+            QVERIFY2(!grid->tabKeyNavigation(), name);
+        }
+        auto* grid = Child<QTableView>(form, "DupGrid");
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(grid->hasFocus());
+
+        QList<QAction*> inMenus;
+        std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                inMenus << action;
+                if (action->menu() != nullptr)
+                    collect(action->menu());
+            }
+        };
+        for (QAction* top : form.menuBar()->actions())
+            collect(top->menu());
+        auto* toolBar = Child<QToolBar>(form, "ToolBar");
+        for (QToolButton* button : toolBar->findChildren<QToolButton*>()) {
+            if (button->defaultAction() != nullptr && button->objectName() != QLatin1String("qt_toolbar_ext_button"))
+                QVERIFY2(inMenus.contains(button->defaultAction()), qPrintable(button->defaultAction()->text()));
+        }
+        QVERIFY(inMenus.contains(ActionNamed(form, QStringLiteral("Stop Scan"))));
+        QCOMPARE(ActionNamed(form, QStringLiteral("Stop Scan"))->shortcut(), QKeySequence(Qt::Key_Escape));
+    }
+
+    // "Pause" and "Autocheck" are parted by a separator, and the hint of "Autocheck" says what it does.
+    void toolbarGroupsAndHints()
+    {
+        TMainForm form;
+        auto* toolBar = Child<QToolBar>(form, "ToolBar");
+        const QList<QAction*> actions = toolBar->actions();
+        const int pause = actions.indexOf(ActionNamed(form, QStringLiteral("Pause")));
+        const int autoCheck = actions.indexOf(ActionNamed(form, QStringLiteral("Autocheck")));
+        QCOMPARE(autoCheck, pause + 2);
+        QVERIFY(actions[pause + 1]->isSeparator());
+        QCOMPARE(Child<QToolButton>(form, "AutoCheckToolButton")->toolTip(), QStringLiteral("Auto Check Duplicates"));
     }
 
     void placementComesBack()

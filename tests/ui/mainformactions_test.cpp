@@ -1,7 +1,9 @@
 #include "../fakelogind.h"
 #include "answerbox.h"
+#include "dialogtesting.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
+#include "base/textutils.h"
 #include "engine/dfinder.h"
 #include "engine/startup.h"
 #include "store/project.h"
@@ -118,17 +120,6 @@ private:
         return fileName;
     }
 
-    static QStringList Rows(TMainForm& form)
-    {
-        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const bool checked = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            rows << model->index(row, 1).data().toString() + (checked ? u" [x]"_s : QString());
-        }
-        return rows;
-    }
-
     static QPushButton* Perform(TMainForm& form) { return form.findChild<QPushButton*>(u"PerformActionButton"_s); }
 
 private Q_SLOTS:
@@ -168,10 +159,13 @@ private Q_SLOTS:
         form.UpdateCaption(false);
         QVERIFY(Perform(form)->isEnabled());
 
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
 
-        QCOMPARE(Rows(form), rows);
+        QVERIFY(question.text.startsWith(u"Move 2 files ("_s));
+        QCOMPARE(ResultRows(form), rows);
         QVERIFY(!QFile::exists(scan + u"B"_s));
         QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B"_s));
         QVERIFY(QFile::exists(scan + u"D"_s));
@@ -179,7 +173,49 @@ private Q_SLOTS:
                  u"1 of 2 files moved to the trash, 1 skipped or failed."_s);
         QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Startup::ApplicationTitle(), project, true));
-        form.close();
+        QVERIFY(CloseDiscarding(form));
+    }
+
+    // Perform asks once with the count, the size and what happens: a deletion for good every time and without
+    // a switch to hide it; No leaves the files alone. The trash question can be switched off with Yes.
+    void performAsksBeforeItActs()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 1);
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"Bb"_s}, {u"c"_s, u"Dd"_s}})));
+        const QString size = FormatByteSize(4);
+
+        TSeenBox question;
+        bool offeredSwitch = true;
+        AnswerNextBox(QMessageBox::No, question, [&offeredSwitch](QMessageBox* box) { offeredSwitch = box->checkBox(); });
+        Perform(form)->click();
+        QCOMPARE(question.caption, u"Confirm"_s);
+        QCOMPARE(question.text, u"Delete 2 files (%1) for good? They will not go to the trash and cannot be "
+                                "restored."_s.arg(size));
+        QVERIFY(!offeredSwitch);
+        QVERIFY(QFile::exists(scan + u"Bb"_s) && QFile::exists(scan + u"Dd"_s));
+
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
+        QVERIFY(!QFile::exists(scan + u"Bb"_s));
+        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+
+        SetSetting(u"PerformAction"_s, 0);
+        QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"Bb"_s}, {u"c"_s, u"Dd"_s}})));
+        form.findChild<QComboBox*>(u"PerformActionComboBox"_s)->setCurrentIndex(0);
+        AnswerNextBox(QMessageBox::Yes, question, [](QMessageBox* box) { box->checkBox()->setChecked(true); });
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(question.text, u"Move 2 files (%1) to the trash?"_s.arg(size));
+        QVERIFY(form.Settings().HideTrashWarningMsg);
+        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+        QVERIFY(CloseDiscarding(form));
+        QCOMPARE(TRegistry().ReadString(TSettings::SettingsKey(), u"HideTrashWarningMsg"_s, QString()), u"-1"_s);
+        SetSetting(u"HideTrashWarningMsg"_s, u"0"_s);
     }
 
     // Moving asks first; No leaves everything alone. Yes with the tick stores the switch. A whole group asks
@@ -199,7 +235,7 @@ private Q_SLOTS:
         Perform(form)->click();
         QVERIFY(move.text.startsWith(u"The checked files will be moved to the folder\r\n"_s + sandbox.path() + u"/dest"_s));
         QCOMPARE(move.caption, u"Warning"_s);
-        QCOMPARE(Rows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
         QVERIFY(!form.Settings().HideMoveWarningMsg);
 
         TSeenBox wholeGroup;
@@ -210,17 +246,17 @@ private Q_SLOTS:
         Perform(form)->click();
         QVERIFY(wholeGroup.text.startsWith(u"All files of at least one group are marked."_s));
         QVERIFY(form.Settings().HideMoveWarningMsg);
-        QCOMPARE(Rows(form).size(), 2);
+        QCOMPARE(ResultRows(form).size(), 2);
         QVERIFY(QFile::exists(scan + u"A"_s));
 
         AnswerNextBox(QMessageBox::Yes, wholeGroup);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
-        QCOMPARE(Rows(form), QStringList());
+        QCOMPARE(ResultRows(form), QStringList());
         QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A"_s, u"B"_s}));
         QVERIFY(!Perform(form)->isEnabled());
         QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
-        form.close();
+        QVERIFY(CloseDiscarding(form));
         SetSetting(u"HideMoveWarningMsg"_s, u"0"_s);
     }
 
@@ -257,10 +293,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!countdown.isEmpty());
         QVERIFY(countdown.contains(TShutForm::ActionNames()[afterScan]));
         QVERIFY(QFileInfo(autoSave).isFile());
-        QCOMPARE(Rows(form).size(), 2);
+        QCOMPARE(ResultRows(form).size(), 2);
         QCOMPARE(form.isVisible(), !runOut);
         QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
-        form.close();
+        CloseDiscarding(form);
         SetSetting(u"AfterScan"_s, 0);
     }
 
@@ -290,11 +326,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(Rows(form), QStringList({u"a"_s, u"c"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
         QVERIFY(!QFile::exists(scan + u"b"_s));
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
-        form.close();
+        QVERIFY(CloseDiscarding(form));
     }
 };
 

@@ -273,7 +273,7 @@ private Q_SLOTS:
                                               "uncheck all images?"_s,
                          step.Name);
         }
-        form.close();
+        QVERIFY(CloseDiscarding(form));
     }
 };
 

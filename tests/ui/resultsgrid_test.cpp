@@ -408,7 +408,7 @@ private Q_SLOTS:
         ClickHeader(grid->horizontalHeader(), TResultRows::colFileSize);
         QCOMPARE(names(), QStringList({"a.png", "b.png", "c.png", "d.png"}));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        form.close();
+        QVERIFY(CloseDiscarding(form));
     }
 };
 

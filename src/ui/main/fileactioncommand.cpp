@@ -5,6 +5,7 @@
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
+#include "ui/main/performquestion.h"
 
 #include <QDir>
 
@@ -33,16 +34,50 @@ TFileActionCommand::TFileActionCommand(TSettings& settings, TDFinder& finder, QW
 bool TFileActionCommand::Execute(TFileAction action, const std::vector<TDImage*>& images,
                                  const std::function<void(const QString& summary)>& finderChanged)
 {
+    return CanStart(action, images) && Run(action, images, finderChanged);
+}
+
+bool TFileActionCommand::Perform(TFileAction action, const std::vector<TDImage*>& images,
+                                 const std::function<void(const QString& summary)>& finderChanged)
+{
+    return CanStart(action, images) && AskPerformQuestion(action, images) && Run(action, images, finderChanged);
+}
+
+bool TFileActionCommand::CanStart(TFileAction action, const std::vector<TDImage*>& images) const
+{
     if (images.empty()) {
         ShowWarning(u"There are no checked files."_s, window);
         return false;
     }
     const bool toFolder = action == TFileAction::Move || action == TFileAction::Copy;
-    const QString destination = QDir::cleanPath(settings.MoveToFolder.trimmed());
-    if (toFolder && (settings.MoveToFolder.trimmed().isEmpty() || !QDir::isAbsolutePath(destination))) {
+    if (toFolder && (settings.MoveToFolder.trimmed().isEmpty() ||
+                     !QDir::isAbsolutePath(QDir::cleanPath(settings.MoveToFolder.trimmed())))) {
         ShowError(u"Please choose the destination folder to move or copy the checked files."_s, window);
         return false;
     }
+    return true;
+}
+
+// As with the other warnings, the tick counts only with Yes.
+bool TFileActionCommand::AskPerformQuestion(TFileAction action, const std::vector<TDImage*>& images)
+{
+    const TPerformQuestion question(action, images);
+    if (!question.Asks(settings))
+        return true;
+    TMessageDlg dialog;
+    dialog.SetShowCheckBox(question.OffersHideSwitch());
+    if (dialog.Execute(window, question.Text(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return false;
+    if (question.OffersHideSwitch())
+        settings.HideTrashWarningMsg = dialog.Checked();
+    return true;
+}
+
+bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& images,
+                             const std::function<void(const QString& summary)>& finderChanged)
+{
+    const QString destination = QDir::cleanPath(settings.MoveToFolder.trimmed());
     if (action == TFileAction::Move && !settings.HideMoveWarningMsg && !AskMoveWarning(destination))
         return false;
     bool wholeGroupConfirmed = false;

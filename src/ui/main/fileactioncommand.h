@@ -14,7 +14,8 @@ class TSettings;
 
 // A file action as the window starts it: the questions first (the destination, the move warning and the
 // whole-group warning, each warning with its "don't show again" switch), then the "Deleting..." dialog, then
-// the finder without the records of the files that were removed.
+// the finder without the records of the files that were removed. "Perform" asks one question more, with the
+// count and size of the files.
 class TFileActionCommand
 {
 public:
@@ -25,8 +26,15 @@ public:
     // dialog waits for the user to close it. False when nothing was started.
     bool Execute(TFileAction action, const std::vector<TDImage*>& images,
                  const std::function<void(const QString& summary)>& finderChanged);
+    // Execute for "Perform", which first asks the question of TPerformQuestion.
+    bool Perform(TFileAction action, const std::vector<TDImage*>& images,
+                 const std::function<void(const QString& summary)>& finderChanged);
 
 private:
+    bool CanStart(TFileAction action, const std::vector<TDImage*>& images) const;
+    bool Run(TFileAction action, const std::vector<TDImage*>& images,
+             const std::function<void(const QString& summary)>& finderChanged);
+    bool AskPerformQuestion(TFileAction action, const std::vector<TDImage*>& images);
     bool AskMoveWarning(const QString& destination);
     bool AskWholeGroupWarning();
     TFileActionOptions Options(TFileAction action, const QString& destination, bool wholeGroupConfirmed) const;

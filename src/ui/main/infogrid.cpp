@@ -14,6 +14,7 @@ TInfoGrid::TInfoGrid(QWidget* parent) : QTableView(parent), infoModel(new TExifI
     setAccessibleName(QStringLiteral("Image Information"));
     setModel(infoModel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSortingEnabled(true);

@@ -29,6 +29,7 @@
 #include "ui/main/bottompagecontrol.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkcommands.h"
+#include "ui/main/closequestion.h"
 #include "ui/main/fileactionbox.h"
 #include "ui/main/fileactioncommand.h"
 #include "ui/main/foldersmodel.h"
@@ -66,8 +67,10 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -243,6 +246,7 @@ void TMainForm::CreateActions()
     connect(actionFilter, &QAction::toggled, this, &TMainForm::FilterToggled);
 
     actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), this);
+    actionAutoCheck->setToolTip(QStringLiteral("Auto Check Duplicates"));
     connect(actionAutoCheck, &QAction::triggered, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
     actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), QStringLiteral("Quick Check"), this);
     connect(actionQuickCheck, &QAction::triggered, this, &TMainForm::QuickCheckToolButtonClick);
@@ -288,6 +292,18 @@ void TMainForm::CreateMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(actionExit);
 
+    // Every toolbar command is in a menu too, so the keyboard reaches it.
+    scanMenu = menuBar()->addMenu(QStringLiteral("&Scan"));
+    scanMenu->setObjectName(QStringLiteral("ScanMenu"));
+    scanMenu->addActions({actionStartScan, actionStopScan, actionPause});
+    scanMenu->addSeparator();
+    scanMenu->addActions({actionAddFolder, actionRemoveFolder, actionFilter});
+    scanMenu->addSeparator();
+    scanMenu->addActions({actionImageSearch, actionScanLightroom});
+    toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
+    toolsMenu->addActions({actionAutoCheck, actionQuickCheck});
+
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->addAction(actionHelp);
     CreateWebPageActions();
@@ -329,6 +345,7 @@ void TMainForm::CreateToolBar()
     toolBar->widgetForAction(actionPause)->setObjectName(QStringLiteral("PauseToolButton"));
     toolBar->widgetForAction(actionAddFolder)->setObjectName(QStringLiteral("AddFolderToolButton"));
     toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
+    toolBar->addSeparator();
     toolBar->addAction(actionAutoCheck);
     toolBar->widgetForAction(actionAutoCheck)->setObjectName(QStringLiteral("AutoCheckToolButton"));
     toolBar->addAction(actionQuickCheck);
@@ -410,6 +427,7 @@ QWidget* TMainForm::CreateFoldersPanel()
     foldersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     foldersGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     foldersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foldersGrid->setTabKeyNavigation(false);
     foldersGrid->verticalHeader()->hide();
     foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colExcluded, QHeaderView::Fixed);
     foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colNoSelfScan, QHeaderView::Fixed);
@@ -636,7 +654,7 @@ void TMainForm::FirstShown()
 
 bool TMainForm::IsScanning() const
 {
-    return !actionStartScan->isEnabled();
+    return scanThread != nullptr;
 }
 
 void TMainForm::UpdateCaption(bool modified)
@@ -656,6 +674,7 @@ void TMainForm::EnableScanControls(bool enabled)
                             actionQuickCheck})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
+    toolsMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
     leftPanel->setEnabled(enabled);
     foldersPanel->setEnabled(enabled);
@@ -1024,6 +1043,9 @@ void TMainForm::StartScan(TScanKind kind)
         }
     }
 
+    // The thread exists from here on, so every control switched below already sees a scan.
+    scanThread = std::make_unique<TDFinderThread>(finder, settings, fileFinder,
+                                                  visual ? settings.CacheName : QString());
     centralWidget()->setCursor(Qt::BusyCursor);
     bottomPageControl->ClearPreviews(true);
     EnableScanControls(false);
@@ -1036,8 +1058,6 @@ void TMainForm::StartScan(TScanKind kind)
     QStringList masks;
     settings.FillFileMasks(masks);
     fileFinder.SetFilters(masks);
-    scanThread = std::make_unique<TDFinderThread>(finder, settings, fileFinder,
-                                                  visual ? settings.CacheName : QString());
     connect(scanThread.get(), &TDFinderThread::Failed, this, &TMainForm::ScanThreadFailed, Qt::QueuedConnection);
     connect(scanThread.get(), &QThread::finished, this, [this]() { ScanFinished(true); }, Qt::QueuedConnection);
     scanThread->start();
@@ -1055,7 +1075,7 @@ void TMainForm::StopScan()
 {
     if (!IsScanning() || ScanState().Aborted)
         return;
-    if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this))
+    if (!ConfirmStop())
         return;
     if (!scanThread || scanThread->isFinished())
         return;
@@ -1063,6 +1083,17 @@ void TMainForm::StopScan()
     actionPause->setEnabled(false);
     scanThread->Stop();
     statusText->setText(QStringLiteral("Aborted by user..."));
+}
+
+// A scan that ends while the question is open closes it (as No): the question is moot then, and the
+// "Scan Finished" window must not cover it.
+bool TMainForm::ConfirmStop()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"),
+                    QStringLiteral("Do you want to stop the current operation?"), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    stopQuestion = &box;
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TMainForm::PauseOrResume()
@@ -1128,6 +1159,8 @@ void TMainForm::UpdateProgress()
 
 void TMainForm::ScanFinished(bool fromScan)
 {
+    if (stopQuestion)
+        stopQuestion->done(QMessageBox::No);
     bool closeAfterScan = false;
     progressTimer.stop();
     trayAnimation->Stop();
@@ -1153,6 +1186,8 @@ void TMainForm::ScanFinished(bool fromScan)
     if (fromScan) {
         QApplication::alert(this);
         setEnabled(true);
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     if (failed && fromScan) {
         statusText->clear();
@@ -1166,6 +1201,7 @@ void TMainForm::ScanFinished(bool fromScan)
         }
         if (fromScan) {
             statusText->setText(QStringLiteral("Scan finished."));
+            bottomPageControl->setCurrentWidget(&bottomPageControl->ThumbnailView());
             if (settings.AfterScan != 0)
                 AutoSaveProject();
             if (settings.AfterScan >= TShutForm::FirstCountdownAction)
@@ -1196,6 +1232,8 @@ void TMainForm::ScanFinished(bool fromScan)
     }
     BindScanCommands(false);
     ScanState().Aborted = false;
+    // Nobody is there to answer a question: the project was saved before the countdown.
+    closingAfterScan = closeAfterScan;
     if (closeAfterScan)
         close();
 }
@@ -1508,7 +1546,7 @@ void TMainForm::UpdatePerformButton()
 
 void TMainForm::PerformActionButtonClick()
 {
-    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, 3)), TFileActions::CheckedImages(finder));
+    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, 3)), TFileActions::CheckedImages(finder), true);
 }
 
 // Deletes for good, as Shift+Del does in file managers; the question says so.
@@ -1533,16 +1571,16 @@ void TMainForm::DeleteSelectedFiles()
             images.push_back(image);
     }
     if (!images.empty())
-        RunFileAction(TFileAction::Delete, images);
+        RunFileAction(TFileAction::Delete, images, false);
 }
 
 // The rows are rebuilt the moment the done files' records are gone, so nothing shows a freed record.
-void TMainForm::RunFileAction(TFileAction action, const std::vector<TDImage*>& images)
+void TMainForm::RunFileAction(TFileAction action, const std::vector<TDImage*>& images, bool fromPerform)
 {
     const std::vector<int> selected = SelectedResultRows();
     const int reselect = selected.empty() ? 0 : selected.front();
     TFileActionCommand command(settings, finder, this);
-    command.Execute(action, images, [this, reselect](const QString& summary) {
+    const auto finderChanged = [this, reselect](const QString& summary) {
         DoAutoSelect2(TCheckSender::None);
         statusText->setText(summary);
         // Not selectRow: it would read the Shift still held from Shift+Del as extending a selection.
@@ -1550,7 +1588,11 @@ void TMainForm::RunFileAction(TFileAction action, const std::vector<TDImage*>& i
             dupGrid->selectionModel()->setCurrentIndex(
                 resultsModel->index(std::min(reselect, resultsModel->rowCount() - 1), 0),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    });
+    };
+    if (fromPerform)
+        command.Perform(action, images, finderChanged);
+    else
+        command.Execute(action, images, finderChanged);
 }
 
 // ---- Projects ----
@@ -1565,6 +1607,8 @@ void TMainForm::NewProject()
     foldersModel->Reload();
     project = std::make_unique<TProject>();
     project->CacheName = settings.CacheName;
+    dupListPanel->setText(QStringLiteral("Duplicates"));
+    statusText->clear();
     UpdateCaption(true);
     DBComboBoxChange(dbComboBox->currentIndex());
     AddFolderButtonClick();
@@ -1601,6 +1645,7 @@ bool TMainForm::OpenProjectFile(const QString& fileName)
     project = std::move(opened);
     recentFiles.Add(project->FileName);
     ScanFinished(false);
+    UpdateCaption(false);
     return true;
 }
 
@@ -1784,17 +1829,40 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (IsScanning()) {
-        if (!Confirm(QStringLiteral("Do you want to stop the current operation?"), this)) {
+        if (!ConfirmStop()) {
             event->ignore();
             return;
         }
         if (scanThread)
             StopScanForClose();
     }
+    if (!closingAfterScan && !SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     bottomPageControl->StopLoading();
     SaveOnClose();
     tray->hide();
     event->accept();
+}
+
+// False when the window is to stay open: Cancel, or a save that failed or was cancelled.
+bool TMainForm::SaveBeforeClose()
+{
+    if (!TCloseQuestion(project->Modified, !finder.Groups.empty(),
+                        project->FileName != QLatin1String(TProject::UntitledName))
+             .Asks())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), TCloseQuestion::Text(project->FileName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        SaveProject();
+        return !project->Modified;
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
 }
 
 void TMainForm::SaveOnClose()

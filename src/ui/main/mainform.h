@@ -8,6 +8,7 @@
 #include "ui/main/taskbarprogress.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -19,6 +20,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
@@ -113,6 +115,7 @@ private:
     enum class TScanKind { Folders, Search, Catalog };
     void StartScan(TScanKind kind = TScanKind::Folders);
     void StopScan();
+    bool ConfirmStop();
     void PauseOrResume();
     void ScanButtonClick();
     void NewProject();
@@ -172,7 +175,8 @@ private:
     void PerformActionButtonClick();
     void DeleteFromDiskClick();
     void DeleteSelectedFiles();
-    void RunFileAction(TFileAction action, const std::vector<TDImage*>& images);
+    // Perform asks how many files go where before it starts; "Delete from Disk..." has asked already.
+    void RunFileAction(TFileAction action, const std::vector<TDImage*>& images, bool fromPerform);
     void UpdatePerformButton();
 
     // Results grid.
@@ -196,6 +200,7 @@ private:
     bool RunAfterScanCountdown();
     void StopScanForClose();
     void SaveOnClose();
+    bool SaveBeforeClose();
     void RebuildReopenMenu();
     void ApplyProgressView(int maximum, int position, bool marquee);
 
@@ -210,6 +215,9 @@ private:
     std::unique_ptr<TDFinderThread> scanThread;
     QString scanFailure;
     bool scanPaused = false;
+    // Set when the countdown after a scan closes the window.
+    bool closingAfterScan = false;
+    QPointer<QMessageBox> stopQuestion;
     bool closed = false;
     bool shownOnce = false;
     QString baseTitle;
@@ -250,6 +258,8 @@ private:
     QAction* actionOptions = nullptr;
     QAction* actionExport = nullptr;
     QMenu* fileMenu = nullptr;
+    QMenu* scanMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QMenu* reopenMenu = nullptr;
     QToolButton* startScanToolButton = nullptr;

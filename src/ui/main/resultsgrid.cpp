@@ -34,6 +34,8 @@ TResultsGrid::TResultsGrid(TResultsModel* model, const TDFinder& finder, const T
     setItemDelegate(delegate);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab leaves the grid for the window's next part instead of walking its cells.
+    setTabKeyNavigation(false);
     QHeaderView* header = horizontalHeader();
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
