@@ -174,7 +174,8 @@ def text_chunks():
 
 
 def gen_text(rng, w, h, page):
-    paper = rgb(*(rng.randrange(225, 250) - d for d in (0, 3, 10)))
+    white = rng.randrange(225, 252)
+    paper = rgb(white, white - rng.randrange(0, 4), white - rng.randrange(0, 12))
     font = rng.choice(["DejaVu-Serif", "DejaVu-Sans", "DejaVu-Sans-Mono", "DejaVu-Serif-Condensed"])
     w, h = (600, 800) if rng.random() < 0.8 else (560, 780)
     m, size = rng.randrange(30, 60), rng.randrange(9, 13)
@@ -239,7 +240,8 @@ def shapes(rng, w, h, count):
 def gen_detailed(rng, w, h):
     seed = str(rng.randrange(1 << 30))
     if rng.random() < 0.5:
-        cmd = ["-seed", seed, "-size", "%dx%d" % (w, h), "plasma:fractal", "-blur", "0x%.1f" % rng.uniform(0.5, 2.5)]
+        # drawn at half size and enlarged: a quarter of the work, and the enlargement softens it as a lens would
+        cmd = ["-seed", seed, "-size", "%dx%d" % (w // 2, h // 2), "plasma:fractal", "-resize", "%dx%d!" % (w, h)]
     else:
         c1, c2 = sky_colours(rng)
         cmd = ["-size", "%dx%d" % (w, h), "-define", "gradient:angle=%d" % rng.randrange(360), "gradient:%s-%s" % (c1, c2)]
@@ -383,6 +385,8 @@ class SetBuilder:
 
 def run_job(job):
     for argv in job:
+        if argv[0] == IM:  # PNG files would otherwise carry the time they were written, and differ run to run
+            argv = [IM, "-define", "png:exclude-chunks=date,time"] + argv[1:]
         done = subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if done.returncode != 0:
             return "%s: %s" % (" ".join(argv[:3]) + " ... " + argv[-1], done.stderr.strip()[:300])

@@ -52,6 +52,8 @@ def read_truth(folder):
     for name in sorted(os.listdir(folder)):
         stem = os.path.splitext(name)[0]
         pid, _, kind = stem.partition("_")
+        if kind == "copy":  # src1_copy.png, src1_copy.webp: the format is the kind
+            kind = os.path.splitext(name)[1][1:]
         files[name] = File(name, pid, kind or "original", "-", "-")
     return files, folder
 
@@ -159,11 +161,12 @@ class Score:
             return
         cats = collections.Counter(" + ".join(sorted((self.files[a].category, self.files[b].category))) for a, b in false)
         out.append("false pairs %d, by category: %s" % (len(false), ", ".join("%s %d" % c for c in cats.most_common())))
-        mixed = [m for m in self.groups if len({self.files[p].pid for p in m}) > 1]
-        out.append("groups holding more than one picture: %d (largest %d pictures)" % (
-            len(mixed), max(len({self.files[p].pid for p in m}) for m in mixed)))
-        for a, b in false[:examples]:
-            out.append("  e.g. %s  ~  %s" % (a, b))
+        mixed = sorted((m for m in self.groups if len({self.files[p].pid for p in m}) > 1), key=len, reverse=True)
+        out.append("groups holding more than one picture: %d of %d" % (len(mixed), len(self.groups)))
+        for m in mixed[:examples]:
+            cats = collections.Counter(self.files[p].category for p in m)
+            out.append("  e.g. %d files of %d pictures (%s), first %s" % (
+                len(m), len({self.files[p].pid for p in m}), ", ".join("%s %d" % c for c in cats.most_common()), ", ".join(m[:3])))
 
     def report_lost(self, examples, out):
         """Pictures whose every file is checked: acting on the checked files leaves nothing of them."""
@@ -172,7 +175,8 @@ class Score:
         if not lost:
             return
         cats = collections.Counter(self.files[self.by_id[pid][0]].category for pid in lost)
-        out.append("  by category: " + ", ".join("%s %d" % c for c in cats.most_common()))
+        with_copies = sum(len(self.by_id[pid]) > 1 for pid in lost)
+        out.append("  %d of them with copies; by category: %s" % (with_copies, ", ".join("%s %d" % c for c in cats.most_common())))
         for pid in lost[:examples]:
             path = self.by_id[pid][0]
             others = sorted({self.files[q].pid for p in self.by_id[pid] for q in self.partners[p]} - {pid})
