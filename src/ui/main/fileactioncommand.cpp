@@ -1,5 +1,6 @@
 #include "ui/main/fileactioncommand.h"
 
+#include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "store/settings.h"
 #include "ui/dialogs/deletefilesform.h"
@@ -8,6 +9,7 @@
 #include "ui/main/performquestion.h"
 
 #include <QDir>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +42,23 @@ bool TFileActionCommand::Execute(TFileAction action, const std::vector<TDImage*>
 bool TFileActionCommand::Perform(TFileAction action, const std::vector<TDImage*>& images,
                                  const std::function<void(const QString& summary)>& finderChanged)
 {
-    return CanStart(action, images) && AskPerformQuestion(action, images) && Run(action, images, finderChanged);
+    return CanStart(action, images) && AskPerformQuestion(action, images) && AskUnmatchedWarning(action) &&
+           Run(action, images, finderChanged);
+}
+
+// Files checked by hand are the user's choice, but one that no kept file matches is said once, with the count.
+bool TFileActionCommand::AskUnmatchedWarning(TFileAction action)
+{
+    if (action == TFileAction::Copy)
+        return true;
+    const int count = TAutoCheck::CheckedWithoutMatch(finder);
+    if (count == 0)
+        return true;
+    const QString text =
+        count == 1 ? u"1 checked file matches no file of its group that stays unchecked: its picture may be lost."_s
+                   : u"%1 checked files match no file of their group that stays unchecked: their pictures may be "
+                     u"lost."_s.arg(QLocale().toString(count));
+    return Confirm(text + u"\r\n\r\nDo you want to continue?"_s, window);
 }
 
 bool TFileActionCommand::CanStart(TFileAction action, const std::vector<TDImage*>& images) const

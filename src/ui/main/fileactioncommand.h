@@ -35,6 +35,7 @@ private:
     bool Run(TFileAction action, const std::vector<TDImage*>& images,
              const std::function<void(const QString& summary)>& finderChanged);
     bool AskPerformQuestion(TFileAction action, const std::vector<TDImage*>& images);
+    bool AskUnmatchedWarning(TFileAction action);
     bool AskMoveWarning(const QString& destination);
     bool AskWholeGroupWarning();
     TFileActionOptions Options(TFileAction action, const QString& destination, bool wholeGroupConfirmed) const;
