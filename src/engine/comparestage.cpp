@@ -4,10 +4,10 @@
 #include "engine/comparelist.h"
 #include "engine/comparer.h"
 #include "engine/dgroup.h"
+#include "engine/groupmatches.h"
 #include "engine/dfinder.h"
 #include "engine/pairsequencer.h"
 #include "engine/scanstate.h"
-#include "engine/shotseries.h"
 
 namespace {
 
@@ -39,28 +39,12 @@ void TCompareStage::Queue(std::shared_ptr<TDImage> image, int startIndex)
     comparer.release();
 }
 
-// Auto-check marks a file only where a file that stays shows the same picture, so every group learns which
-// of its members are the same picture as which; two shots of one series are not, however alike.
+// Auto-check marks a file only where a file that stays shows the same picture.
 void TCompareStage::RecordMatches()
 {
-    const TPairMatch& match = list->Match();
-    TShotSeries series;
     for (const std::unique_ptr<TDGroup>& group : finder.Groups) {
-        if (group->MatchesKnown)
-            continue;
-        group->MatchesKnown = true;
-        const std::vector<TDImage*>& members = group->Members;
-        for (size_t i = 0; i < members.size(); ++i) {
-            for (size_t j = i + 1; j < members.size(); ++j) {
-                if (!match.SamePicture(*members[i], *members[j]))
-                    continue;
-                if (series.InSeries(*members[i], *members[j])) {
-                    members[i]->InSeries = members[j]->InSeries = true;
-                    continue;
-                }
-                group->Matches.emplace_back(members[i], members[j]);
-            }
-        }
+        if (!group->MatchesKnown)
+            GroupMatches::Learn(*group, list->Match());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "discovery/filter.h"
 #include "engine/autocheck.h"
 #include "engine/dfinderthread.h"
+#include "engine/groupmatches.h"
 #include "engine/exiftags.h"
 #include "engine/scanstate.h"
 #include "engine/startup.h"
@@ -1643,6 +1644,8 @@ bool TMainForm::OpenProjectFile(const QString& fileName)
     }
     resultsModel->Clear();
     project = std::move(opened);
+    // A project keeps no signatures: what auto-check must know of its groups comes from the scan's cache.
+    GroupMatches::LearnFromNamedCache(finder, settings, project->CacheName);
     recentFiles.Add(project->FileName);
     ScanFinished(false);
     UpdateCaption(false);
