@@ -4,6 +4,7 @@
 #include "base/textutils.h"
 #include "engine/dfinder.h"
 #include "engine/stableorder.h"
+#include "ui/main/cellcolors.h"
 #include "ui/main/roworder.h"
 
 #include <algorithm>
@@ -190,9 +191,9 @@ QString TResultRows::SimilarityText(const TDImage& image) const
     return QString::number(static_cast<int>(double(image.Similarity) * 100.0));
 }
 
-QColor TResultRows::Background(int index) const
+QColor TResultRows::Background(int index, const TCellColors& colours) const
 {
-    return Row(index).GroupIndex % 2 == 0 ? QColor(224, 224, 224) : QColor(204, 204, 221);
+    return colours.Group(Row(index).GroupIndex);
 }
 
 QString TResultRows::Header(int column, int findMode)

@@ -8,6 +8,7 @@
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TCellColors;
 
 // The rows of the results grid: one per image of every non-empty group, in group order and member order,
 // each knowing its image, its group and the group's place among the non-empty groups (which picks the
@@ -66,7 +67,7 @@ public:
 
     // The text of a cell; column 0 has none (its check box shows CheckState).
     QString Text(int row, int column) const;
-    QColor Background(int row) const;
+    QColor Background(int row, const TCellColors& colours) const;
     static QString Header(int column, int findMode);
 
 private:

@@ -63,19 +63,16 @@ bool TResultsDelegate::UserChecked(const QModelIndex& index) const
 QColor TResultsDelegate::CellBackground(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool focused = option.widget != nullptr && option.widget->hasFocus();
-    return TCellColors::Background(index.data(Qt::BackgroundRole).value<QColor>(),
-                                   option.state.testFlag(QStyle::State_Selected), focused,
-                                   option.palette.color(QPalette::Active, QPalette::Highlight),
-                                   SortedColumn(option, index.column()),
-                                   settings.ShowUserCheckedColor && UserChecked(index));
+    return TCellColors(option.palette)
+        .Background(index.data(Qt::BackgroundRole).value<QColor>(), option.state.testFlag(QStyle::State_Selected),
+                    focused, SortedColumn(option, index.column()),
+                    settings.ShowUserCheckedColor && UserChecked(index));
 }
 
 QColor TResultsDelegate::TextColour(const QStyleOptionViewItem& option) const
 {
     const bool focused = option.widget != nullptr && option.widget->hasFocus();
-    if (option.state.testFlag(QStyle::State_Selected) && focused)
-        return option.palette.color(QPalette::Active, QPalette::HighlightedText);
-    return QColor(Qt::black);
+    return TCellColors(option.palette).Text(option.state.testFlag(QStyle::State_Selected), focused);
 }
 
 int TResultsDelegate::TextOffset(const QStyleOptionViewItem& option) const

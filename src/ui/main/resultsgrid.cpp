@@ -4,6 +4,7 @@
 #include "engine/dimage.h"
 #include "store/gridlayout.h"
 #include "store/settings.h"
+#include "ui/main/cellcolors.h"
 #include "ui/main/resultsdelegate.h"
 #include "ui/main/resultsmodel.h"
 
@@ -42,6 +43,7 @@ TResultsGrid::TResultsGrid(TResultsModel* model, const TDFinder& finder, const T
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
         widths.push_back(std::max(MinimumWidths[column], header->sectionSize(column)));
     connect(header, &QHeaderView::sectionClicked, this, &TResultsGrid::HeaderClicked);
+    model->SetColours(TCellColors(palette()));
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         SectionResized(section, newSize);
     });
@@ -158,6 +160,13 @@ void TResultsGrid::SelectOnly(int row)
     selectionModel()->setCurrentIndex(model()->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(model()->index(row, column));
+}
+
+void TResultsGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        results->SetColours(TCellColors(palette()));
 }
 
 void TResultsGrid::keyPressEvent(QKeyEvent* event)

@@ -46,6 +46,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The group colours follow the palette, so a dark theme gets dark rows.
+    void changeEvent(QEvent* event) override;
 
 private:
     void HeaderClicked(int section);
