@@ -91,6 +91,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -106,6 +107,8 @@ private:
     void LoadControlsFromSettings();
     void FillTagNames();
     void FirstShown();
+    // The smallest size fits the screen's free area.
+    void FitMinimumSize();
 
     // Commands.
     // What a scan takes its files from: the folder list, the folder list searched for the samples, or the
@@ -212,6 +215,7 @@ private:
     bool scanPaused = false;
     bool closed = false;
     bool shownOnce = false;
+    QSize maximizedSize;
     QString baseTitle;
     QString startProject;
     QTimer progressTimer;
