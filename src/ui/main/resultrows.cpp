@@ -5,6 +5,7 @@
 #include "engine/dfinder.h"
 #include "engine/stableorder.h"
 #include "ui/main/cellcolors.h"
+#include "ui/main/foldertext.h"
 #include "ui/main/roworder.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ void TResultRows::Build(const TDFinder& finder, int findMode)
             rows.push_back({image, group.get(), groupIndex});
         ++groupIndex;
     }
+    QStringList folders;
+    for (const TRow& row : rows)
+        folders << row.Image->Path;
+    sharedFolderStart = TFolderText::SharedStart(folders);
 }
 
 int TResultRows::DropSingleFileGroups(TDFinder& finder)

@@ -64,6 +64,8 @@ public:
     int Count() const { return int(rows.size()); }
     const TRow& Row(int index) const { return rows[size_t(index)]; }
     int FindMode() const { return findMode; }
+    // The start that every row's folder shares, which the Folder column lets go first when it is narrow.
+    const QString& SharedFolderStart() const { return sharedFolderStart; }
 
     // The text of a cell; column 0 has none (its check box shows CheckState).
     QString Text(int row, int column) const;
@@ -80,4 +82,5 @@ private:
 
     std::vector<TRow> rows;
     int findMode = 0;
+    QString sharedFolderStart;
 };

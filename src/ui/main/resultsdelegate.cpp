@@ -3,6 +3,7 @@
 #include "engine/dfinder.h"
 #include "store/settings.h"
 #include "ui/main/cellcolors.h"
+#include "ui/main/foldertext.h"
 #include "ui/main/resultsmodel.h"
 
 #include <QApplication>
@@ -105,7 +106,13 @@ void TResultsDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& 
     const QRect area(option.rect.left() + TextMargin, option.rect.top() + TextOffset(option),
                      option.rect.width() - 2 * TextMargin, option.fontMetrics.height());
     const auto horizontal = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-    const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, area.width());
+    const QString full = index.data().toString();
+    const QFontMetrics& metrics = option.fontMetrics;
+    const QString text =
+        index.column() == TResultRows::colFolder
+            ? TFolderText::Shown(full, ResultsModel(index)->Rows().SharedFolderStart(), area.width(),
+                                 [&metrics](const QString& part) { return metrics.horizontalAdvance(part); })
+            : metrics.elidedText(full, Qt::ElideRight, area.width());
     painter->drawText(area, int(horizontal | Qt::AlignTop), text);
 }
 

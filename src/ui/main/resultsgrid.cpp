@@ -65,6 +65,33 @@ void TResultsGrid::SetColumnAutoSize(bool on)
         if (!autoSize && !header->isSectionHidden(column))
             header->resizeSection(column, widths[size_t(column)]);
     }
+    FitFolderColumn();
+}
+
+void TResultsGrid::FitFolderColumn()
+{
+    QHeaderView* header = horizontalHeader();
+    constexpr int folder = TResultRows::colFolder;
+    if (fittingFolder || header->isSectionHidden(folder) || header->sectionResizeMode(folder) != QHeaderView::Interactive)
+        return;
+    int others = 0;
+    for (int column = 0; column < TResultRows::ColumnCount; ++column) {
+        if (column != folder && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int wanted = std::max(widths[size_t(folder)], viewport()->width() - others);
+    if (wanted == header->sectionSize(folder))
+        return;
+    // The width the user gave stays the one kept in the layout.
+    fittingFolder = true;
+    header->resizeSection(folder, wanted);
+    fittingFolder = false;
+}
+
+void TResultsGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    FitFolderColumn();
 }
 
 void TResultsGrid::LoadLayout()
@@ -83,6 +110,7 @@ void TResultsGrid::LoadLayout()
         widths[size_t(column)] = std::max(MinimumWidths[column], layout->Widths[size_t(column)]);
         header->resizeSection(column, widths[size_t(column)]);
     }
+    FitFolderColumn();
     SetSort(layout->SortColumn == TResultRows::colCheck ? -1 : layout->SortColumn, layout->SortDescending);
 }
 
@@ -132,11 +160,15 @@ void TResultsGrid::SectionResized(int section, int newSize)
 {
     if (newSize <= 0 || horizontalHeader()->isSectionHidden(section))
         return;
+    if (section == TResultRows::colFolder && fittingFolder)
+        return;
     if (newSize < MinimumWidths[section]) {
         horizontalHeader()->resizeSection(section, MinimumWidths[section]);
         return;
     }
     widths[size_t(section)] = newSize;
+    if (section != TResultRows::colFolder)
+        FitFolderColumn();
 }
 
 int TResultsGrid::SelectedRow() const

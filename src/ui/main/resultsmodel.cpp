@@ -140,6 +140,10 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
                                                                 : QStringLiteral("Not checked");
         }
         return rows.Text(index.row(), column);
+    case Qt::ToolTipRole:
+        if (column != TResultRows::colFolder)
+            return {};
+        return rows.Text(index.row(), column);
     case Qt::CheckStateRole:
         if (column != TResultRows::colCheck)
             return {};
