@@ -297,7 +297,7 @@ void TBottomPageControl::ThumbnailCurrentChanged(const QModelIndex& index)
     rows.SelectRow(rows.RowOf(image));
     followingThumbnail = false;
     if (const TExifParams* params = thumbnails->ParamsAt(index.row()))
-        Q_EMIT ExifShown(*params);
+        Q_EMIT ExifShown(image->FullName(), *params);
 }
 
 void TBottomPageControl::OpenThumbnail(const QModelIndex& index)

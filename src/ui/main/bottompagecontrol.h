@@ -55,7 +55,7 @@ Q_SIGNALS:
     // A pane or a thumbnail asks for the preview window on an image.
     void OpenPreview(TDImage* image);
     // The parameters of a file to show in the EXIF grid.
-    void ExifShown(const TExifParams& params);
+    void ExifShown(const QString& path, const TExifParams& params);
 
 private:
     QWidget* CreatePreviewTab(const TPictureDecoder& decoder);
