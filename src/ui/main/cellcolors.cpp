@@ -89,6 +89,16 @@ QColor TCellColors::Text(bool selected, bool gridFocused) const
     return selected && gridFocused ? highlightedText : text;
 }
 
+QPalette TCellColors::CheckBoxPalette(const QPalette& palette)
+{
+    if (!TCellColors(palette).DarkBase())
+        return palette;
+    QPalette adjusted(palette);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        adjusted.setColor(group, QPalette::Window, palette.color(group, QPalette::Text));
+    return adjusted;
+}
+
 QColor TCellColors::SimilarityBar(int value, int lowBound)
 {
     if (value < lowBound)

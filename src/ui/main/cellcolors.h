@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
-class QPalette;
 
 // The colours of the results grid's cells, derived from the grid's palette so that light and dark themes
 // both read well. Every colour is the palette's base moved toward its text: on a white base with black
@@ -32,6 +32,11 @@ public:
     QColor Text(bool selected, bool gridFocused) const;
     QColor InactiveSelection() const;
     bool DarkBase() const;
+
+    // The palette to draw a check box in a cell with. Styles draw the box's outline a shade darker than the
+    // window colour, which on a dark theme is nearly the base itself: there the window colour becomes the
+    // text's, so the outline stands out. A light palette stays as it is.
+    static QPalette CheckBoxPalette(const QPalette& palette);
 
     // The similarity bar: red under the low bound, green from 100 on, orange between.
     static QColor SimilarityBar(int value, int lowBound);

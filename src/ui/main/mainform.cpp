@@ -30,6 +30,7 @@
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/bottompagecontrol.h"
 #include "ui/main/cachelist.h"
+#include "ui/main/checkboxdelegate.h"
 #include "ui/main/checkcommands.h"
 #include "ui/main/fileactionbox.h"
 #include "ui/main/fileactioncommand.h"
@@ -410,6 +411,7 @@ QWidget* TMainForm::CreateFoldersPanel()
     foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
     foldersGrid->setAccessibleName(QStringLiteral("Folders to Scan"));
     foldersGrid->setModel(foldersModel);
+    foldersGrid->setItemDelegate(new TCheckBoxDelegate(foldersGrid));
     foldersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     foldersGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     foldersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1290,6 +1292,7 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     layout->addWidget(label);
     layout->addWidget(autoCheckCombo);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     pageLayout->addLayout(new THalvesLayout(box, CreateFileActionBox()));
     pageLayout->addStretch(1);
     return page;

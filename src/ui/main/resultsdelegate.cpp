@@ -169,6 +169,7 @@ void TResultsDelegate::PaintCheckBox(QPainter* painter, const QStyleOptionViewIt
 {
     QStyleOptionViewItem box(option);
     box.rect = CheckBoxRect(option);
+    box.palette = TCellColors::CheckBoxPalette(option.palette);
     box.state &= ~QStyle::State_Selected;
     box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();

@@ -85,6 +85,16 @@ TEST(CellColorsTest, DarkPaletteGivesDarkRowsThatStillDiffer)
     EXPECT_EQ(colours.Text(false, false), text);
 }
 
+// The check box outline, a shade darker than the window colour, stands out from a dark base.
+TEST(CellColorsTest, CheckBoxesShowOnADarkBase)
+{
+    const QPalette dark = Palette(QColor(42, 42, 42), QColor(230, 230, 230), QColor(42, 130, 218));
+    const QColor outline = TCellColors::CheckBoxPalette(dark).color(QPalette::Window).darker(140);
+    EXPECT_GE(outline.lightness() - 42, 80);
+    const QPalette light = Palette(Qt::white, Qt::black, QColor(48, 140, 198));
+    EXPECT_EQ(TCellColors::CheckBoxPalette(light), light);
+}
+
 TEST(CellColorsTest, SimilarityBarBounds)
 {
     const QColor red(255, 0, 0);
