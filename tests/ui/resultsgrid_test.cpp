@@ -239,14 +239,24 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QHeaderView* header = window.grid->horizontalHeader();
-        int others = 0;
-        for (int column = 0; column < TResultRows::ColumnCount; ++column) {
-            if (column != TResultRows::colFolder && !header->isSectionHidden(column))
-                others += header->sectionSize(column);
-        }
-        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), window.grid->viewport()->width() - others);
+        const auto freeWidth = [&]() {
+            int others = 0;
+            for (int column = 0; column < TResultRows::ColumnCount; ++column) {
+                if (column != TResultRows::colFolder && !header->isSectionHidden(column))
+                    others += header->sectionSize(column);
+            }
+            return window.grid->viewport()->width() - others;
+        };
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
         window.resize(1200, 400);
-        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), window.grid->viewport()->width() - others);
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
+        // A rebuild switches auto-size off and on, after which the header resizes sections of its own accord
+        // (as here): such a width, unlike one the user drags, is not kept.
+        window.grid->SetColumnAutoSize(false);
+        window.grid->SetColumnAutoSize(true);
+        header->resizeSection(TResultRows::colFolder, 700);
+        window.resize(900, 400);
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
     }
 
     // A dark palette gives dark rows with light text.

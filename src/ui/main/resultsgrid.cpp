@@ -43,6 +43,7 @@ TResultsGrid::TResultsGrid(TResultsModel* model, const TDFinder& finder, const T
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
         widths.push_back(std::max(MinimumWidths[column], header->sectionSize(column)));
     connect(header, &QHeaderView::sectionClicked, this, &TResultsGrid::HeaderClicked);
+    header->viewport()->installEventFilter(this);
     model->SetColours(TCellColors(palette()));
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         SectionResized(section, newSize);
@@ -86,6 +87,17 @@ void TResultsGrid::FitFolderColumn()
     fittingFolder = true;
     header->resizeSection(folder, wanted);
     fittingFolder = false;
+}
+
+bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            draggingHeader = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            draggingHeader = false;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void TResultsGrid::resizeEvent(QResizeEvent* event)
@@ -160,7 +172,9 @@ void TResultsGrid::SectionResized(int section, int newSize)
 {
     if (newSize <= 0 || horizontalHeader()->isSectionHidden(section))
         return;
-    if (section == TResultRows::colFolder && fittingFolder)
+    // The header resizes sections of its own accord too (after a change of resize mode): the Folder column
+    // keeps the width the user drags it to, and takes the free width beyond that.
+    if (section == TResultRows::colFolder && (fittingFolder || !draggingHeader))
         return;
     if (newSize < MinimumWidths[section]) {
         horizontalHeader()->resizeSection(section, MinimumWidths[section]);

@@ -49,6 +49,7 @@ protected:
     // The group colours follow the palette, so a dark theme gets dark rows.
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void HeaderClicked(int section);
@@ -61,6 +62,7 @@ private:
     TResultsDelegate* delegate;
     std::vector<int> widths;
     bool fittingFolder = false;
+    bool draggingHeader = false;
     int shownSortColumn = -1;
     Qt::SortOrder shownSortOrder = Qt::AscendingOrder;
 };
