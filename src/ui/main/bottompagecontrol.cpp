@@ -68,6 +68,11 @@ void TBottomPageControl::FollowResults()
     connect(&results, &QAbstractItemModel::dataChanged, this, &TBottomPageControl::SyncThumbnailChecks);
 }
 
+QSize TBottomPageControl::minimumSizeHint() const
+{
+    return QTabWidget::minimumSizeHint().expandedTo(QSize(0, MinimumHeight));
+}
+
 TBottomPageControl::~TBottomPageControl()
 {
     thumbnailLoader.StopLoading();

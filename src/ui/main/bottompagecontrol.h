@@ -23,10 +23,15 @@ class TBottomPageControl : public QTabWidget
     Q_OBJECT
 public:
     static constexpr int UpdateDelay = 150;
+    // The pages keep at least this height, more when their boxes need it (side by side boxes that went
+    // one below the other in a narrow window).
+    static constexpr int MinimumHeight = 180;
 
     TBottomPageControl(TSettings& settings, TGridRows& rows, QWidget* parent = nullptr,
                        TPictureDecoder decoder = DecodePicture);
     ~TBottomPageControl() override;
+
+    QSize minimumSizeHint() const override;
 
     // The grid's current cell changed: the previews follow once the selection rests.
     void GridCurrentChanged();

@@ -1900,8 +1900,8 @@ QWidget* TMainForm::CreateReviewPanels()
     bottomPageControl = new TBottomPageControl(settings, *gridRows, leftPanel);
     bottomPageControl->insertTab(0, CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
     bottomPageControl->setCurrentIndex(0);
-    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180.
-    bottomPageControl->setMinimumHeight(180);
+    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180 (their own
+    // minimum, more when their boxes need it).
     dupGrid->setMinimumHeight(150);
     connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
     // The preview window asks its own question before it removes or deletes the selected rows.
