@@ -11,6 +11,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries found cover X11 only: a Wayland session without X needs Qt's Wayland platform plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # Opening the help and the trash go through the desktop; the file type cache is refreshed by the trigger
 # of shared-mime-info.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info")

@@ -10,7 +10,7 @@ package=$(ls "$scratch"/pelorix_*.deb)
 
 depends=$(dpkg-deb --field "$package" Depends)
 echo "Depends: $depends"
-for library in libqt6core6 libvips42 libc6; do
+for library in libqt6core6 libvips42 libc6 qt6-wayland; do
     grep -q "$library" <<< "$depends" || { echo "the package does not depend on $library" >&2; exit 1; }
 done
 

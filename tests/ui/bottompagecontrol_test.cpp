@@ -1,3 +1,4 @@
+#include "base/textutils.h"
 #include "engine/dfinder.h"
 #include "engine/dimage.h"
 #include "imaging/exifparams.h"
@@ -156,7 +157,7 @@ private Q_SLOTS:
         SelectAndWait(1);
         QTRY_VERIFY(!exif.isEmpty());
         TExifInfoModel info;
-        info.Fill(exif.last().at(0).value<TExifParams>());
+        info.Fill(exif.last().at(0).toString(), exif.last().at(1).value<TExifParams>());
         QStringList names;
         for (int row = 0; row < info.rowCount(); ++row)
             names << info.data(info.index(row, 0), Qt::DisplayRole).toString();
@@ -170,7 +171,33 @@ private Q_SLOTS:
         QCOMPARE(info.CopyText({make, model}),
                  QStringLiteral("Camera Make:                       Quarnel\nCamera Model:                      Test Cam"));
 
-        info.Fill(TExifParams{});
+        info.Fill(QString(), TExifParams{});
+        QCOMPARE(info.rowCount(), 0);
+    }
+
+    // A file without EXIF shows its own facts instead of an empty grid.
+    void FileWithoutExifShowsItsFacts()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/plain.png");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(path));
+        TExifParams params;
+        params.Width = 40;
+        params.Height = 30;
+        TExifInfoModel info;
+        info.Fill(path, params);
+        QMap<QString, QString> facts;
+        for (int row = 0; row < info.rowCount(); ++row)
+            facts[info.data(info.index(row, 0), Qt::DisplayRole).toString()] =
+                info.data(info.index(row, 1), Qt::DisplayRole).toString();
+        QCOMPARE(facts.value(QStringLiteral("Dimensions")), QStringLiteral("40x30"));
+        QCOMPARE(facts.value(QStringLiteral("File Size")), FormatByteSize(QFileInfo(path).size()));
+        QVERIFY(facts.value(QStringLiteral("Format")).contains(QStringLiteral("PNG")));
+        QVERIFY(!facts.value(QStringLiteral("Date Modified")).isEmpty());
+        // A file that is gone shows nothing.
+        info.Fill(folder.path() + QStringLiteral("/gone.png"), params);
         QCOMPARE(info.rowCount(), 0);
     }
 

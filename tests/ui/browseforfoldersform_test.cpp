@@ -130,10 +130,64 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
     }
 
+    void firstUseOpensAtHome()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(root + u"/B"_s));
+        TBrowseForFoldersForm form;
+        form.SetStartFolder(QString());
+        qputenv("HOME", home);
+        auto* tree = form.findChild<QTreeView*>(u"VET"_s);
+        QCOMPARE(qobject_cast<TFolderTreeModel*>(tree->model())->filePath(tree->currentIndex()), root + u"/B"_s);
+        QCOMPARE(form.findChild<QLineEdit*>(u"FolderEdit"_s)->text(), root + u"/B"_s);
+    }
+
+    void okTakesTheTypedFolder()
+    {
+        TBrowseForFoldersForm form;
+        form.SetStartFolder(root + u"/A"_s);
+        form.show();
+        auto* edit = form.findChild<QLineEdit*>(u"FolderEdit"_s);
+        edit->setText(root + u"/missing"_s);
+        TSeenBox seen;
+        AnswerNextBox(QMessageBox::Ok, seen);
+        form.findChild<QPushButton*>(u"OKButton"_s)->click();
+        QCOMPARE(seen.text, u"Folder doesn't exist!"_s);
+        QVERIFY(form.isVisible());
+
+        edit->setText(root + u"/B/"_s);
+        form.findChild<QPushButton*>(u"OKButton"_s)->click();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.Folders(), QStringList{root + u"/B"_s});
+    }
+
+    // Many siblings load and sort around the folder gone to after the jump.
+    void goToKeepsTheFolderInView()
+    {
+        for (int i = 0; i < 150; ++i)
+            QVERIFY(QDir(root).mkpath(u"many/d%1"_s.arg(i, 3, 10, QLatin1Char('0'))));
+        TBrowseForFoldersForm form;
+        form.resize(420, 480);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* edit = form.findChild<QLineEdit*>(u"FolderEdit"_s);
+        auto* tree = form.findChild<QTreeView*>(u"VET"_s);
+        auto* model = qobject_cast<TFolderTreeModel*>(tree->model());
+        const QString target = root + u"/many/d140"_s;
+        edit->setText(target);
+        form.findChild<QPushButton*>(u"GotoButton"_s)->click();
+        QTRY_COMPARE(model->rowCount(model->index(root + u"/many"_s)), 150);
+        QTest::qWait(300);
+        QCOMPARE(model->filePath(tree->currentIndex()), target);
+        QVERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+    }
+
     void okWithoutAnyFolderSaysSoAndStaysOpen()
     {
         TBrowseForFoldersForm form;
         form.show();
+        form.findChild<QTreeView*>(u"VET"_s)->selectionModel()->clear();
+        form.findChild<QLineEdit*>(u"FolderEdit"_s)->clear();
         QVERIFY(!form.findChild<QPushButton*>(u"OKButton"_s)->isEnabled());
         TSeenBox seen;
         AnswerNextBox(QMessageBox::Ok, seen);

@@ -55,6 +55,7 @@ struct TSeen
     QString kind;
     QString caption;
     QString text;
+    int width = 0;
 };
 
 // Answers the modal windows that open, in order, and records each. A window nobody expected is rejected
@@ -121,7 +122,8 @@ private:
         if (modal == nullptr || modal == handled.data())
             return;
         handled = modal;
-        TSeen record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), QString()};
+        TSeen record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), QString(),
+                     modal->width()};
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             record.text = box->text();
         else if (auto* input = qobject_cast<QInputDialog*>(modal))
@@ -436,6 +438,13 @@ private Q_SLOTS:
             QCOMPARE(answers.seen.size(), 2);
             QCOMPARE(answers.seen[0].caption, QStringLiteral("Enter Cache Name"));
             QCOMPARE(answers.seen[0].text, QStringLiteral("Cache Name"));
+            // Wide enough for its whole title in a title bar's larger bold font beside its buttons.
+            QFont titleFont = form.font();
+            titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+            titleFont.setBold(true);
+            const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(answers.seen[0].caption);
+            QVERIFY2(answers.seen[0].width >= titleWidth + 140,
+                     qPrintable(QStringLiteral("%1 for %2").arg(answers.seen[0].width).arg(titleWidth)));
             QCOMPARE(answers.seen[1].text, c.message);
             QVERIFY(!form.IsScanning());
             QCOMPARE(Child<QComboBox>(form, "DBComboBox")->currentIndex(), 1);
@@ -965,6 +974,49 @@ private Q_SLOTS:
                                           QUrl("https://quarnel.com/pelorix/support/"),
                                           QUrl("https://quarnel.com/pelorix/faq/"),
                                           QUrl("file:///opt/pelorix/help/scanning.html#folders")}));
+    }
+
+    void pagesWithoutABrowserSayWhereTheyAre()
+    {
+        qApp->setProperty("helpLocation", QStringLiteral("/opt/pelorix/help/index.html"));
+        TMainForm form;
+        TModalAnswers answers;
+        answers.Button(QMessageBox::Ok);
+        answers.Button(QMessageBox::Ok);
+        ActionNamed(form, QStringLiteral("Help"))->trigger();
+        ActionNamed(form, QStringLiteral("Support"))->trigger();
+        QTRY_VERIFY(answers.Done());
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[0].caption, QStringLiteral("Error"));
+        QVERIFY(answers.seen[0].text.contains(QStringLiteral("/opt/pelorix/help/index.html")));
+        QVERIFY(answers.seen[1].text.contains(QStringLiteral("https://quarnel.com/pelorix/support/")));
+    }
+
+    // The offscreen screen is 800 x 600, smaller than the designed 1085 x 750.
+    void minimumSizeFitsTheScreen()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize area = form.screen()->availableGeometry().size();
+        QTRY_VERIFY(form.minimumWidth() <= area.width() && form.minimumHeight() <= area.height());
+        QVERIFY(form.minimumWidth() > 0 && form.minimumHeight() > 0);
+    }
+
+    void ruleTextsAreShownWholeAt1280()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.showNormal();
+        form.resize(1280, 800);
+        QTest::qWait(50);
+        auto* rules = Child<QComboBox>(form, "AutoCheckCombo");
+        int longest = 0;
+        for (int item = 0; item < rules->count(); ++item)
+            longest = std::max(longest, rules->fontMetrics().horizontalAdvance(rules->itemText(item)));
+        QVERIFY2(rules->width() >= longest + 20,
+                 qPrintable(QStringLiteral("%1 for %2").arg(rules->width()).arg(longest)));
     }
 
     void unreadableProjectShowsTheError()

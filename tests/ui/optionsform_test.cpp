@@ -205,6 +205,10 @@ private Q_SLOTS:
         auto* list = Child<QListWidget>(form, "FileTypesListBox");
         Child<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Before any click the box shows the first type's extensions, and says what it is for when empty.
+        auto* memo = Child<QPlainTextEdit>(form, "ExtMemo");
+        QCOMPARE(memo->toPlainText(), u"*.jpg; *.jpeg; *.jpe; *.jif; *.jfif"_s);
+        QVERIFY(!memo->placeholderText().isEmpty());
         const struct
         {
             int row;

@@ -233,6 +233,55 @@ private Q_SLOTS:
         QVERIFY(registry.Save());
     }
 
+    void folderColumnTakesTheFreeWidth()
+    {
+        TGridWindow window(Folder("free width"), {2});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QHeaderView* header = window.grid->horizontalHeader();
+        const auto freeWidth = [&]() {
+            int others = 0;
+            for (int column = 0; column < TResultRows::ColumnCount; ++column) {
+                if (column != TResultRows::colFolder && !header->isSectionHidden(column))
+                    others += header->sectionSize(column);
+            }
+            return window.grid->viewport()->width() - others;
+        };
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
+        window.resize(1200, 400);
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
+        // A rebuild switches auto-size off and on, after which the header resizes sections of its own accord
+        // (as here): such a width, unlike one the user drags, is not kept.
+        window.grid->SetColumnAutoSize(false);
+        window.grid->SetColumnAutoSize(true);
+        header->resizeSection(TResultRows::colFolder, 700);
+        window.resize(900, 400);
+        QTRY_COMPARE(header->sectionSize(TResultRows::colFolder), freeWidth());
+    }
+
+    // A dark palette gives dark rows with light text.
+    void darkPaletteGivesDarkRows()
+    {
+        TGridWindow window(Folder("dark"), {2, 2});
+        QPalette dark = window.palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            dark.setColor(group, QPalette::Base, QColor(35, 35, 35));
+            dark.setColor(group, QPalette::Text, QColor(235, 235, 235));
+        }
+        window.grid->setPalette(dark);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grid->clearSelection();
+        for (int row : {0, 2}) {
+            const QModelIndex cell = window.model.index(row, TResultRows::colFileSize);
+            QVERIFY(cell.data(Qt::BackgroundRole).value<QColor>().lightness() < 100);
+            QCOMPARE(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(235, 235, 235));
+            const QImage picture = window.grid->viewport()->grab().toImage();
+            const QRect area = window.grid->visualRect(cell);
+            QVERIFY(qGray(picture.pixel(area.left() + 1, area.top() + 1)) < 100);
+        }
+    }
+
     void rowNumbersAreRightAlignedInTheWidthOfTheImageCount()
     {
         // 1000 images held: four digits, though only two rows are shown.

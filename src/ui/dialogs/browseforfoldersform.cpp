@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ TBrowseForFoldersForm::TBrowseForFoldersForm(QWidget* parent)
     resize(420, 480);
     setSizeGripEnabled(true);
     CreateControls();
+    GoToFolder(QDir::homePath());
     RestorePlacement(this, PlacementKey, PlacementValue);
     FolderEdit->setFocus();
 }
@@ -95,15 +97,20 @@ void TBrowseForFoldersForm::CreateControls()
         UpdateOkButton();
     });
     connect(model, &TFolderTreeModel::ChecksChanged, this, &TBrowseForFoldersForm::UpdateOkButton);
-    // Folders load in the background and are sorted after loading: keep the folder gone to in view until
-    // its own subfolders have loaded.
-    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        if (shownFolder.isEmpty())
-            return;
-        VET->scrollTo(VET->currentIndex(), QAbstractItemView::PositionAtCenter);
-        if (path == shownFolder)
-            shownFolder.clear();
-    });
+    connect(FolderEdit, &QLineEdit::textChanged, this, &TBrowseForFoldersForm::UpdateOkButton);
+    // Folders load in the background and are sorted after loading, which moves the rows: the folder gone to
+    // is brought back into view after each such change, once the view has laid the rows out.
+    scrollTimer = new QTimer(this);
+    scrollTimer->setSingleShot(true);
+    scrollTimer->setInterval(0);
+    connect(scrollTimer, &QTimer::timeout, this,
+            [this]() { VET->scrollTo(VET->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    connect(model, &QFileSystemModel::directoryLoaded, this, &TBrowseForFoldersForm::KeepCurrentInView);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TBrowseForFoldersForm::KeepCurrentInView);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TBrowseForFoldersForm::KeepCurrentInView);
+    connect(VET->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this]() { followCurrent = false; });
+    VET->installEventFilter(this);
+    VET->viewport()->installEventFilter(this);
     UpdateOkButton();
 }
 
@@ -122,18 +129,34 @@ bool TBrowseForFoldersForm::GoToFolder(const QString& folder)
         return false;
     VET->setCurrentIndex(index);
     VET->expand(index);
-    VET->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    shownFolder = model->filePath(index);
+    followCurrent = true;
+    KeepCurrentInView();
     return true;
+}
+
+void TBrowseForFoldersForm::KeepCurrentInView()
+{
+    if (followCurrent)
+        scrollTimer->start();
+}
+
+void TBrowseForFoldersForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    KeepCurrentInView();
 }
 
 void TBrowseForFoldersForm::GoToTypedFolder()
 {
-    const QString typed = FolderEdit->text();
-    if (typed.trimmed().isEmpty())
-        return;
-    if (!GoToFolder(QDir::fromNativeSeparators(typed)))
+    const QString typed = TypedFolder();
+    if (!typed.isEmpty() && !GoToFolder(typed))
         ShowError(u"Folder doesn't exist!"_s, this);
+}
+
+QString TBrowseForFoldersForm::TypedFolder() const
+{
+    const QString typed = FolderEdit->text();
+    return typed.trimmed().isEmpty() ? QString() : QDir::fromNativeSeparators(typed);
 }
 
 QString TBrowseForFoldersForm::SelectedFolder() const
@@ -144,12 +167,21 @@ QString TBrowseForFoldersForm::SelectedFolder() const
 
 void TBrowseForFoldersForm::UpdateOkButton()
 {
-    OKButton->setEnabled(!model->Checks().IsEmpty() || !SelectedFolder().isEmpty());
+    OKButton->setEnabled(!model->Checks().IsEmpty() || !TypedFolder().isEmpty() || !SelectedFolder().isEmpty());
 }
 
 void TBrowseForFoldersForm::accept()
 {
     QStringList chosen = model->Checks().Folders();
+    const QString typed = TypedFolder();
+    if (chosen.isEmpty() && !typed.isEmpty()) {
+        const QFileInfo info(typed);
+        if (!info.isAbsolute() || !info.isDir()) {
+            ShowError(u"Folder doesn't exist!"_s, this);
+            return;
+        }
+        chosen << QDir::cleanPath(info.absoluteFilePath());
+    }
     if (chosen.isEmpty() && !SelectedFolder().isEmpty())
         chosen << SelectedFolder();
     if (chosen.isEmpty()) {
@@ -171,5 +203,11 @@ bool TBrowseForFoldersForm::eventFilter(QObject* watched, QEvent* event)
     // Entering the folder box selects its text, however the focus came.
     if (watched == FolderEdit && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, FolderEdit, &QLineEdit::selectAll);
+    // Moving about the tree by hand ends the following of the folder gone to.
+    const bool byHand = (watched == VET && event->type() == QEvent::KeyPress) ||
+                        (watched == VET->viewport() &&
+                         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel));
+    if (byHand)
+        followCurrent = false;
     return QDialog::eventFilter(watched, event);
 }

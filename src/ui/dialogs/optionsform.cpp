@@ -316,7 +316,10 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     ExtMemo->setAccessibleName(QStringLiteral("Supported extensions"));
     ExtMemo->setReadOnly(true);
     ExtMemo->setFixedHeight(4 * ExtMemo->fontMetrics().lineSpacing() + 12);
+    ExtMemo->setPlaceholderText(QStringLiteral("Click a file type above to see the extensions it covers."));
     extensionsLayout->addWidget(ExtMemo);
+    // The page opens on the first type, so the box shows what it is for.
+    FileTypesListBox->setCurrentRow(0);
 
     pageLayout->addWidget(types, 1);
     pageLayout->addWidget(extensions);

@@ -72,7 +72,7 @@ void TPreviewImage::Show(const TPictureRequest& request, const TDecodedPicture& 
     picture = decoded.Image;
     shownPath = request.Path;
     update();
-    Q_EMIT ImageShown(decoded.Params);
+    Q_EMIT ImageShown(shownPath, decoded.Params);
 }
 
 void TPreviewImage::paintEvent(QPaintEvent*)

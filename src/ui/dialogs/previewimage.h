@@ -41,7 +41,7 @@ Q_SIGNALS:
     // A click on the pane (each click of a double click too), or Enter while it has the focus.
     void Clicked();
     // After a newly decoded picture went on screen, with the file's parameters.
-    void ImageShown(const TExifParams& params);
+    void ImageShown(const QString& path, const TExifParams& params);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

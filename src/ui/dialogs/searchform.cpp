@@ -3,11 +3,11 @@
 #include "base/pathutils.h"
 #include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/messageboxes.h"
+#include "ui/dialogs/pageopener.h"
 #include "ui/dialogs/samplethumbnails.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -319,7 +319,7 @@ void TSearchForm::OpenUsage()
     const QFileInfo help(qApp->property("helpLocation").toString());
     QUrl page = QUrl::fromLocalFile(help.dir().filePath(u"scanning.html"_s));
     page.setFragment(u"image-search"_s);
-    QDesktopServices::openUrl(page);
+    TPageOpener::Open(page, this);
 }
 
 void TSearchForm::done(int result)

@@ -68,6 +68,11 @@ void TBottomPageControl::FollowResults()
     connect(&results, &QAbstractItemModel::dataChanged, this, &TBottomPageControl::SyncThumbnailChecks);
 }
 
+QSize TBottomPageControl::minimumSizeHint() const
+{
+    return QTabWidget::minimumSizeHint().expandedTo(QSize(0, MinimumHeight));
+}
+
 TBottomPageControl::~TBottomPageControl()
 {
     thumbnailLoader.StopLoading();
@@ -297,7 +302,7 @@ void TBottomPageControl::ThumbnailCurrentChanged(const QModelIndex& index)
     rows.SelectRow(rows.RowOf(image));
     followingThumbnail = false;
     if (const TExifParams* params = thumbnails->ParamsAt(index.row()))
-        Q_EMIT ExifShown(*params);
+        Q_EMIT ExifShown(image->FullName(), *params);
 }
 
 void TBottomPageControl::OpenThumbnail(const QModelIndex& index)

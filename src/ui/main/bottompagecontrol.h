@@ -23,10 +23,15 @@ class TBottomPageControl : public QTabWidget
     Q_OBJECT
 public:
     static constexpr int UpdateDelay = 150;
+    // The pages keep at least this height, more when their boxes need it (side by side boxes that went
+    // one below the other in a narrow window).
+    static constexpr int MinimumHeight = 180;
 
     TBottomPageControl(TSettings& settings, TGridRows& rows, QWidget* parent = nullptr,
                        TPictureDecoder decoder = DecodePicture);
     ~TBottomPageControl() override;
+
+    QSize minimumSizeHint() const override;
 
     // The grid's current cell changed: the previews follow once the selection rests.
     void GridCurrentChanged();
@@ -55,7 +60,7 @@ Q_SIGNALS:
     // A pane or a thumbnail asks for the preview window on an image.
     void OpenPreview(TDImage* image);
     // The parameters of a file to show in the EXIF grid.
-    void ExifShown(const TExifParams& params);
+    void ExifShown(const QString& path, const TExifParams& params);
 
 private:
     QWidget* CreatePreviewTab(const TPictureDecoder& decoder);

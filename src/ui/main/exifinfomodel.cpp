@@ -2,6 +2,7 @@
 
 #include "engine/exiftags.h"
 #include "imaging/exifparams.h"
+#include "ui/main/filefacts.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ TExifInfoModel::TExifInfoModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
-void TExifInfoModel::Fill(const TExifParams& params)
+void TExifInfoModel::Fill(const QString& path, const TExifParams& params)
 {
     beginResetModel();
     rows.clear();
@@ -25,6 +26,10 @@ void TExifInfoModel::Fill(const TExifParams& params)
             if (!value.isEmpty())
                 rows.push_back({ExifTagName(tag), value});
         }
+    }
+    if (rows.empty()) {
+        for (auto& [name, value] : TFileFacts::Rows(path, params))
+            rows.push_back({name, value});
     }
     endResetModel();
     sort(0, nameOrder);

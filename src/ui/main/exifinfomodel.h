@@ -7,15 +7,15 @@
 
 struct TExifParams;
 
-// The "Image Information" grid's rows: the name and value text of every EXIF tag a file has, sorted by
-// name.
+// The "Image Information" grid's rows: the name and value text of every EXIF tag a file has, or for a file
+// without EXIF its own facts (dimensions, size, format, dates), sorted by name.
 class TExifInfoModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit TExifInfoModel(QObject* parent = nullptr);
 
-    void Fill(const TExifParams& params);
+    void Fill(const QString& path, const TExifParams& params);
     void Clear();
 
     // The rows as text for the clipboard: "name:" padded to 35 characters, then the value, one per line.

@@ -2,10 +2,9 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
 THalvesLayout::THalvesLayout(QWidget* first, QWidget* second) : QBoxLayout(LeftToRight)
 {
+    // Equal stretch gives equal halves; the layout still gives each box at least its minimum width.
     addWidget(first, 1);
     addWidget(second, 1);
 }
@@ -13,7 +12,7 @@ THalvesLayout::THalvesLayout(QWidget* first, QWidget* second) : QBoxLayout(LeftT
 // Changing the direction asks for one more layout pass, which then finds the direction right.
 void THalvesLayout::setGeometry(const QRect& rect)
 {
-    const int half = std::max(itemAt(0)->sizeHint().width(), itemAt(1)->sizeHint().width());
-    setDirection(rect.width() >= 2 * half + spacing() ? LeftToRight : TopToBottom);
+    const int both = itemAt(0)->minimumSize().width() + itemAt(1)->minimumSize().width() + spacing();
+    setDirection(rect.width() >= both ? LeftToRight : TopToBottom);
     QBoxLayout::setGeometry(rect);
 }

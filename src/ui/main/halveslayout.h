@@ -2,8 +2,9 @@
 
 #include <QBoxLayout>
 
-// Two boxes side by side, each half the width, while the width gives both the room they ask for; in a narrower
-// place the second goes below the first instead of both being squeezed.
+// Two boxes side by side, each half the width where both fit in half; where one needs more, it takes the
+// room it needs and the other the rest. In a place too narrow for both side by side the second goes below
+// the first instead of both being squeezed.
 class THalvesLayout : public QBoxLayout
 {
 public:

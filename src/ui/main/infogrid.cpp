@@ -38,9 +38,9 @@ TInfoGrid::TInfoGrid(QWidget* parent) : QTableView(parent), infoModel(new TExifI
     connect(this, &QWidget::customContextMenuRequested, this, &TInfoGrid::ShowPopup);
 }
 
-void TInfoGrid::Fill(const TExifParams& params)
+void TInfoGrid::Fill(const QString& path, const TExifParams& params)
 {
-    infoModel->Fill(params);
+    infoModel->Fill(path, params);
 }
 
 void TInfoGrid::Clear()

@@ -14,7 +14,7 @@ class TInfoGrid : public QTableView
 public:
     explicit TInfoGrid(QWidget* parent = nullptr);
 
-    void Fill(const TExifParams& params);
+    void Fill(const QString& path, const TExifParams& params);
     void Clear();
     void CopySelected();
     const TExifInfoModel& Model() const { return *infoModel; }

@@ -15,11 +15,13 @@
 #include "ui/dialogs/aboutform.h"
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/comparefoldersform.h"
+#include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/filterform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
+#include "ui/dialogs/pageopener.h"
 #include "ui/dialogs/previewform.h"
 #include "ui/dialogs/quickcheckform.h"
 #include "ui/dialogs/resultform.h"
@@ -29,6 +31,7 @@
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/bottompagecontrol.h"
 #include "ui/main/cachelist.h"
+#include "ui/main/checkboxdelegate.h"
 #include "ui/main/checkcommands.h"
 #include "ui/main/closequestion.h"
 #include "ui/main/fileactionbox.h"
@@ -48,13 +51,13 @@
 #include "ui/main/trayanimation.h"
 #include "ui/main/weblinks.h"
 #include "ui/main/windowcaption.h"
+#include "ui/main/windowminimum.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
@@ -87,6 +90,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +140,7 @@ TMainForm::TMainForm(QWidget* parent)
       taskbar(QStringLiteral("pelorix"))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setMinimumSize(1085, 750);
+    FitMinimumSize();
     setWindowIcon(
         QIcon::fromTheme(QStringLiteral("com.quarnel.Pelorix"), QIcon(QStringLiteral(":/images/logo128.png"))));
     setAcceptDrops(true);
@@ -181,7 +185,7 @@ TMainForm::TMainForm(QWidget* parent)
     UpdateCaption(true);
     BindScanCommands(false);
     EnableScanControls(true);
-    resize(1085, 750);
+    resize(minimumSize());
 }
 
 TMainForm::~TMainForm()
@@ -425,6 +429,7 @@ QWidget* TMainForm::CreateFoldersPanel()
     foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
     foldersGrid->setAccessibleName(QStringLiteral("Folders to Scan"));
     foldersGrid->setModel(foldersModel);
+    foldersGrid->setItemDelegate(new TCheckBoxDelegate(foldersGrid));
     foldersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     foldersGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     foldersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -467,7 +472,7 @@ QWidget* TMainForm::CreateFoldersPanel()
     helpButton->setAccessibleName(QStringLiteral("Help on the folder switches"));
     connect(helpButton, &QToolButton::clicked, this, [this]() {
         const QUrl help = QUrl::fromLocalFile(qApp->property("helpLocation").toString());
-        QDesktopServices::openUrl(help.resolved(QUrl(WebLinks::FolderSwitchesPage)));
+        TPageOpener::Open(help.resolved(QUrl(WebLinks::FolderSwitchesPage)), this);
     });
     buttons->addWidget(helpButton);
     layout->addLayout(buttons);
@@ -633,8 +638,30 @@ void TMainForm::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &TMainForm::FirstShown);
 }
 
+void TMainForm::FitMinimumSize()
+{
+    const QScreen* shown = screen();
+    const QSize area = shown != nullptr ? shown->availableGeometry().size() : TWindowMinimum::Designed;
+    // Wayland tells a program neither the panels' share of the screen nor where its window lies.
+    const bool areaKnown = QGuiApplication::platformName() != QLatin1String("wayland");
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    setMinimumSize(TWindowMinimum::Fit(area, areaKnown, frame, maximizedSize));
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMaximized())
+        return;
+    // The size the desktop gives a maximized window is its free area; only ever lowered, as a size from
+    // before the desktop answered may still arrive.
+    maximizedSize = maximizedSize.isValid() ? maximizedSize.boundedTo(size()) : size();
+    FitMinimumSize();
+}
+
 void TMainForm::FirstShown()
 {
+    FitMinimumSize();
     if (!RestorePlacement(this, PlacementKey, PlacementValue)) {
         // Filling the work area first also serves desktops without a window manager to maximize.
         if (screen() != nullptr)
@@ -981,11 +1008,16 @@ bool TMainForm::PrepareNewCache()
         project->CacheName.clear();
         return false;
     }
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Enter Cache Name"),
-                                               QStringLiteral("Cache Name"), QLineEdit::Normal, QString(), &ok);
-    if (!ok)
+    QInputDialog input(this);
+    input.setWindowTitle(QStringLiteral("Enter Cache Name"));
+    input.setLabelText(QStringLiteral("Cache Name"));
+    input.setTextValue(QString());
+    // The dialog sizes itself to its contents: the text box makes it wide enough for the title.
+    if (auto* edit = input.findChild<QLineEdit*>())
+        edit->setMinimumWidth(TitleWidth(&input) - 2 * input.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    if (input.exec() != QDialog::Accepted)
         return false;
+    const QString name = input.textValue();
     const QString error = TCacheList::NameError(name);
     if (!error.isEmpty()) {
         ShowError(error, this);
@@ -1274,7 +1306,8 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     autoCheckCombo->setObjectName(QStringLiteral("AutoCheckCombo"));
     autoCheckCombo->setAccessibleName(QStringLiteral("Autocheck images with"));
     autoCheckCombo->addItems(TAutoCheck::RuleTexts());
-    autoCheckCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest rule: the box goes below the file actions rather than cut the rule short.
+    autoCheckCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(autoCheckCombo);
     autoCheckButton = new QPushButton(QStringLiteral("Autocheck"), box);
     autoCheckButton->setObjectName(QStringLiteral("AutoCheckButton"));
@@ -1298,6 +1331,7 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     layout->addWidget(label);
     layout->addWidget(autoCheckCombo);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     pageLayout->addLayout(new THalvesLayout(box, CreateFileActionBox()));
     pageLayout->addStretch(1);
     return page;
@@ -1698,7 +1732,7 @@ void TMainForm::RebuildReopenMenu()
 
 void TMainForm::ShowHelp()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(qApp->property("helpLocation").toString()));
+    TPageOpener::Open(QUrl::fromLocalFile(qApp->property("helpLocation").toString()), this);
 }
 
 void TMainForm::CreateWebPageActions()
@@ -1713,7 +1747,7 @@ void TMainForm::CreateWebPageActions()
     for (const auto& page : pages) {
         const QUrl address(page.address);
         connect(helpMenu->addAction(QLatin1String(page.text)), &QAction::triggered, this,
-                [address]() { QDesktopServices::openUrl(address); });
+                [this, address]() { TPageOpener::Open(address, this); });
     }
 }
 
@@ -1937,8 +1971,8 @@ QWidget* TMainForm::CreateReviewPanels()
     bottomPageControl = new TBottomPageControl(settings, *gridRows, leftPanel);
     bottomPageControl->insertTab(0, CreateAutoCheckPanel(), QStringLiteral("Autocheck && Delete / Move or Copy"));
     bottomPageControl->setCurrentIndex(0);
-    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180.
-    bottomPageControl->setMinimumHeight(180);
+    // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180 (their own
+    // minimum, more when their boxes need it).
     dupGrid->setMinimumHeight(150);
     connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
     // The preview window asks its own question before it removes or deletes the selected rows.

@@ -93,6 +93,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -108,6 +109,8 @@ private:
     void LoadControlsFromSettings();
     void FillTagNames();
     void FirstShown();
+    // The smallest size fits the screen's free area.
+    void FitMinimumSize();
 
     // Commands.
     // What a scan takes its files from: the folder list, the folder list searched for the samples, or the
@@ -220,6 +223,7 @@ private:
     QPointer<QMessageBox> stopQuestion;
     bool closed = false;
     bool shownOnce = false;
+    QSize maximizedSize;
     QString baseTitle;
     QString startProject;
     QTimer progressTimer;

@@ -4,6 +4,8 @@
 #include "base/textutils.h"
 #include "engine/dfinder.h"
 #include "engine/stableorder.h"
+#include "ui/main/cellcolors.h"
+#include "ui/main/foldertext.h"
 #include "ui/main/roworder.h"
 
 #include <algorithm>
@@ -31,6 +33,10 @@ void TResultRows::Build(const TDFinder& finder, int findMode)
             rows.push_back({image, group.get(), groupIndex});
         ++groupIndex;
     }
+    QStringList folders;
+    for (const TRow& row : rows)
+        folders << row.Image->Path;
+    sharedFolderStart = TFolderText::SharedStart(folders);
 }
 
 int TResultRows::DropSingleFileGroups(TDFinder& finder)
@@ -190,9 +196,9 @@ QString TResultRows::SimilarityText(const TDImage& image) const
     return QString::number(static_cast<int>(double(image.Similarity) * 100.0));
 }
 
-QColor TResultRows::Background(int index) const
+QColor TResultRows::Background(int index, const TCellColors& colours) const
 {
-    return Row(index).GroupIndex % 2 == 0 ? QColor(224, 224, 224) : QColor(204, 204, 221);
+    return colours.Group(Row(index).GroupIndex);
 }
 
 QString TResultRows::Header(int column, int findMode)

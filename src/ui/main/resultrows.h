@@ -8,6 +8,7 @@
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TCellColors;
 
 // The rows of the results grid: one per image of every non-empty group, in group order and member order,
 // each knowing its image, its group and the group's place among the non-empty groups (which picks the
@@ -63,10 +64,12 @@ public:
     int Count() const { return int(rows.size()); }
     const TRow& Row(int index) const { return rows[size_t(index)]; }
     int FindMode() const { return findMode; }
+    // The start that every row's folder shares, which the Folder column lets go first when it is narrow.
+    const QString& SharedFolderStart() const { return sharedFolderStart; }
 
     // The text of a cell; column 0 has none (its check box shows CheckState).
     QString Text(int row, int column) const;
-    QColor Background(int row) const;
+    QColor Background(int row, const TCellColors& colours) const;
     static QString Header(int column, int findMode);
 
 private:
@@ -79,4 +82,5 @@ private:
 
     std::vector<TRow> rows;
     int findMode = 0;
+    QString sharedFolderStart;
 };

@@ -3,6 +3,7 @@
 #include "engine/dfinder.h"
 #include "store/settings.h"
 #include "ui/main/cellcolors.h"
+#include "ui/main/foldertext.h"
 #include "ui/main/resultsmodel.h"
 
 #include <QApplication>
@@ -63,19 +64,16 @@ bool TResultsDelegate::UserChecked(const QModelIndex& index) const
 QColor TResultsDelegate::CellBackground(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool focused = option.widget != nullptr && option.widget->hasFocus();
-    return TCellColors::Background(index.data(Qt::BackgroundRole).value<QColor>(),
-                                   option.state.testFlag(QStyle::State_Selected), focused,
-                                   option.palette.color(QPalette::Active, QPalette::Highlight),
-                                   SortedColumn(option, index.column()),
-                                   settings.ShowUserCheckedColor && UserChecked(index));
+    return TCellColors(option.palette)
+        .Background(index.data(Qt::BackgroundRole).value<QColor>(), option.state.testFlag(QStyle::State_Selected),
+                    focused, SortedColumn(option, index.column()),
+                    settings.ShowUserCheckedColor && UserChecked(index));
 }
 
 QColor TResultsDelegate::TextColour(const QStyleOptionViewItem& option) const
 {
     const bool focused = option.widget != nullptr && option.widget->hasFocus();
-    if (option.state.testFlag(QStyle::State_Selected) && focused)
-        return option.palette.color(QPalette::Active, QPalette::HighlightedText);
-    return QColor(Qt::black);
+    return TCellColors(option.palette).Text(option.state.testFlag(QStyle::State_Selected), focused);
 }
 
 int TResultsDelegate::TextOffset(const QStyleOptionViewItem& option) const
@@ -108,7 +106,13 @@ void TResultsDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& 
     const QRect area(option.rect.left() + TextMargin, option.rect.top() + TextOffset(option),
                      option.rect.width() - 2 * TextMargin, option.fontMetrics.height());
     const auto horizontal = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-    const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, area.width());
+    const QString full = index.data().toString();
+    const QFontMetrics& metrics = option.fontMetrics;
+    const QString text =
+        index.column() == TResultRows::colFolder
+            ? TFolderText::Shown(full, ResultsModel(index)->Rows().SharedFolderStart(), area.width(),
+                                 [&metrics](const QString& part) { return metrics.horizontalAdvance(part); })
+            : metrics.elidedText(full, Qt::ElideRight, area.width());
     painter->drawText(area, int(horizontal | Qt::AlignTop), text);
 }
 
@@ -165,6 +169,7 @@ void TResultsDelegate::PaintCheckBox(QPainter* painter, const QStyleOptionViewIt
 {
     QStyleOptionViewItem box(option);
     box.rect = CheckBoxRect(option);
+    box.palette = TCellColors::CheckBoxPalette(option.palette);
     box.state &= ~QStyle::State_Selected;
     box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();

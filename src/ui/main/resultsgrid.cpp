@@ -4,6 +4,7 @@
 #include "engine/dimage.h"
 #include "store/gridlayout.h"
 #include "store/settings.h"
+#include "ui/main/cellcolors.h"
 #include "ui/main/resultsdelegate.h"
 #include "ui/main/resultsmodel.h"
 
@@ -44,6 +45,8 @@ TResultsGrid::TResultsGrid(TResultsModel* model, const TDFinder& finder, const T
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
         widths.push_back(std::max(MinimumWidths[column], header->sectionSize(column)));
     connect(header, &QHeaderView::sectionClicked, this, &TResultsGrid::HeaderClicked);
+    header->viewport()->installEventFilter(this);
+    model->SetColours(TCellColors(palette()));
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         SectionResized(section, newSize);
     });
@@ -65,6 +68,44 @@ void TResultsGrid::SetColumnAutoSize(bool on)
         if (!autoSize && !header->isSectionHidden(column))
             header->resizeSection(column, widths[size_t(column)]);
     }
+    FitFolderColumn();
+}
+
+void TResultsGrid::FitFolderColumn()
+{
+    QHeaderView* header = horizontalHeader();
+    constexpr int folder = TResultRows::colFolder;
+    if (fittingFolder || header->isSectionHidden(folder) || header->sectionResizeMode(folder) != QHeaderView::Interactive)
+        return;
+    int others = 0;
+    for (int column = 0; column < TResultRows::ColumnCount; ++column) {
+        if (column != folder && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int wanted = std::max(widths[size_t(folder)], viewport()->width() - others);
+    if (wanted == header->sectionSize(folder))
+        return;
+    // The width the user gave stays the one kept in the layout.
+    fittingFolder = true;
+    header->resizeSection(folder, wanted);
+    fittingFolder = false;
+}
+
+bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            draggingHeader = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            draggingHeader = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TResultsGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    FitFolderColumn();
 }
 
 void TResultsGrid::LoadLayout()
@@ -83,6 +124,7 @@ void TResultsGrid::LoadLayout()
         widths[size_t(column)] = std::max(MinimumWidths[column], layout->Widths[size_t(column)]);
         header->resizeSection(column, widths[size_t(column)]);
     }
+    FitFolderColumn();
     SetSort(layout->SortColumn == TResultRows::colCheck ? -1 : layout->SortColumn, layout->SortDescending);
 }
 
@@ -132,11 +174,17 @@ void TResultsGrid::SectionResized(int section, int newSize)
 {
     if (newSize <= 0 || horizontalHeader()->isSectionHidden(section))
         return;
+    // The header resizes sections of its own accord too (after a change of resize mode): the Folder column
+    // keeps the width the user drags it to, and takes the free width beyond that.
+    if (section == TResultRows::colFolder && (fittingFolder || !draggingHeader))
+        return;
     if (newSize < MinimumWidths[section]) {
         horizontalHeader()->resizeSection(section, MinimumWidths[section]);
         return;
     }
     widths[size_t(section)] = newSize;
+    if (section != TResultRows::colFolder)
+        FitFolderColumn();
 }
 
 int TResultsGrid::SelectedRow() const
@@ -160,6 +208,13 @@ void TResultsGrid::SelectOnly(int row)
     selectionModel()->setCurrentIndex(model()->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(model()->index(row, column));
+}
+
+void TResultsGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        results->SetColours(TCellColors(palette()));
 }
 
 void TResultsGrid::keyPressEvent(QKeyEvent* event)

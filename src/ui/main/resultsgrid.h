@@ -46,15 +46,23 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The group colours follow the palette, so a dark theme gets dark rows.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void HeaderClicked(int section);
     void SectionResized(int section, int newSize);
+    // The Folder column, unless it sizes itself to its content, takes the width the other columns leave.
+    void FitFolderColumn();
 
     TResultsModel* results;
     const TSettings& settings;
     TResultsDelegate* delegate;
     std::vector<int> widths;
+    bool fittingFolder = false;
+    bool draggingHeader = false;
     int shownSortColumn = -1;
     Qt::SortOrder shownSortOrder = Qt::AscendingOrder;
 };

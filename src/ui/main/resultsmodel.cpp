@@ -102,6 +102,14 @@ void TResultsModel::SetFindMode(int findMode)
     Q_EMIT headerDataChanged(Qt::Horizontal, TResultRows::colDateTime, TResultRows::colDateTime);
 }
 
+void TResultsModel::SetColours(const TCellColors& cellColours)
+{
+    colours = cellColours;
+    if (rows.Count() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows.Count() - 1, TResultRows::ColumnCount - 1),
+                           {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
 TDImage* TResultsModel::ImageAt(int row) const
 {
     return row >= 0 && row < rows.Count() ? rows.Row(row).Image : nullptr;
@@ -145,6 +153,10 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
                                                                 : QStringLiteral("Not checked");
         }
         return rows.Text(index.row(), column);
+    case Qt::ToolTipRole:
+        if (column != TResultRows::colFolder)
+            return {};
+        return rows.Text(index.row(), column);
     case Qt::CheckStateRole:
         if (column != TResultRows::colCheck)
             return {};
@@ -152,9 +164,9 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return RowHint(*rows.Row(index.row()).Image);
     case Qt::BackgroundRole:
-        return rows.Background(index.row());
+        return rows.Background(index.row(), colours);
     case Qt::ForegroundRole:
-        return QColor(Qt::black);
+        return colours.Text(false, false);
     case Qt::TextAlignmentRole:
         switch (column) {
         case TResultRows::colFileName:

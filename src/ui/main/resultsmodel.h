@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main/cellcolors.h"
 #include "ui/main/resultrows.h"
 
 #include <QAbstractTableModel>
@@ -19,6 +20,8 @@ public:
     void RefreshChecks();
     // The date column's caption follows the compare method.
     void SetFindMode(int findMode);
+    // The group colours follow the grid's palette.
+    void SetColours(const TCellColors& cellColours);
 
     // Orders the rows by a column regardless of their groups (column -1: group order at the next rebuild);
     // later rebuilds keep that order. Selections follow their rows.
@@ -57,4 +60,5 @@ private:
     int rowSortColumn = -1;
     bool rowSortDescending = false;
     int headerFindMode = 0;
+    TCellColors colours;
 };

@@ -3,6 +3,7 @@
 #include "base/filetime.h"
 #include "base/textutils.h"
 #include "engine/dfinder.h"
+#include "ui/main/cellcolors.h"
 #include "findertesting.h"
 
 #include <QDateTime>
@@ -27,6 +28,8 @@ protected:
 
     TDFinder finder;
     TResultRows rows;
+    // The classic colours of a white base with black text.
+    const TCellColors colours;
 };
 
 } // namespace
@@ -111,7 +114,7 @@ TEST_F(ResultRowsTest, ColoursAlternateOverNonEmptyGroups)
     const QColor odd(204, 204, 221);
     const QColor expected[] = {even, even, odd, odd, even, even};
     for (int row = 0; row < rows.Count(); ++row)
-        EXPECT_EQ(rows.Background(row), expected[row]) << row;
+        EXPECT_EQ(rows.Background(row, colours), expected[row]) << row;
     EXPECT_EQ(rows.Text(2, TResultRows::colGroup), "3");
 }
 
@@ -129,7 +132,7 @@ TEST_F(ResultRowsTest, DropSingleFileGroupsKeepsTheImage)
     EXPECT_EQ(alone->Group.load(), nullptr);
     EXPECT_EQ(finder.Images.size(), 5u);
     EXPECT_EQ(rows.Text(2, TResultRows::colFileName), "c");
-    EXPECT_EQ(rows.Background(2), QColor(204, 204, 221));
+    EXPECT_EQ(rows.Background(2, colours), QColor(204, 204, 221));
 }
 
 TEST_F(ResultRowsTest, SortRowsByColumnRegardlessOfGroups)
@@ -182,8 +185,8 @@ TEST_F(ResultRowsTest, SortRowsByColumnRegardlessOfGroups)
     // Rows keep their group's colour wherever they land.
     rows.Build(finder, 0);
     rows.Sort(TResultRows::colFileName, false);
-    EXPECT_EQ(rows.Background(0), QColor(204, 204, 221));
-    EXPECT_EQ(rows.Background(1), QColor(224, 224, 224));
+    EXPECT_EQ(rows.Background(0, colours), QColor(204, 204, 221));
+    EXPECT_EQ(rows.Background(1, colours), QColor(224, 224, 224));
 }
 
 TEST_F(ResultRowsTest, GroupNavigationStopsAtTheEnds)
@@ -238,7 +241,7 @@ TEST_F(ResultRowsTest, RemoveGroupsFreesTheirImagesAndGroups)
         EXPECT_TRUE(image.expired());
     EXPECT_EQ(finder.GroupedFileCount(), 2);
     // The rows left keep the colour they had.
-    EXPECT_EQ(rows.Background(0), QColor(204, 204, 221));
+    EXPECT_EQ(rows.Background(0, colours), QColor(204, 204, 221));
 }
 
 TEST_F(ResultRowsTest, RemoveImagesDropsGroupsLeftEmpty)
