@@ -153,16 +153,20 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
                                                                 : QStringLiteral("Not checked");
         }
         return rows.Text(index.row(), column);
-    case Qt::ToolTipRole:
-        if (column != TResultRows::colFolder)
-            return {};
-        return rows.Text(index.row(), column);
+    case Qt::ToolTipRole: {
+        // The Folder column may show only the end of its path: its tooltip holds all of it.
+        QStringList lines;
+        if (column == TResultRows::colFolder)
+            lines << rows.Text(index.row(), column);
+        const QString hint = RowHint(*rows.Row(index.row()).Image);
+        if (!hint.isEmpty())
+            lines << hint;
+        return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
+    }
     case Qt::CheckStateRole:
         if (column != TResultRows::colCheck)
             return {};
         return rows.Row(index.row()).Image->CheckState != 0 ? Qt::Checked : Qt::Unchecked;
-    case Qt::ToolTipRole:
-        return RowHint(*rows.Row(index.row()).Image);
     case Qt::BackgroundRole:
         return rows.Background(index.row(), colours);
     case Qt::ForegroundRole:
