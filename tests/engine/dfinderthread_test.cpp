@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "engine/signature.h"
 #include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -159,6 +162,96 @@ TEST_F(DFinderThreadTest, GroupsNearDuplicatesWithoutMixingFamilies)
         EXPECT_TRUE(grouped.count(Folder("photos") + name)) << name;
     EXPECT_TRUE(grouped.count(Folder("photos/more") + "src1_rot90.jpg"));
     EXPECT_EQ(finder.Images.size(), grouped.size());
+}
+
+// Smooth pictures of different colours, each turned a little further: every neighbour correlates closely,
+// the ends hardly at all. Confirmed, no two agree in colour, so nothing is grouped; unconfirmed, the pairs
+// chain them all into one group.
+TEST_F(DFinderThreadTest, AChainOfGradientsOfDifferentColoursIsNoGroup)
+{
+    QDir().mkpath(Folder("gradients"));
+    ASSERT_TRUE(WriteGradientChain(Folder("gradients")));
+    finder.Folders = {{Folder("gradients"), 0}};
+    Scan();
+    EXPECT_TRUE(ScanState().CorruptImages.isEmpty());
+    EXPECT_TRUE(finder.Groups.empty());
+
+    settings->ConfirmMatches = false;
+    Scan();
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames(), std::set<QString>({"g0.ppm", "g1.ppm", "g2.ppm", "g3.ppm", "g4.ppm", "g5.ppm"}));
+    std::map<QString, const TSignature*> signatures;
+    for (const auto& image : finder.Images)
+        signatures[image->FileName] = image->Signature.get();
+    for (int k = 0; k + 1 < 6; ++k) {
+        EXPECT_GE(signatures[QStringLiteral("g%1.ppm").arg(k)]->Correlate(*signatures[QStringLiteral("g%1.ppm").arg(k + 1)]), 0.95f) << k;
+    }
+    EXPECT_LT(signatures["g0.ppm"]->Correlate(*signatures["g5.ppm"]), 0.5f);
+}
+
+// Two different pictures in the same wide white frame correlate through the frame; confirmed, what the
+// frames hold decides. Framed copies and a grey copy of one picture still match it.
+TEST_F(DFinderThreadTest, FramesAreSeenThroughAndCopiesStillMatch)
+{
+    const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/");
+    const QString folder = Folder("framed");
+    QDir().mkpath(folder);
+    for (const char* name : {"src1.jpg", "src1_whiteframe.jpg", "src1_blackframe.jpg"})
+        ASSERT_TRUE(QFile::copy(fixtures + name, folder + name));
+    const auto convert = [&](const QString& source, const QStringList& arguments, const QString& target) {
+        return QProcess::execute("/usr/bin/convert", QStringList{fixtures + source} + arguments + QStringList{folder + target});
+    };
+    ASSERT_EQ(convert("src1.jpg", {"-colorspace", "Gray"}, "src1_grey.jpg"), 0);
+    for (const char* name : {"src1", "src2"})
+        ASSERT_EQ(convert(QString::fromLatin1(name) + ".jpg", {"-bordercolor", "white", "-border", "40", "-quality", "92"},
+                          QString::fromLatin1(name) + "_wide.jpg"), 0);
+    finder.Folders = {{folder, 0}};
+
+    settings->ConfirmMatches = false;
+    Scan();
+    const auto groupOf = [this](const QString& name) -> const TDGroup* {
+        for (const auto& image : finder.Images) {
+            if (image->FileName == name)
+                return image->Group.load();
+        }
+        return nullptr;
+    };
+    ASSERT_NE(groupOf("src2_wide.jpg"), nullptr);
+    EXPECT_EQ(groupOf("src2_wide.jpg"), groupOf("src1_wide.jpg")) << "the frames alone make the two alike";
+
+    settings->ConfirmMatches = true;
+    Scan();
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames(), std::set<QString>({"src1.jpg", "src1_whiteframe.jpg", "src1_blackframe.jpg",
+                                                 "src1_grey.jpg", "src1_wide.jpg"}));
+}
+
+// Confirmation must not cost the fixture's copies: with it on, its groups are those it makes with it off,
+// and every file is in one, with the mirror images switched off (they are each other's half turn) and on.
+TEST_F(DFinderThreadTest, ConfirmationKeepsEveryCopyOfTheFixture)
+{
+    finder.Folders = {{Folder("photos"), 0}, {Folder("photos/more"), 0}};
+    const auto groups = [this] {
+        std::set<std::set<QString>> sets;
+        for (const auto& group : finder.Groups) {
+            std::set<QString> names;
+            for (const TDImage* member : group->Members)
+                names.insert(member->FileName);
+            sets.insert(names);
+        }
+        return sets;
+    };
+    for (const bool flips : {false, true}) {
+        settings->FlipHorizontal = settings->FlipVertical = flips;
+        settings->ConfirmMatches = false;
+        Scan();
+        const std::set<std::set<QString>> unconfirmed = groups();
+        settings->ConfirmMatches = true;
+        Scan();
+        EXPECT_EQ(groups(), unconfirmed) << "flips " << flips;
+        EXPECT_EQ(GroupedNames().size(), 32u) << "flips " << flips;
+        EXPECT_EQ(finder.Groups.size(), flips ? 2u : 4u);
+    }
 }
 
 TEST_F(DFinderThreadTest, CachedScanDecodesNothingUntilAVariantIsSwitchedOn)
