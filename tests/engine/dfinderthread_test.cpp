@@ -189,6 +189,68 @@ TEST_F(DFinderThreadTest, AChainOfGradientsOfDifferentColoursIsNoGroup)
     EXPECT_LT(signatures["g0.ppm"]->Correlate(*signatures["g5.ppm"]), 0.5f);
 }
 
+// One surface in different colours: the grids are the same cell for cell, only the colour tells them apart.
+// The same surface in one colour, brighter, drawn at another size or re-encoded, is a copy: a smooth surface
+// keeps no detail beyond the rounding of its pixels, which no copy keeps.
+TEST_F(DFinderThreadTest, ColourAloneTellsAlikeSurfacesApart)
+{
+    const struct {
+        const char* name;
+        uint8_t second[3];
+        int side;
+        QStringList convert; // the second made from the first by ImageMagick instead
+        bool grouped;
+    } cases[] = {
+        {"red and green", {40, 140, 40}, 128, {}, false},
+        {"red and yellow", {140, 140, 40}, 128, {}, false},
+        {"red and a brighter red", {145, 45, 45}, 128, {}, true},
+        {"red drawn larger", {140, 40, 40}, 256, {}, true},
+        {"red drawn smaller", {140, 40, 40}, 96, {}, true},
+        {"red resized", {}, 0, {"-resize", "300%", "-quality", "90"}, true},
+        {"red at JPEG quality 60", {}, 0, {"-quality", "60"}, true},
+    };
+    for (const auto& c : cases) {
+        const QString folder = Folder(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteGradientPpm(folder + "a.ppm", 128, 30, {140, 40, 40}));
+        if (c.convert.isEmpty())
+            ASSERT_TRUE(WriteGradientPpm(folder + "b.ppm", c.side, 30, c.second));
+        else
+            ASSERT_EQ(QProcess::execute("/usr/bin/convert", QStringList{folder + "a.ppm"} + c.convert + QStringList{folder + "b.jpg"}), 0);
+        finder.Folders = {{folder, 0}};
+        Scan();
+        EXPECT_EQ(finder.Groups.size(), c.grouped ? 1u : 0u) << c.name;
+    }
+}
+
+// Red gradients turned 15 degrees apart. Every match is tried turned and mirrored, so a gradient at t
+// degrees is alike one at 90 - t or t + 90: what counts is its angle folded into 0 to 45 degrees (g0 0,
+// g1 15, g2 30, g3 45, g4 30, g5 15), and two within 15 degrees match. Unconfirmed the pairs chain all six
+// together; confirmed, a gradient joins a group only when it matches the group's first member.
+TEST_F(DFinderThreadTest, AChainOfOneColourStopsAtTheFirstMember)
+{
+    QDir().mkpath(Folder("gradients"));
+    ASSERT_TRUE(WriteGradientChain(Folder("gradients"), true));
+    finder.Folders = {{Folder("gradients"), 0}};
+    const auto folded = [](const TDImage& image) {
+        const int degrees = 15 * image.FileName.mid(1, 1).toInt();
+        return std::min(degrees % 90, 90 - degrees % 90);
+    };
+    settings->ConfirmMatches = false;
+    Scan();
+    EXPECT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames().size(), 6u);
+
+    settings->ConfirmMatches = true;
+    Scan();
+    ASSERT_FALSE(finder.Groups.empty());
+    for (const auto& group : finder.Groups) {
+        for (const TDImage* member : group->Members)
+            EXPECT_LE(std::abs(folded(*group->First()) - folded(*member)), 15)
+                << qPrintable(member->FileName) << " in the group of " << qPrintable(group->First()->FileName);
+    }
+}
+
 // Two different pictures in the same wide white frame correlate through the frame; confirmed, what the
 // frames hold decides. Framed copies and a grey copy of one picture still match it.
 TEST_F(DFinderThreadTest, FramesAreSeenThroughAndCopiesStillMatch)

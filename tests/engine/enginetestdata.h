@@ -41,14 +41,15 @@ inline bool WriteGradientPpm(const QString& path, int side, double degrees, cons
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Six gradients, each turned 15 degrees further than the one before and of another colour, in `folder`
+// Six gradients, each turned 15 degrees further than the one before and each of another colour, in `folder`
 // (ending in "/") as g0.ppm to g5.ppm: neighbours correlate at about cos 15 degrees, the ends hardly at all.
-inline bool WriteGradientChain(const QString& folder)
+// With `oneColour`, all six are red.
+inline bool WriteGradientChain(const QString& folder, bool oneColour = false)
 {
     static const uint8_t colours[6][3] = {{140, 40, 40},  {140, 140, 40}, {40, 140, 40},
                                           {40, 140, 140}, {40, 40, 140},  {140, 40, 140}};
     for (int k = 0; k < 6; ++k) {
-        if (!WriteGradientPpm(folder + "g" + QString::number(k) + ".ppm", 128, 15.0 * k, colours[k]))
+        if (!WriteGradientPpm(folder + "g" + QString::number(k) + ".ppm", 128, 15.0 * k, colours[oneColour ? 0 : k]))
             return false;
     }
     return true;
