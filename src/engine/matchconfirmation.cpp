@@ -3,6 +3,7 @@
 #include "engine/picturecolour.h"
 #include "engine/signature.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -22,9 +23,13 @@ constexpr int GreySpread = 2;
 // keeps its detail almost cell for cell, two different skies or walls do not.
 constexpr double LeastDetailCorrelation = 0.8;
 constexpr double SamePictureDetailCorrelation = 0.985;
-// A grid whose detail has at most this variance is a smooth surface through and through (a drawn gradient,
-// a flat colour): two such grids have nothing left to compare.
+// A grid whose detail has at most this variance, or at most this share of the grid's own variance, is a
+// smooth surface through and through (a drawn gradient, a flat colour): two such grids have nothing left to
+// compare. What such a picture keeps after its shading is the rounding of its pixels and the noise of its
+// encoding, which no resized or re-encoded copy keeps cell for cell; copies of photographs keep a tenth of
+// their variance and more.
 constexpr double SmoothVariance = 1.0;
+constexpr double SmoothShare = 0.001;
 
 constexpr int ShadingTerms = 6; // 1, i, j, i^2, i j, j^2
 
@@ -147,8 +152,8 @@ bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSi
     const double ex = Energy(dx);
     const double ey = Energy(dy);
     const double count = x.Count();
-    const bool xSmooth = ex / count <= SmoothVariance;
-    const bool ySmooth = ey / count <= SmoothVariance;
+    const bool xSmooth = ex / count <= std::max(SmoothVariance, SmoothShare * xVariance);
+    const bool ySmooth = ey / count <= std::max(SmoothVariance, SmoothShare * yVariance);
     if (xSmooth || ySmooth)
         return xSmooth && ySmooth;
     double dot = 0;

@@ -222,3 +222,76 @@ TEST_F(AutoCheckTest, AllFoldersExcludedCountsFoldersInsideExcludedOnes)
     finder.Folders.clear();
     EXPECT_FALSE(TAutoCheck::AllFoldersExcluded(finder));
 }
+
+// The rule keeps b (the largest). A checked file that no file staying unchecked matches is kept as well,
+// and a file kept only for that reason stands for no other: d, matching only c, stays too. Where the
+// group's matches are unknown, the rule alone decides, as it always did.
+TEST_F(AutoCheckTest, ACheckedFileNeedsAMatchThatStays)
+{
+    using TPairs = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* name;
+        bool known;
+        TPairs matches;
+        std::vector<int> states;
+        std::vector<bool> keptUnmatched;
+    } cases[] = {
+        {"all match the kept file", true, {{0, 1}, {1, 2}, {1, 3}}, {1, 0, 1, 1}, {false, false, false, false}},
+        {"c and d match only through a", true, {{0, 1}, {0, 2}, {2, 3}}, {1, 0, 0, 0}, {false, false, true, true}},
+        {"nothing matches", true, {}, {0, 0, 0, 0}, {true, false, true, true}},
+        {"matches unknown", false, {{0, 1}}, {1, 0, 1, 1}, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        TDGroup group = MakeGroup({{"/p/a.jpg", 300, 10, 10, T0},
+                                   {"/p/b.jpg", 500, 10, 10, T0},
+                                   {"/p/c.jpg", 200, 10, 10, T0},
+                                   {"/p/d.jpg", 100, 10, 10, T0}});
+        group.MatchesKnown = c.known;
+        for (const auto& [x, y] : c.matches)
+            group.Matches.emplace_back(group.Members[size_t(x)], group.Members[size_t(y)]);
+        const TAutoCheck check(acSmallerSizes, *settings, finder);
+        check.MarkGroup(group);
+        EXPECT_EQ(States(group), c.states) << c.name;
+        std::vector<bool> kept;
+        for (const TDImage* image : group.Members)
+            kept.push_back(image->KeptUnmatched);
+        EXPECT_EQ(kept, c.keptUnmatched) << c.name;
+
+        // Marked again without known matches, the rule alone decides and nothing is kept unmatched.
+        group.MatchesKnown = false;
+        check.MarkGroup(group);
+        EXPECT_EQ(States(group), (std::vector<int>{1, 0, 1, 1})) << c.name;
+        for (const TDImage* image : group.Members)
+            EXPECT_FALSE(image->KeptUnmatched) << c.name;
+    }
+}
+
+// Checked by hand (2) or by auto-check (1), a file counts when no unchecked file of its group matches it;
+// groups whose matches are unknown count for nothing.
+TEST_F(AutoCheckTest, CheckedWithoutMatchCountsFilesNoStayingFileMatches)
+{
+    TDGroup known = MakeGroup({{"/p/a.jpg", 1, 10, 10, T0},
+                               {"/p/b.jpg", 1, 10, 10, T0},
+                               {"/p/c.jpg", 1, 10, 10, T0},
+                               {"/p/d.jpg", 1, 10, 10, T0},
+                               {"/p/e.jpg", 1, 10, 10, T0}});
+    const std::vector<TDImage*>& m = known.Members;
+    m[0]->CheckState = 0;
+    m[1]->CheckState = 2; // matches a, which stays
+    m[2]->CheckState = 2; // matches only b, which goes
+    m[3]->CheckState = 1; // matches nothing
+    m[4]->CheckState = 0;
+    known.MatchesKnown = true;
+    known.Matches = {{m[0], m[1]}, {m[1], m[2]}};
+    TDGroup unknown = MakeGroup({{"/p/f.jpg", 1, 10, 10, T0}, {"/p/g.jpg", 1, 10, 10, T0}});
+    for (TDImage* image : unknown.Members)
+        image->CheckState = 2;
+    finder.Groups.push_back(std::make_unique<TDGroup>(known));
+    finder.Groups.push_back(std::make_unique<TDGroup>(unknown));
+    EXPECT_EQ(TAutoCheck::CheckedWithoutMatch(finder), 2);
+    EXPECT_TRUE(TAutoCheck::HasMatchThatStays(known, *m[1]));
+    EXPECT_FALSE(TAutoCheck::HasMatchThatStays(known, *m[2]));
+
+    finder.Groups[1]->MatchesKnown = true;
+    EXPECT_EQ(TAutoCheck::CheckedWithoutMatch(finder), 4);
+}

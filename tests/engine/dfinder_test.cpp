@@ -1,6 +1,10 @@
 #include "engine/dfinder.h"
+#include "engine/signature.h"
+#include "engine/similarity.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -81,6 +85,71 @@ TEST_F(DFinderTest, PairsOfAnEndedStageAreIgnored)
     finder.AddPair(0.99f, a, b, false, stage);
     EXPECT_TRUE(finder.Groups.empty());
     EXPECT_EQ(a->Group.load(), nullptr);
+}
+
+// B matches A and C, C is unlike A: with joins confirmed, C stays out of A's group whichever way round the
+// pair with B comes; a copy of A still joins; without confirmation the old chaining holds, and it holds again
+// once the stage that confirmed has ended.
+TEST(DFinderJoins, AnImageJoinsOnlyWhenItAlsoMatchesTheFirstMember)
+{
+    std::mt19937 random(5);
+    const auto randomCells = [&random](TSignature& signature) {
+        std::uniform_int_distribution<int> value(0, TSignature::MaxCellValue);
+        for (int i = 0; i < signature.Count(); ++i)
+            signature.Values()[i] = static_cast<uint16_t>(value(random));
+        signature.UpdateSums();
+    };
+    const struct {
+        const char* name;
+        bool confirmJoins;
+        bool cCopiesA;
+        bool cFirstInPair; // AddPair(C, B) rather than AddPair(B, C)
+        bool endStage;     // the stage ends before C's pair comes
+        bool joined;
+    } cases[] = {
+        {"confirmed, C unlike A", true, false, false, false, false},
+        {"confirmed, C unlike A, pair the other way", true, false, true, false, false},
+        {"confirmed, C a copy of A", true, true, false, false, true},
+        {"confirmed, C a copy of A, pair the other way", true, true, true, false, true},
+        {"not confirmed", false, false, false, false, true},
+        {"not confirmed, pair the other way", false, false, true, false, true},
+        {"confirmed stage ended", true, false, false, true, true},
+    };
+    TCompareOptions options;
+    options.Threshold = SimilarityThreshold(90);
+    const TPairMatch match(options);
+    for (const auto& c : cases) {
+        TDFinder finder;
+        const auto image = [&finder](const QString& path) {
+            finder.Images.push_back(std::make_shared<TDImage>(path, 64, 100, 1));
+            return finder.Images.back().get();
+        };
+        TDImage* a = image("/p/a.jpg");
+        TDImage* b = image("/p/b.jpg");
+        TDImage* cImage = image("/p/c.jpg");
+        randomCells(*a->Signature);
+        randomCells(*cImage->Signature);
+        std::copy(a->Signature->Values(), a->Signature->Values() + a->Signature->Count(), b->Signature->Values());
+        b->Signature->UpdateSums();
+        if (c.cCopiesA) {
+            std::copy(a->Signature->Values(), a->Signature->Values() + a->Signature->Count(),
+                      cImage->Signature->Values());
+            cImage->Signature->UpdateSums();
+        }
+        if (c.confirmJoins)
+            finder.ConfirmJoins(match);
+        finder.AddPair(0.99f, a, b, false);
+        if (c.endStage)
+            finder.EndCompareStage();
+        if (c.cFirstInPair)
+            finder.AddPair(0.97f, cImage, b, false);
+        else
+            finder.AddPair(0.97f, b, cImage, false);
+        ASSERT_EQ(finder.Groups.size(), 1u) << c.name;
+        const std::vector<TDImage*> expected = c.joined ? std::vector<TDImage*>{a, b, cImage} : std::vector<TDImage*>{a, b};
+        EXPECT_EQ(finder.Groups[0]->Members, expected) << c.name;
+        EXPECT_EQ(cImage->Group.load(), c.joined ? finder.Groups[0].get() : nullptr) << c.name;
+    }
 }
 
 TEST_F(DFinderTest, SortBySimilarityIgnoresDifferencesBelowOnePoint)

@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "engine/signature.h"
 #include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -159,6 +162,158 @@ TEST_F(DFinderThreadTest, GroupsNearDuplicatesWithoutMixingFamilies)
         EXPECT_TRUE(grouped.count(Folder("photos") + name)) << name;
     EXPECT_TRUE(grouped.count(Folder("photos/more") + "src1_rot90.jpg"));
     EXPECT_EQ(finder.Images.size(), grouped.size());
+}
+
+// Smooth pictures of different colours, each turned a little further: every neighbour correlates closely,
+// the ends hardly at all. Confirmed, no two agree in colour, so nothing is grouped; unconfirmed, the pairs
+// chain them all into one group.
+TEST_F(DFinderThreadTest, AChainOfGradientsOfDifferentColoursIsNoGroup)
+{
+    QDir().mkpath(Folder("gradients"));
+    ASSERT_TRUE(WriteGradientChain(Folder("gradients")));
+    finder.Folders = {{Folder("gradients"), 0}};
+    Scan();
+    EXPECT_TRUE(ScanState().CorruptImages.isEmpty());
+    EXPECT_TRUE(finder.Groups.empty());
+
+    settings->ConfirmMatches = false;
+    Scan();
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames(), std::set<QString>({"g0.ppm", "g1.ppm", "g2.ppm", "g3.ppm", "g4.ppm", "g5.ppm"}));
+    std::map<QString, const TSignature*> signatures;
+    for (const auto& image : finder.Images)
+        signatures[image->FileName] = image->Signature.get();
+    for (int k = 0; k + 1 < 6; ++k) {
+        EXPECT_GE(signatures[QStringLiteral("g%1.ppm").arg(k)]->Correlate(*signatures[QStringLiteral("g%1.ppm").arg(k + 1)]), 0.95f) << k;
+    }
+    EXPECT_LT(signatures["g0.ppm"]->Correlate(*signatures["g5.ppm"]), 0.5f);
+}
+
+// One surface in different colours: the grids are the same cell for cell, only the colour tells them apart.
+// The same surface in one colour, brighter, drawn at another size or re-encoded, is a copy: a smooth surface
+// keeps no detail beyond the rounding of its pixels, which no copy keeps.
+TEST_F(DFinderThreadTest, ColourAloneTellsAlikeSurfacesApart)
+{
+    const struct {
+        const char* name;
+        uint8_t second[3];
+        int side;
+        QStringList convert; // the second made from the first by ImageMagick instead
+        bool grouped;
+    } cases[] = {
+        {"red and green", {40, 140, 40}, 128, {}, false},
+        {"red and yellow", {140, 140, 40}, 128, {}, false},
+        {"red and a brighter red", {145, 45, 45}, 128, {}, true},
+        {"red drawn larger", {140, 40, 40}, 256, {}, true},
+        {"red drawn smaller", {140, 40, 40}, 96, {}, true},
+        {"red resized", {}, 0, {"-resize", "300%", "-quality", "90"}, true},
+        {"red at JPEG quality 60", {}, 0, {"-quality", "60"}, true},
+    };
+    for (const auto& c : cases) {
+        const QString folder = Folder(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteGradientPpm(folder + "a.ppm", 128, 30, {140, 40, 40}));
+        if (c.convert.isEmpty())
+            ASSERT_TRUE(WriteGradientPpm(folder + "b.ppm", c.side, 30, c.second));
+        else
+            ASSERT_EQ(QProcess::execute("/usr/bin/convert", QStringList{folder + "a.ppm"} + c.convert + QStringList{folder + "b.jpg"}), 0);
+        finder.Folders = {{folder, 0}};
+        Scan();
+        EXPECT_EQ(finder.Groups.size(), c.grouped ? 1u : 0u) << c.name;
+    }
+}
+
+// Red gradients turned 15 degrees apart. Every match is tried turned and mirrored, so a gradient at t
+// degrees is alike one at 90 - t or t + 90: what counts is its angle folded into 0 to 45 degrees (g0 0,
+// g1 15, g2 30, g3 45, g4 30, g5 15), and two within 15 degrees match. Unconfirmed the pairs chain all six
+// together; confirmed, a gradient joins a group only when it matches the group's first member.
+TEST_F(DFinderThreadTest, AChainOfOneColourStopsAtTheFirstMember)
+{
+    QDir().mkpath(Folder("gradients"));
+    ASSERT_TRUE(WriteGradientChain(Folder("gradients"), true));
+    finder.Folders = {{Folder("gradients"), 0}};
+    const auto folded = [](const TDImage& image) {
+        const int degrees = 15 * image.FileName.mid(1, 1).toInt();
+        return std::min(degrees % 90, 90 - degrees % 90);
+    };
+    settings->ConfirmMatches = false;
+    Scan();
+    EXPECT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames().size(), 6u);
+
+    settings->ConfirmMatches = true;
+    Scan();
+    ASSERT_FALSE(finder.Groups.empty());
+    for (const auto& group : finder.Groups) {
+        for (const TDImage* member : group->Members)
+            EXPECT_LE(std::abs(folded(*group->First()) - folded(*member)), 15)
+                << qPrintable(member->FileName) << " in the group of " << qPrintable(group->First()->FileName);
+    }
+}
+
+// Two different pictures in the same wide white frame correlate through the frame; confirmed, what the
+// frames hold decides. Framed copies and a grey copy of one picture still match it.
+TEST_F(DFinderThreadTest, FramesAreSeenThroughAndCopiesStillMatch)
+{
+    const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/");
+    const QString folder = Folder("framed");
+    QDir().mkpath(folder);
+    for (const char* name : {"src1.jpg", "src1_whiteframe.jpg", "src1_blackframe.jpg"})
+        ASSERT_TRUE(QFile::copy(fixtures + name, folder + name));
+    const auto convert = [&](const QString& source, const QStringList& arguments, const QString& target) {
+        return QProcess::execute("/usr/bin/convert", QStringList{fixtures + source} + arguments + QStringList{folder + target});
+    };
+    ASSERT_EQ(convert("src1.jpg", {"-colorspace", "Gray"}, "src1_grey.jpg"), 0);
+    for (const char* name : {"src1", "src2"})
+        ASSERT_EQ(convert(QString::fromLatin1(name) + ".jpg", {"-bordercolor", "white", "-border", "40", "-quality", "92"},
+                          QString::fromLatin1(name) + "_wide.jpg"), 0);
+    finder.Folders = {{folder, 0}};
+
+    settings->ConfirmMatches = false;
+    Scan();
+    const auto groupOf = [this](const QString& name) -> const TDGroup* {
+        for (const auto& image : finder.Images) {
+            if (image->FileName == name)
+                return image->Group.load();
+        }
+        return nullptr;
+    };
+    ASSERT_NE(groupOf("src2_wide.jpg"), nullptr);
+    EXPECT_EQ(groupOf("src2_wide.jpg"), groupOf("src1_wide.jpg")) << "the frames alone make the two alike";
+
+    settings->ConfirmMatches = true;
+    Scan();
+    ASSERT_EQ(finder.Groups.size(), 1u);
+    EXPECT_EQ(GroupedNames(), std::set<QString>({"src1.jpg", "src1_whiteframe.jpg", "src1_blackframe.jpg",
+                                                 "src1_grey.jpg", "src1_wide.jpg"}));
+}
+
+// Confirmation must not cost the fixture's copies: with it on, its groups are those it makes with it off,
+// and every file is in one, with the mirror images switched off (they are each other's half turn) and on.
+TEST_F(DFinderThreadTest, ConfirmationKeepsEveryCopyOfTheFixture)
+{
+    finder.Folders = {{Folder("photos"), 0}, {Folder("photos/more"), 0}};
+    const auto groups = [this] {
+        std::set<std::set<QString>> sets;
+        for (const auto& group : finder.Groups) {
+            std::set<QString> names;
+            for (const TDImage* member : group->Members)
+                names.insert(member->FileName);
+            sets.insert(names);
+        }
+        return sets;
+    };
+    for (const bool flips : {false, true}) {
+        settings->FlipHorizontal = settings->FlipVertical = flips;
+        settings->ConfirmMatches = false;
+        Scan();
+        const std::set<std::set<QString>> unconfirmed = groups();
+        settings->ConfirmMatches = true;
+        Scan();
+        EXPECT_EQ(groups(), unconfirmed) << "flips " << flips;
+        EXPECT_EQ(GroupedNames().size(), 32u) << "flips " << flips;
+        EXPECT_EQ(finder.Groups.size(), flips ? 2u : 4u);
+    }
 }
 
 TEST_F(DFinderThreadTest, CachedScanDecodesNothingUntilAVariantIsSwitchedOn)

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QString>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 // Writes a grey picture as a binary PPM (each pixel's three bytes the value `grey` gives for it).
 inline bool WriteGreyPpm(const QString& path, int width, int height, const std::function<uint8_t(int, int)>& grey)
@@ -16,6 +18,41 @@ inline bool WriteGreyPpm(const QString& path, int width, int height, const std::
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A smooth picture of one colour: `base` (red, green, blue) plus a ramp of 0 to 110, the same on every
+// channel, rising at `degrees` across a side x side square. Whatever the colour, the sum of the channels
+// (all a signature sees) is the same surface, turned.
+inline bool WriteGradientPpm(const QString& path, int side, double degrees, const uint8_t (&base)[3])
+{
+    const double angle = degrees * std::numbers::pi / 180;
+    const double centre = (side - 1) / 2.0;
+    const double reach = centre * std::numbers::sqrt2;
+    QByteArray bytes = "P6\n" + QByteArray::number(side) + ' ' + QByteArray::number(side) + "\n255\n";
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double along = ((x - centre) * std::cos(angle) + (y - centre) * std::sin(angle)) / reach;
+            const int ramp = static_cast<int>(std::lround(55 + 55 * along));
+            for (const uint8_t channel : base)
+                bytes.append(static_cast<char>(channel + ramp));
+        }
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Six gradients, each turned 15 degrees further than the one before and each of another colour, in `folder`
+// (ending in "/") as g0.ppm to g5.ppm: neighbours correlate at about cos 15 degrees, the ends hardly at all.
+// With `oneColour`, all six are red.
+inline bool WriteGradientChain(const QString& folder, bool oneColour = false)
+{
+    static const uint8_t colours[6][3] = {{140, 40, 40},  {140, 140, 40}, {40, 140, 40},
+                                          {40, 140, 140}, {40, 40, 140},  {140, 40, 140}};
+    for (int k = 0; k < 6; ++k) {
+        if (!WriteGradientPpm(folder + "g" + QString::number(k) + ".ppm", 128, 15.0 * k, colours[oneColour ? 0 : k]))
+            return false;
+    }
+    return true;
 }
 
 // A progressive JPEG of side x side grey pixels that repeats one AC scan (each covering every block with

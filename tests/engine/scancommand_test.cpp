@@ -1,5 +1,6 @@
 #include "engine/scancommand.h"
 #include "engine/dfinder.h"
+#include "engine/enginetestdata.h"
 #include "store/project.h"
 #include "store/settings.h"
 
@@ -63,7 +64,32 @@ TEST(ScanCommand, OverridesOnlyWhatIsGiven)
     EXPECT_FALSE(settings.Rotate180);
     EXPECT_TRUE(settings.Rotate90);
     EXPECT_TRUE(settings.AutoCrop);
+    EXPECT_TRUE(settings.ConfirmMatches);
     EXPECT_EQ(settings.FindMode, 0);
+}
+
+TEST(ScanCommand, ConfirmSwitchOverridesTheSetting)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const struct {
+        QStringList arguments;
+        bool stored;
+        bool confirm;
+    } cases[] = {{{"/a"}, true, true},
+                 {{"/a"}, false, false},
+                 {{"--no-confirm", "/a"}, true, false},
+                 {{"--confirm", "/a"}, false, true},
+                 {{"--confirm", "--no-confirm", "/a"}, true, false}};
+    for (const auto& c : cases) {
+        TScanCommand command;
+        QString error;
+        ASSERT_TRUE(TScanCommand::Parse(c.arguments, command, error)) << qPrintable(error);
+        TSettings settings;
+        settings.ConfirmMatches = c.stored;
+        command.ApplyTo(settings);
+        EXPECT_EQ(settings.ConfirmMatches, c.confirm) << qPrintable(c.arguments.join(' ')) << " stored " << c.stored;
+    }
 }
 
 TEST(ScanCommand, CliPrintsGroupsAsJson)
@@ -97,6 +123,47 @@ TEST(ScanCommand, CliPrintsGroupsAsJson)
     process.start(QStringLiteral(PELORIX_CLI_BINARY), {sandbox.filePath("missing")});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 3);
+}
+
+namespace {
+
+QByteArray RunCli(const QTemporaryDir& sandbox, const QStringList& arguments, int& exitCode);
+
+} // namespace
+
+// Gradients of different colours, each alike its neighbours: no group unless confirmation is switched off.
+// Every member tells whether auto-check kept it unmatched and whether it is a shot of a series.
+TEST(ScanCommand, NoConfirmReportsPairsThatOnlyCorrelate)
+{
+    QTemporaryDir sandbox;
+    const QString folder = sandbox.filePath("gradients") + "/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteGradientChain(folder));
+    int exitCode = -1;
+    const QJsonObject confirmed = QJsonDocument::fromJson(RunCli(sandbox, {"--json", folder}, exitCode)).object();
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(confirmed["groups"].toArray().isEmpty());
+
+    const QJsonArray groups =
+        QJsonDocument::fromJson(RunCli(sandbox, {"--json", "--no-confirm", "--auto-check", "4", folder}, exitCode))
+            .object()["groups"]
+            .toArray();
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_EQ(groups.size(), 1);
+    const QJsonArray members = groups[0].toObject()["members"].toArray();
+    ASSERT_EQ(members.size(), 6);
+    int keptUnmatched = 0;
+    for (const auto& member : members) {
+        const QJsonObject image = member.toObject();
+        // Not one of them is the same picture as another: auto-check marks none, keeping the five its rule
+        // would have marked.
+        EXPECT_EQ(image["checkState"].toInt(), 0) << qPrintable(image["path"].toString());
+        EXPECT_TRUE(image["series"].isBool());
+        EXPECT_FALSE(image["series"].toBool());
+        ASSERT_TRUE(image["keptUnmatched"].isBool());
+        keptUnmatched += image["keptUnmatched"].toBool();
+    }
+    EXPECT_EQ(keptUnmatched, 5);
 }
 
 namespace {

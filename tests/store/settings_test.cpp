@@ -74,6 +74,7 @@ TEST_F(SettingsTest, EmptyRegistryYieldsDefaultsAndWritesNothing)
     EXPECT_TRUE(settings.LoadLastProject);
     EXPECT_TRUE(settings.Rotate270);
     EXPECT_FALSE(settings.FlipVertical);
+    EXPECT_TRUE(settings.ConfirmMatches);
     EXPECT_FALSE(settings.HideMoveWarningMsg);
     EXPECT_FALSE(settings.HideTrashWarningMsg);
     EXPECT_TRUE(settings.QuickCheckFolders.isEmpty());
@@ -379,6 +380,7 @@ TEST_F(SettingsTest, ValuesRoundTripThroughTheRegistry)
     settings.OlderFilesDate64 = 45000.123456789;
     settings.MoveToFolder = u"/mnt/Ünïcode folder/"_s;
     settings.FileTypes = itPNG | itDCM;
+    settings.ConfirmMatches = false;
     settings.Save();
 
     const TSettings reread;
@@ -387,6 +389,7 @@ TEST_F(SettingsTest, ValuesRoundTripThroughTheRegistry)
     EXPECT_EQ(reread.OlderFilesDate64, 45000.123456789);
     EXPECT_EQ(reread.MoveToFolder, u"/mnt/Ünïcode folder/"_s);
     EXPECT_EQ(reread.FileTypes, uint32_t(itPNG | itDCM));
+    EXPECT_FALSE(reread.ConfirmMatches);
     EXPECT_EQ(TRegistry().ValueType(Key, u"QuickCheckSmallerFileSize"_s), TRegistry::TValueType::Integer);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/cachedsignatures.h"
 #include "engine/dimage.h"
 #include "engine/signature.h"
 #include "store/storage.h"
@@ -97,9 +98,28 @@ void ChangeImage(TDImage& image)
     image.Signature->UpdateSums();
 }
 
+// Colours of picture A: red 10, green 20, blue 30, spread 5; inside its frame 40, 50, 60, spread 7; the
+// frame takes 12 of each side.
+constexpr TPictureColour ColourA{10, 20, 30, 5, true};
+constexpr TPictureColour CropColourA{40, 50, 60, 7, true};
+constexpr uint8_t FrameShareA = 12;
+const QByteArray ColourHeader = Hex("504c5843 01000000");
+// Record offset 4, size 1000, time TimeA, the two colours, both known (flags 3), frame share 12, two zeros.
+const QByteArray ColourRecordA = Hex("0400000000000000 e803000000000000 000000000000da01"
+                                     "0a141e05 28323c07 03 0c 0000");
+
+void ColourImage(TDImage& image)
+{
+    image.Colour = ColourA;
+    image.CropColour = CropColourA;
+    image.FrameShare = FrameShareA;
+}
+
 class StorageTest : public ::testing::Test
 {
 protected:
+    QString ColourPath() const { return Folder() + QStringLiteral("Cache_0.col"); }
+
     QString Folder() const { return dir.path() + QLatin1Char('/'); }
     QString IndexPath(int precision = Precision0) const
     {
@@ -343,6 +363,154 @@ TEST_F(StorageTest, StoringAgainOverwritesTheRecordInPlace)
     }
     EXPECT_EQ(Read(IndexPath()), IndexHeader("01000000") + KeyA + At4);
     EXPECT_EQ(Read(DataPath()), NewData + RecordChanged);
+}
+
+TEST(ColourFile, RecordBytes)
+{
+    TColourFile::TRecord record;
+    record.RecordOffset = 4;
+    record.FileSize = SizeA;
+    record.FileTime = TimeA;
+    record.Colour = ColourA;
+    record.CropColour = CropColourA;
+    record.FrameShare = FrameShareA;
+    EXPECT_EQ(TColourFile::RecordBytes(record), ColourRecordA);
+    EXPECT_EQ(ColourRecordA.size(), TColourFile::RecordSize);
+    const TColourFile::TRecord back = TColourFile::RecordOf(ColourRecordA.constData());
+    EXPECT_EQ(back.RecordOffset, 4);
+    EXPECT_EQ(back.FileSize, SizeA);
+    EXPECT_EQ(back.FileTime, TimeA);
+    EXPECT_EQ(back.Colour, ColourA);
+    EXPECT_EQ(back.CropColour, CropColourA);
+    EXPECT_EQ(back.FrameShare, FrameShareA);
+
+    // A picture without a frame: its crop colour is not known (flags 1) and reads back as not known.
+    record.CropColour = TPictureColour();
+    record.FrameShare = 0;
+    const QByteArray bytes = TColourFile::RecordBytes(record);
+    EXPECT_EQ(bytes.mid(24), Hex("0a141e05 00000000 01 00 0000"));
+    EXPECT_FALSE(TColourFile::RecordOf(bytes.constData()).CropColour.Known);
+    EXPECT_TRUE(TColourFile::RecordOf(bytes.constData()).Colour.Known);
+}
+
+// The colours live in the side file alone: the index and data files are byte for byte those of a cache that
+// never saved a colour, and the colours come back with the entry when the cache is opened again.
+TEST_F(StorageTest, ColoursComeBackFromTheSideFileAndLeaveTheCacheFilesAlone)
+{
+    const auto image = ImageA();
+    ColourImage(*image);
+    {
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+        EXPECT_EQ(Read(ColourPath()), ColourHeader);
+        EXPECT_FALSE(store.SaveColours(*image, Resample0)); // no main entry yet
+        ASSERT_TRUE(store.SaveSignature(*image, Resample0, vtMain));
+        ASSERT_TRUE(store.SaveColours(*image, Resample0));
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Read(IndexPath()), IndexHeader("01000000") + KeyA + At4);
+    EXPECT_EQ(Read(DataPath()), NewData + RecordA);
+    EXPECT_EQ(Read(ColourPath()), ColourHeader + ColourRecordA);
+
+    TStorage store;
+    ASSERT_TRUE(Open(store));
+    const THashImage* entry = store.FindImage(PathA, Resample0, vtMain);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Colour, ColourA);
+    EXPECT_EQ(entry->CropColour, CropColourA);
+    EXPECT_EQ(entry->FrameShare, FrameShareA);
+    TDImage loaded(PathA, Resample0, SizeA, TimeA);
+    ASSERT_TRUE(CachedSignatures::Load(store, loaded, Resample0, {}));
+    EXPECT_EQ(loaded.Colour, ColourA);
+    EXPECT_EQ(loaded.CropColour, CropColourA);
+    EXPECT_EQ(loaded.FrameShare, FrameShareA);
+}
+
+// A side file that cannot be read as a whole never costs a signature: the pictures it holds no colour for
+// are decoded again (the cache does not stand in for them), whatever is whole is kept, and the file is
+// left so that new records follow whole ones.
+TEST_F(StorageTest, DamagedColourFileCostsOnlyTheColours)
+{
+    const QByteArray index = IndexHeader("01000000") + KeyA + At4;
+    const QByteArray data = NewData + RecordA;
+    const QByteArray changedSize = ColourRecordA.left(8) + Hex("e903000000000000") + ColourRecordA.mid(16);
+    const QByteArray changedTime = ColourRecordA.left(16) + Hex("010000000000da01") + ColourRecordA.mid(24);
+    const QByteArray otherOffset = Hex("5c01000000000000") + ColourRecordA.mid(8);
+    const struct
+    {
+        const char* name;
+        QByteArray colours;
+        QByteArray after; // the side file once opened
+        bool known;
+    } cases[] = {
+        {"whole", ColourHeader + ColourRecordA, ColourHeader + ColourRecordA, true},
+        {"torn last record", ColourHeader + ColourRecordA + ColourRecordA.left(20), ColourHeader + ColourRecordA,
+         true},
+        {"torn only record", ColourHeader + ColourRecordA.left(35), ColourHeader, false},
+        {"damaged magic", Hex("504c5844 01000000") + ColourRecordA, ColourHeader, false},
+        {"version 2", Hex("504c5843 02000000") + ColourRecordA, ColourHeader, false},
+        {"header cut short", ColourHeader.left(6), ColourHeader, false},
+        {"empty", QByteArray(), ColourHeader, false},
+        {"missing", QByteArray("<missing>"), ColourHeader, false},
+        {"made for another file size", ColourHeader + changedSize, ColourHeader + changedSize, false},
+        {"made for another file time", ColourHeader + changedTime, ColourHeader + changedTime, false},
+        {"of another record", ColourHeader + otherOffset, ColourHeader + otherOffset, false},
+        {"a later record wins", ColourHeader + changedSize + ColourRecordA, ColourHeader + changedSize + ColourRecordA,
+         true},
+    };
+    for (const auto& c : cases) {
+        WriteCache(index, data);
+        QFile::remove(ColourPath());
+        if (c.colours != "<missing>")
+            Write(ColourPath(), c.colours);
+        {
+            TStorage store;
+            ASSERT_TRUE(Open(store)) << c.name << ": " << store.ErrorMessage().toStdString();
+            EXPECT_EQ(Read(ColourPath()), c.after) << c.name;
+            const THashImage* entry = store.FindImage(PathA, Resample0, vtMain);
+            ASSERT_NE(entry, nullptr) << c.name;
+            EXPECT_EQ(entry->Colour.Known, c.known) << c.name;
+            TDImage loaded(PathA, Resample0, SizeA, TimeA);
+            EXPECT_EQ(CachedSignatures::Load(store, loaded, Resample0, {}), c.known) << c.name;
+
+            // The decoded picture's colours follow the whole records.
+            const auto image = ImageA();
+            ColourImage(*image);
+            ASSERT_TRUE(store.SaveColours(*image, Resample0)) << c.name;
+            EXPECT_EQ(Read(ColourPath()), c.after + ColourRecordA) << c.name;
+        }
+        EXPECT_EQ(Read(IndexPath()), index) << c.name;
+        EXPECT_EQ(Read(DataPath()), data) << c.name;
+    }
+}
+
+// A record rewritten for a changed file loses its colours, at once and after reopening; a cache whose files
+// start anew reuses its offsets, so its side file starts anew with it.
+TEST_F(StorageTest, ColoursFollowTheRecordTheyWereMeasuredFor)
+{
+    auto image = ImageA();
+    ColourImage(*image);
+    {
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+        ASSERT_TRUE(store.SaveSignature(*image, Resample0, vtMain));
+        ASSERT_TRUE(store.SaveColours(*image, Resample0));
+        ChangeImage(*image);
+        ASSERT_TRUE(store.SaveSignature(*image, Resample0, vtMain));
+        EXPECT_FALSE(store.FindImage(PathA, Resample0, vtMain)->Colour.Known);
+        ASSERT_TRUE(store.Flush());
+    }
+    {
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+        EXPECT_FALSE(store.FindImage(PathA, Resample0, vtMain)->Colour.Known);
+    }
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    {
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+    }
+    EXPECT_EQ(Read(ColourPath()), ColourHeader);
 }
 
 TEST(StorageValidation, SizeTimeAndQuickHashDecide)

@@ -76,6 +76,7 @@ private Q_SLOTS:
         QVERIFY(Child<QCheckBox>(form, "MinimizeToTray")->isChecked());
         QVERIFY(!Child<QCheckBox>(form, "DelWholeGroupWarning")->isChecked());
         QVERIFY(Child<QCheckBox>(form, "FlipVertical")->isChecked());
+        QVERIFY(Child<QCheckBox>(form, "ConfirmMatches")->isChecked());
         QCOMPARE(Child<QComboBox>(form, "PriorityComboBox")->currentText(), u"Higher"_s);
         QCOMPARE(Child<QComboBox>(form, "PrecisionLevel")->currentText(), u"Ultra"_s);
         QCOMPARE(Child<QLineEdit>(form, "CacheFolder")->text(), folder);
@@ -89,6 +90,7 @@ private Q_SLOTS:
         Child<QCheckBox>(form, "DelWholeGroupWarning")->click();
         Child<QCheckBox>(form, "ShowUserCheckedBold")->click();
         Child<QCheckBox>(form, "AutoSkew")->click();
+        Child<QCheckBox>(form, "ConfirmMatches")->click();
         Child<QCheckBox>(form, "EnableSidecars")->click();
         Child<QCheckBox>(form, "PreserveGroupOrder")->click();
         Child<QComboBox>(form, "PriorityComboBox")->setCurrentIndex(0);
@@ -105,6 +107,7 @@ private Q_SLOTS:
         QVERIFY(!settings.HideDelWholeGroupWarningMsg);
         QVERIFY(!settings.ShowUserCheckedBold);
         QVERIFY(settings.AutoSkew);
+        QVERIFY(!settings.ConfirmMatches);
         QVERIFY(settings.EnableSidecars);
         QVERIFY(!settings.PreserveGroupOrder);
         QCOMPARE(settings.Priority, 0);
@@ -122,6 +125,7 @@ private Q_SLOTS:
         QCOMPARE(loaded.Columns, settings.Columns);
         QCOMPARE(loaded.CacheFolder, settings.CacheFolder);
         QVERIFY(!loaded.HideDelWholeGroupWarningMsg);
+        QVERIFY(!loaded.ConfirmMatches);
         QCOMPARE(loaded.PrecisionLevel, 2);
     }
 
