@@ -42,10 +42,7 @@ void TCompareStage::Queue(std::shared_ptr<TDImage> image, int startIndex)
 // Auto-check marks a file only where a file that stays shows the same picture.
 void TCompareStage::RecordMatches()
 {
-    for (const std::unique_ptr<TDGroup>& group : finder.Groups) {
-        if (!group->MatchesKnown)
-            GroupMatches::Learn(*group, list->Match());
-    }
+    GroupMatches::Learn(finder.Groups, list->Match());
 }
 
 void TCompareStage::Finish()

@@ -101,6 +101,11 @@ public:
     // Another member of its group is a shot of the same series (taken moments apart), not a copy.
     bool InSeries = false;
 
+    // Whether the picture sits in a solid border all round, one that the auto-crop signature leaves out.
+    bool IsFramed() const { return FrameShare >= LeastFrameShare && SignatureOf(vtAutoCrop); }
+    // A border this wide is a frame, not the edge of a dark or plain picture.
+    static constexpr int LeastFrameShare = 2;
+
     // The colour of the picture a signature slot was made from: turns and flips keep it.
     const TPictureColour& ColourOfSlot(int variant) const { return variant == vtAutoCrop ? CropColour : Colour; }
 

@@ -5,6 +5,7 @@
 #include "engine/dgroup.h"
 #include "engine/dimage.h"
 #include "engine/pairmatch.h"
+#include "engine/pictureviews.h"
 #include "engine/shotseries.h"
 #include "engine/variants.h"
 #include "store/settings.h"
@@ -14,15 +15,20 @@
 
 namespace GroupMatches {
 
-void Learn(TDGroup& group, const TPairMatch& match)
+namespace {
+
+void LearnGroup(TDGroup& group, const TPairMatch& match, TShotSeries& series)
 {
-    TShotSeries series;
     group.MatchesKnown = true;
     group.Matches.clear();
     const std::vector<TDImage*>& members = group.Members;
+    std::vector<TPictureViews> views;
+    views.reserve(members.size());
+    for (const TDImage* member : members)
+        views.emplace_back(*member);
     for (size_t i = 0; i < members.size(); ++i) {
         for (size_t j = i + 1; j < members.size(); ++j) {
-            if (!match.SamePicture(*members[i], *members[j]))
+            if (!match.SamePicture(views[i], views[j]))
                 continue;
             if (series.InSeries(*members[i], *members[j])) {
                 members[i]->InSeries = members[j]->InSeries = true;
@@ -33,9 +39,35 @@ void Learn(TDGroup& group, const TPairMatch& match)
     }
 }
 
+void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match)
+{
+    TShotSeries series;
+    std::vector<const TDImage*> grouped;
+    for (const TDGroup* group : groups) {
+        if (group->Count() > 1)
+            grouped.insert(grouped.end(), group->Members.begin(), group->Members.end());
+    }
+    series.Read(grouped);
+    for (TDGroup* group : groups)
+        LearnGroup(*group, match, series);
+}
+
+} // namespace
+
+void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match)
+{
+    std::vector<TDGroup*> unknown;
+    for (const std::unique_ptr<TDGroup>& group : groups) {
+        if (!group->MatchesKnown)
+            unknown.push_back(group.get());
+    }
+    LearnGroups(unknown, match);
+}
+
 void LearnFromCache(TDFinder& finder, TStorage& cache, int resampleSize, const std::vector<int>& variants,
                     const TPairMatch& match)
 {
+    std::vector<TDGroup*> found;
     for (const std::unique_ptr<TDGroup>& group : finder.Groups) {
         bool anyFound = false;
         for (TDImage* image : group->Members) {
@@ -47,8 +79,9 @@ void LearnFromCache(TDFinder& finder, TStorage& cache, int resampleSize, const s
             image->Height = height;
         }
         if (anyFound)
-            Learn(*group, match);
+            found.push_back(group.get());
     }
+    LearnGroups(found, match);
 }
 
 void LearnFromNamedCache(TDFinder& finder, const TSettings& settings, const QString& cacheName)

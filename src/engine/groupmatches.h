@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 class TDFinder;
@@ -13,8 +14,8 @@ class QString;
 // mark a file whose picture no kept file holds. Two shots of one series are never the same picture.
 namespace GroupMatches {
 
-// Learns the matches of the group from its members' signatures.
-void Learn(TDGroup& group, const TPairMatch& match);
+// Learns the matches of the groups whose matches are not known yet from their members' signatures.
+void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match);
 
 // For a project just opened, whose images carry no signatures: the members' signatures from the cache the
 // project names, where it still holds them for the same file, and the matches of every group of which any

@@ -138,28 +138,30 @@ bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
 
 } // namespace
 
+TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& colour)
+    : Colour(colour), Variance(::Variance(signature)), Detail(DetailOf(signature)), DetailEnergy(Energy(Detail))
+{
+    Smooth = DetailEnergy / signature.Count() <= std::max(SmoothVariance, SmoothShare * Variance);
+}
+
+bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level)
+{
+    if (x.Detail.size() != y.Detail.size())
+        return false;
+    if (!ContrastAgrees(x.Variance, y.Variance) || !ColourAgrees(x.Colour, y.Colour))
+        return false;
+    if (x.Smooth || y.Smooth)
+        return x.Smooth && y.Smooth;
+    double dot = 0;
+    for (size_t k = 0; k < x.Detail.size(); ++k)
+        dot += x.Detail[k] * y.Detail[k];
+    const double least =
+        level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
+    return dot >= least * std::sqrt(x.DetailEnergy * y.DetailEnergy);
+}
+
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
                    const TPictureColour& yColour, TConfirmation level)
 {
-    if (x.Count() != y.Count())
-        return false;
-    const double xVariance = Variance(x);
-    const double yVariance = Variance(y);
-    if (!ContrastAgrees(xVariance, yVariance) || !ColourAgrees(xColour, yColour))
-        return false;
-    const std::vector<double> dx = DetailOf(x);
-    const std::vector<double> dy = DetailOf(y);
-    const double ex = Energy(dx);
-    const double ey = Energy(dy);
-    const double count = x.Count();
-    const bool xSmooth = ex / count <= std::max(SmoothVariance, SmoothShare * xVariance);
-    const bool ySmooth = ey / count <= std::max(SmoothVariance, SmoothShare * yVariance);
-    if (xSmooth || ySmooth)
-        return xSmooth && ySmooth;
-    double dot = 0;
-    for (size_t k = 0; k < dx.size(); ++k)
-        dot += dx[k] * dy[k];
-    const double least =
-        level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
-    return dot >= least * std::sqrt(ex * ey);
+    return x.Count() == y.Count() && ConfirmsMatch(TConfirmSide(x, xColour), TConfirmSide(y, yColour), level);
 }

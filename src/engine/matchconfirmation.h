@@ -1,6 +1,9 @@
 #pragma once
 
-struct TPictureColour;
+#include "engine/picturecolour.h"
+
+#include <vector>
+
 class TSignature;
 
 // The correlation of two signatures is blind to what makes many unrelated pictures alike at the size a
@@ -20,4 +23,17 @@ class TSignature;
 enum class TConfirmation { Match, SamePicture };
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
                    const TPictureColour& yColour, TConfirmation level = TConfirmation::Match);
+
+// What the confirmation reads of one signature, worked out once for an image compared with many.
+struct TConfirmSide
+{
+    TConfirmSide(const TSignature& signature, const TPictureColour& colour);
+
+    TPictureColour Colour;
+    double Variance;
+    std::vector<double> Detail; // the grid less its quadratic shading
+    double DetailEnergy;
+    bool Smooth; // nothing but a smooth surface: no detail to compare
+};
+bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level = TConfirmation::Match);
 

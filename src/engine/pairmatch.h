@@ -6,6 +6,7 @@
 #include <vector>
 
 class TDImage;
+class TPictureViews;
 
 // What makes two images of a visual compare a pair: the tries of their signatures that the variant switches
 // turn on, the threshold, and whether a match must also be confirmed by colour, contrast and detail.
@@ -35,9 +36,10 @@ public:
     bool Matches(const TDImage& a, const TDImage& b) const;
     // The same, always confirmed and so closely that b may go while a stays (what auto-check relies on).
     bool SamePicture(const TDImage& a, const TDImage& b) const;
+    bool SamePicture(const TPictureViews& a, const TPictureViews& b) const;
 
 private:
-    bool AnySymmetryMatches(const TDImage& a, const TDImage& b, bool confirmed, TConfirmation level) const;
+    bool Alike(const TPictureViews& a, const TPictureViews& b, TConfirmation level) const;
 
     std::vector<TTry> tries;
     float threshold;

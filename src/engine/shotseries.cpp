@@ -4,7 +4,12 @@
 #include "engine/exiftags.h"
 #include "imaging/workerdecode.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 bool TShotSeries::InSeries(const TShot& a, const TShot& b)
 {
@@ -24,11 +29,40 @@ const TShotSeries::TShot& TShotSeries::ShotOf(const TDImage& image)
     const auto found = shots.find(&image);
     if (found != shots.end())
         return found->second;
+    return shots.emplace(&image, ReadShot(image)).first->second;
+}
+
+TShotSeries::TShot TShotSeries::ReadShot(const TDImage& image)
+{
     TShot shot;
     const TExifParams params = DecodeExifParams(image.FullName());
     if (params.HasExif) {
         shot.Model = params.Model.trimmed();
         ParseExifDateTime(params.DateTimeOriginal.trimmed(), shot.Taken);
     }
-    return shots.emplace(&image, shot).first->second;
+    return shot;
+}
+
+void TShotSeries::Read(const std::vector<const TDImage*>& images)
+{
+    std::vector<const TDImage*> unread;
+    for (const TDImage* image : images) {
+        if (shots.find(image) == shots.end())
+            unread.push_back(image);
+    }
+    std::vector<TShot> read(unread.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k = next++; k < unread.size(); k = next++)
+            read[k] = ReadShot(*unread[k]);
+    };
+    const size_t threads = std::min<size_t>(unread.size(), size_t(std::max(1, QThread::idealThreadCount())));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    for (size_t k = 0; k < unread.size(); ++k)
+        shots.emplace(unread[k], std::move(read[k]));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <unordered_map>
+#include <vector>
 
 class TDImage;
 
@@ -18,6 +19,9 @@ public:
 
     // Whether a and b are two shots of one series; their EXIF is read once per image and remembered.
     bool InSeries(const TDImage& a, const TDImage& b);
+    // Reads the EXIF of the images not read yet, on a thread per processor: one file at a time would keep
+    // the decoder workers waiting on this thread.
+    void Read(const std::vector<const TDImage*>& images);
 
     struct TShot
     {
@@ -28,6 +32,7 @@ public:
 
 private:
     const TShot& ShotOf(const TDImage& image);
+    static TShot ReadShot(const TDImage& image);
 
     std::unordered_map<const TDImage*, TShot> shots;
 };

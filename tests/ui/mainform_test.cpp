@@ -804,7 +804,9 @@ private Q_SLOTS:
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        DropUrls(form, {QUrl::fromLocalFile(images)});
+        // Enough pictures that the scan outlasts the answers' polling: a question that opened and closed
+        // between two polls would leave the script a step behind.
+        DropUrls(form, {QUrl::fromLocalFile(images), QUrl::fromLocalFile(manyImages)});
         form.showMinimized();
         QTRY_VERIFY(form.isMinimized());
         bool stopQuestionShown = true;

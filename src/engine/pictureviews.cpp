@@ -1,0 +1,25 @@
+#include "engine/pictureviews.h"
+
+#include "engine/dimage.h"
+#include "engine/gridsymmetry.h"
+
+TPictureViews::TPictureViews(const TDImage& image) : image(image)
+{
+    for (const int slot : {int(vtMain), int(vtAutoCrop)}) {
+        if (image.SignatureOf(slot))
+            slots.push_back(slot);
+    }
+    views.resize(slots.size());
+}
+
+const TPictureViews::TView& TPictureViews::View(int slotIndex, int symmetry) const
+{
+    std::unique_ptr<TView>& view = views[static_cast<size_t>(slotIndex)][static_cast<size_t>(symmetry)];
+    if (!view) {
+        const int slot = slots[static_cast<size_t>(slotIndex)];
+        TSignature moved = MovedSignature(*image.SignatureOf(slot), symmetry);
+        TConfirmSide side(moved, image.ColourOfSlot(slot));
+        view = std::make_unique<TView>(TView{std::move(moved), std::move(side)});
+    }
+    return *view;
+}
