@@ -31,6 +31,9 @@ constexpr double SamePictureDetailCorrelation = 0.985;
 constexpr double SmoothVariance = 1.0;
 constexpr double SmoothShare = 0.001;
 
+// Least correlation of the shading of two smooth copies.
+constexpr double SmoothShadingCorrelation = 0.999;
+
 constexpr int ShadingTerms = 6; // 1, i, j, i^2, i j, j^2
 
 using TBasis = std::array<std::vector<double>, ShadingTerms>;
@@ -114,6 +117,16 @@ double Energy(const std::vector<double>& values)
     return energy;
 }
 
+double Correlation(const std::vector<double>& x, double xEnergy, const std::vector<double>& y, double yEnergy)
+{
+    if (xEnergy <= 0 || yEnergy <= 0)
+        return 0;
+    double dot = 0;
+    for (size_t k = 0; k < x.size(); ++k)
+        dot += x[k] * y[k];
+    return dot / std::sqrt(xEnergy * yEnergy);
+}
+
 bool ContrastAgrees(double xVariance, double yVariance)
 {
     const double factor = ContrastFactor * ContrastFactor;
@@ -141,6 +154,11 @@ bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
 TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& colour)
     : Colour(colour), Variance(::Variance(signature)), Detail(DetailOf(signature)), DetailEnergy(Energy(Detail))
 {
+    const double mean = double(signature.Sum()) / signature.Count();
+    Shading.resize(Detail.size());
+    for (size_t k = 0; k < Detail.size(); ++k)
+        Shading[k] = signature.Values()[k] - mean - Detail[k];
+    ShadingEnergy = Energy(Shading);
     Smooth = DetailEnergy / signature.Count() <= std::max(SmoothVariance, SmoothShare * Variance);
 }
 
@@ -150,14 +168,14 @@ bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation l
         return false;
     if (!ContrastAgrees(x.Variance, y.Variance) || !ColourAgrees(x.Colour, y.Colour))
         return false;
+    // Two smooth surfaces alike in colour and contrast are copies only when their shading is the same
+    // throughout (two skies of one colour differ in little else); even then, one never stands for the other.
     if (x.Smooth || y.Smooth)
-        return x.Smooth && y.Smooth;
-    double dot = 0;
-    for (size_t k = 0; k < x.Detail.size(); ++k)
-        dot += x.Detail[k] * y.Detail[k];
+        return x.Smooth && y.Smooth && level == TConfirmation::Match &&
+               Correlation(x.Shading, x.ShadingEnergy, y.Shading, y.ShadingEnergy) >= SmoothShadingCorrelation;
     const double least =
         level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
-    return dot >= least * std::sqrt(x.DetailEnergy * y.DetailEnergy);
+    return Correlation(x.Detail, x.DetailEnergy, y.Detail, y.DetailEnergy) >= least;
 }
 
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,

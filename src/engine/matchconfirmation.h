@@ -33,6 +33,8 @@ struct TConfirmSide
     double Variance;
     std::vector<double> Detail; // the grid less its quadratic shading
     double DetailEnergy;
+    std::vector<double> Shading; // the quadratic shading less the grid's mean
+    double ShadingEnergy;
     bool Smooth; // nothing but a smooth surface: no detail to compare
 };
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level = TConfirmation::Match);

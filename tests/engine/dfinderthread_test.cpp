@@ -224,18 +224,14 @@ TEST_F(DFinderThreadTest, ColourAloneTellsAlikeSurfacesApart)
 }
 
 // Red gradients turned 15 degrees apart. Every match is tried turned and mirrored, so a gradient at t
-// degrees is alike one at 90 - t or t + 90: what counts is its angle folded into 0 to 45 degrees (g0 0,
-// g1 15, g2 30, g3 45, g4 30, g5 15), and two within 15 degrees match. Unconfirmed the pairs chain all six
-// together; confirmed, a gradient joins a group only when it matches the group's first member.
-TEST_F(DFinderThreadTest, AChainOfOneColourStopsAtTheFirstMember)
+// degrees is alike one at 90 - t or t + 90, and unconfirmed the pairs chain all six together. Confirmed,
+// smooth surfaces count as copies only when their shading is the same throughout: gradients at other angles
+// are other pictures, and none of them groups.
+TEST_F(DFinderThreadTest, AChainOfOneColourIsNoGroupOnceConfirmed)
 {
     QDir().mkpath(Folder("gradients"));
     ASSERT_TRUE(WriteGradientChain(Folder("gradients"), true));
     finder.Folders = {{Folder("gradients"), 0}};
-    const auto folded = [](const TDImage& image) {
-        const int degrees = 15 * image.FileName.mid(1, 1).toInt();
-        return std::min(degrees % 90, 90 - degrees % 90);
-    };
     settings->ConfirmMatches = false;
     Scan();
     EXPECT_EQ(finder.Groups.size(), 1u);
@@ -243,12 +239,7 @@ TEST_F(DFinderThreadTest, AChainOfOneColourStopsAtTheFirstMember)
 
     settings->ConfirmMatches = true;
     Scan();
-    ASSERT_FALSE(finder.Groups.empty());
-    for (const auto& group : finder.Groups) {
-        for (const TDImage* member : group->Members)
-            EXPECT_LE(std::abs(folded(*group->First()) - folded(*member)), 15)
-                << qPrintable(member->FileName) << " in the group of " << qPrintable(group->First()->FileName);
-    }
+    EXPECT_TRUE(finder.Groups.empty());
 }
 
 // Two different pictures in the same wide white frame correlate through the frame; confirmed, what the
