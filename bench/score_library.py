@@ -16,7 +16,8 @@ are (--similarity 90, --flip-horizontal ...). With --json it reads a saved outpu
 Figures: groups and grouped files; precision over all pairs (of all pairs of files that share a group, the
 share of true copies); pair recall (of all pairs of true copies, the share found in one group); file recall
 (of the files that have a true copy, the share grouped with at least one of them); the same without mirrored
-copies (which only the flip variants find); the pictures whose every file the auto-check marked (nothing of
+copies (which only the flip variants find); the precision over the pairs claimed as copies (a pair of two files
+the JSON labels as shots of a series is not); the pictures whose every file the auto-check marked (nothing of
 them would be left after acting on the checked files); and how the near but distinct pairs ended up.
 """
 import argparse
@@ -89,6 +90,7 @@ class Score:
         self.files = files
         self.groups = []
         self.checked = set()
+        self.series = set()
         unknown = []
         for group in result["groups"]:
             members = []
@@ -100,6 +102,8 @@ class Score:
                 members.append(rel)
                 if m.get("checkState", 0):
                     self.checked.add(rel)
+                if m.get("series", False):
+                    self.series.add(rel)
             self.groups.append(members)
         self.unknown = unknown
         self.failed = len(result.get("corrupt", [])) + len(result.get("unreadable", []))
@@ -136,6 +140,9 @@ class Score:
         for title, keep in (("all files", lambda p: True), ("without mirrored copies", lambda p: not self.files[p].mirrored)):
             precision, pair_recall, file_recall = self.figures(keep)
             out.append("%s: precision %s; pair recall %s; file recall %s" % (title, precision, pair_recall, file_recall))
+        claimed = [p for p in self.found if not (p[0] in self.series and p[1] in self.series)]
+        out.append("pairs claimed as copies (not two files labelled as shots of a series): precision %s" % (
+            share(sum(self.same(p) for p in claimed), len(claimed))))
         self.report_kinds(out)
         self.report_false(examples, out)
         self.report_lost(examples, out)

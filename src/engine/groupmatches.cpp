@@ -28,13 +28,10 @@ void LearnGroup(TDGroup& group, const TPairMatch& match, TShotSeries& series)
         views.emplace_back(*member);
     for (size_t i = 0; i < members.size(); ++i) {
         for (size_t j = i + 1; j < members.size(); ++j) {
-            if (!match.SamePicture(views[i], views[j]))
-                continue;
-            if (series.InSeries(*members[i], *members[j])) {
+            if (series.InSeries(*members[i], *members[j]))
                 members[i]->InSeries = members[j]->InSeries = true;
-                continue;
-            }
-            group.Matches.emplace_back(members[i], members[j]);
+            else if (match.SamePicture(views[i], views[j]))
+                group.Matches.emplace_back(members[i], members[j]);
         }
     }
 }

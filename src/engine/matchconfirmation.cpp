@@ -21,7 +21,7 @@ constexpr double ColourShareDistance = 0.045;
 constexpr int GreySpread = 2;
 // Least correlation of the details of two copies: a copy resized, re-encoded, turned or cut from its frame
 // keeps its detail almost cell for cell, two different skies or walls do not.
-constexpr double LeastDetailCorrelation = 0.8;
+constexpr double LeastDetailCorrelation = 0.85;
 constexpr double SamePictureDetailCorrelation = 0.985;
 // A grid whose detail has at most this variance, or at most this share of the grid's own variance, is a
 // smooth surface through and through (a drawn gradient, a flat colour): two such grids have nothing left to
