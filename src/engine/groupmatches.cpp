@@ -13,11 +13,14 @@
 
 #include <QFileInfo>
 
+#include <unordered_set>
+
 namespace GroupMatches {
 
 namespace {
 
-void LearnGroup(TDGroup& group, const TPairMatch& match, TShotSeries& series)
+// The pairs of members that show the same picture by their signatures.
+void FindSamePictures(TDGroup& group, const TPairMatch& match)
 {
     group.MatchesKnown = true;
     group.Matches.clear();
@@ -28,25 +31,44 @@ void LearnGroup(TDGroup& group, const TPairMatch& match, TShotSeries& series)
         views.emplace_back(*member);
     for (size_t i = 0; i < members.size(); ++i) {
         for (size_t j = i + 1; j < members.size(); ++j) {
-            if (series.InSeries(*members[i], *members[j]))
-                members[i]->InSeries = members[j]->InSeries = true;
-            else if (match.SamePicture(views[i], views[j]))
+            if (match.SamePicture(views[i], views[j]))
                 group.Matches.emplace_back(members[i], members[j]);
         }
     }
 }
 
+// Then the pairs that are two shots of a series come out again. Only the files in such pairs are read for
+// their EXIF, all at once.
+void DropSeries(const std::vector<TDGroup*>& groups)
+{
+    std::vector<const TDImage*> paired;
+    for (const TDGroup* group : groups) {
+        for (const auto& [a, b] : group->Matches) {
+            paired.push_back(a);
+            paired.push_back(b);
+        }
+    }
+    TShotSeries series;
+    series.Read(paired);
+    for (TDGroup* group : groups) {
+        std::unordered_set<const TDImage*> shots;
+        std::erase_if(group->Matches, [&](const std::pair<const TDImage*, const TDImage*>& pair) {
+            if (!series.InSeries(*pair.first, *pair.second))
+                return false;
+            shots.insert(pair.first);
+            shots.insert(pair.second);
+            return true;
+        });
+        for (TDImage* member : group->Members)
+            member->InSeries = member->InSeries || shots.count(member) != 0;
+    }
+}
+
 void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match)
 {
-    TShotSeries series;
-    std::vector<const TDImage*> grouped;
-    for (const TDGroup* group : groups) {
-        if (group->Count() > 1)
-            grouped.insert(grouped.end(), group->Members.begin(), group->Members.end());
-    }
-    series.Read(grouped);
     for (TDGroup* group : groups)
-        LearnGroup(*group, match, series);
+        FindSamePictures(*group, match);
+    DropSeries(groups);
 }
 
 } // namespace

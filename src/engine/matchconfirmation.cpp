@@ -1,13 +1,13 @@
 #include "engine/matchconfirmation.h"
 
+#include "engine/dotproduct.h"
 #include "engine/picturecolour.h"
 #include "engine/signature.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
-#include <mutex>
+#include <list>
 #include <vector>
 
 namespace {
@@ -73,35 +73,38 @@ TBasis MakeBasis(int n)
     return basis;
 }
 
-// The basis of a grid side, made once per side.
+// The basis of a grid side, made once: for the sides of the precision levels before any use, for any other
+// side once per thread, so that no lock is taken in the compare.
 const TBasis& BasisOf(int n)
 {
-    static std::mutex lock;
-    static std::vector<std::pair<int, std::unique_ptr<TBasis>>> made;
-    const std::lock_guard<std::mutex> guard(lock);
-    for (const auto& [side, basis] : made) {
-        if (side == n)
-            return *basis;
+    static const std::array<TBasis, 4> levels = {MakeBasis(12), MakeBasis(16), MakeBasis(24), MakeBasis(32)};
+    const auto sideOf = [](const TBasis& basis) { return static_cast<int>(std::lround(std::sqrt(basis.front().size()))); };
+    for (const TBasis& basis : levels) {
+        if (sideOf(basis) == n)
+            return basis;
     }
-    made.emplace_back(n, std::make_unique<TBasis>(MakeBasis(n)));
-    return *made.back().second;
+    thread_local std::list<TBasis> others;
+    for (const TBasis& basis : others) {
+        if (sideOf(basis) == n)
+            return basis;
+    }
+    return others.emplace_back(MakeBasis(n));
 }
 
-// The grid less its quadratic shading.
-std::vector<double> DetailOf(const TSignature& signature)
+// The grid's coordinates on the basis of the quadratic surfaces.
+std::array<double, ShadingTerms> ProjectionOf(const TSignature& signature)
 {
     const TBasis& basis = BasisOf(signature.GridSize());
-    const int count = signature.Count();
     const uint16_t* values = signature.Values();
-    std::vector<double> detail(values, values + count);
-    for (const std::vector<double>& b : basis) {
+    std::array<double, ShadingTerms> projection{};
+    for (int term = 0; term < ShadingTerms; ++term) {
+        const std::vector<double>& b = basis[static_cast<size_t>(term)];
         double dot = 0;
-        for (int k = 0; k < count; ++k)
-            dot += detail[static_cast<size_t>(k)] * b[static_cast<size_t>(k)];
-        for (int k = 0; k < count; ++k)
-            detail[static_cast<size_t>(k)] -= dot * b[static_cast<size_t>(k)];
+        for (size_t k = 0; k < b.size(); ++k)
+            dot += values[k] * b[k];
+        projection[static_cast<size_t>(term)] = dot;
     }
-    return detail;
+    return projection;
 }
 
 double Variance(const TSignature& signature)
@@ -109,22 +112,9 @@ double Variance(const TSignature& signature)
     return std::max(0.0, (signature.SumOfSquares() - signature.SquaredSumPerCount()) / signature.Count());
 }
 
-double Energy(const std::vector<double>& values)
+double Correlation(double dot, double xEnergy, double yEnergy)
 {
-    double energy = 0;
-    for (const double value : values)
-        energy += value * value;
-    return energy;
-}
-
-double Correlation(const std::vector<double>& x, double xEnergy, const std::vector<double>& y, double yEnergy)
-{
-    if (xEnergy <= 0 || yEnergy <= 0)
-        return 0;
-    double dot = 0;
-    for (size_t k = 0; k < x.size(); ++k)
-        dot += x[k] * y[k];
-    return dot / std::sqrt(xEnergy * yEnergy);
+    return xEnergy <= 0 || yEnergy <= 0 ? 0 : dot / std::sqrt(xEnergy * yEnergy);
 }
 
 bool ContrastAgrees(double xVariance, double yVariance)
@@ -152,30 +142,37 @@ bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
 } // namespace
 
 TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& colour)
-    : Colour(colour), Variance(::Variance(signature)), Detail(DetailOf(signature)), DetailEnergy(Energy(Detail))
+    : Signature(signature), Colour(colour), Variance(::Variance(signature)), Projection(ProjectionOf(signature))
 {
-    const double mean = double(signature.Sum()) / signature.Count();
-    Shading.resize(Detail.size());
-    for (size_t k = 0; k < Detail.size(); ++k)
-        Shading[k] = signature.Values()[k] - mean - Detail[k];
-    ShadingEnergy = Energy(Shading);
+    // Lengths on the orthonormal basis: the whole grid's square length splits into its shading's and the rest.
+    double shading = 0;
+    for (int term = 1; term < ShadingTerms; ++term)
+        shading += Projection[static_cast<size_t>(term)] * Projection[static_cast<size_t>(term)];
+    ShadingEnergy = shading;
+    DetailEnergy = std::max(0.0, signature.SumOfSquares() - Projection[0] * Projection[0] - shading);
     Smooth = DetailEnergy / signature.Count() <= std::max(SmoothVariance, SmoothShare * Variance);
 }
 
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level)
 {
-    if (x.Detail.size() != y.Detail.size())
+    if (x.Signature.Count() != y.Signature.Count())
         return false;
     if (!ContrastAgrees(x.Variance, y.Variance) || !ColourAgrees(x.Colour, y.Colour))
         return false;
+    double shadingDot = 0;
+    for (int term = 1; term < ShadingTerms; ++term)
+        shadingDot += x.Projection[static_cast<size_t>(term)] * y.Projection[static_cast<size_t>(term)];
     // Two smooth surfaces alike in colour and contrast are copies only when their shading is the same
     // throughout (two skies of one colour differ in little else); even then, one never stands for the other.
     if (x.Smooth || y.Smooth)
         return x.Smooth && y.Smooth && level == TConfirmation::Match &&
-               Correlation(x.Shading, x.ShadingEnergy, y.Shading, y.ShadingEnergy) >= SmoothShadingCorrelation;
+               Correlation(shadingDot, x.ShadingEnergy, y.ShadingEnergy) >= SmoothShadingCorrelation;
+    const double wholeDot =
+        static_cast<double>(DotProduct(x.Signature.Values(), y.Signature.Values(), x.Signature.Count()));
+    const double detailDot = wholeDot - x.Projection[0] * y.Projection[0] - shadingDot;
     const double least =
         level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
-    return Correlation(x.Detail, x.DetailEnergy, y.Detail, y.DetailEnergy) >= least;
+    return Correlation(detailDot, x.DetailEnergy, y.DetailEnergy) >= least;
 }
 
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,

@@ -2,7 +2,7 @@
 
 #include "engine/picturecolour.h"
 
-#include <vector>
+#include <array>
 
 class TSignature;
 
@@ -24,17 +24,20 @@ enum class TConfirmation { Match, SamePicture };
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
                    const TPictureColour& yColour, TConfirmation level = TConfirmation::Match);
 
-// What the confirmation reads of one signature, worked out once for an image compared with many.
+// What the confirmation reads of one signature, worked out once for an image compared with many: its
+// coordinates on an orthonormal basis of the quadratic surfaces (the constant first) split its square length
+// into mean, shading and detail, so two grids' detail correlates through their dot product alone. Holds the
+// signature by reference.
 struct TConfirmSide
 {
     TConfirmSide(const TSignature& signature, const TPictureColour& colour);
 
+    const TSignature& Signature;
     TPictureColour Colour;
     double Variance;
-    std::vector<double> Detail; // the grid less its quadratic shading
-    double DetailEnergy;
-    std::vector<double> Shading; // the quadratic shading less the grid's mean
+    std::array<double, 6> Projection;
     double ShadingEnergy;
+    double DetailEnergy;
     bool Smooth; // nothing but a smooth surface: no detail to compare
 };
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level = TConfirmation::Match);

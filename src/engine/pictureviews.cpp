@@ -12,14 +12,17 @@ TPictureViews::TPictureViews(const TDImage& image) : image(image)
     views.resize(slots.size());
 }
 
+TPictureViews::TView::TView(TSignature signature, const TPictureColour& colour)
+    : Signature(std::move(signature)), Side(Signature, colour)
+{
+}
+
 const TPictureViews::TView& TPictureViews::View(int slotIndex, int symmetry) const
 {
     std::unique_ptr<TView>& view = views[static_cast<size_t>(slotIndex)][static_cast<size_t>(symmetry)];
     if (!view) {
         const int slot = slots[static_cast<size_t>(slotIndex)];
-        TSignature moved = MovedSignature(*image.SignatureOf(slot), symmetry);
-        TConfirmSide side(moved, image.ColourOfSlot(slot));
-        view = std::make_unique<TView>(TView{std::move(moved), std::move(side)});
+        view = std::make_unique<TView>(MovedSignature(*image.SignatureOf(slot), symmetry), image.ColourOfSlot(slot));
     }
     return *view;
 }

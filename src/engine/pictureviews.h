@@ -17,8 +17,12 @@ class TPictureViews
 public:
     struct TView
     {
+        TView(TSignature signature, const TPictureColour& colour);
+        TView(const TView&) = delete;
+        TView& operator=(const TView&) = delete;
+
         TSignature Signature;
-        TConfirmSide Side;
+        TConfirmSide Side; // reads Signature
     };
 
     explicit TPictureViews(const TDImage& image);
