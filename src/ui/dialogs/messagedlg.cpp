@@ -29,6 +29,8 @@ int TMessageDlg::Execute(QWidget* parent, const QString& text, QMessageBox::Icon
                          QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(type, Caption(type), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     QCheckBox* checkBox = nullptr;
     if (showCheckBox) {
         checkBox = new QCheckBox(checkBoxCaption);

@@ -14,6 +14,8 @@ public:
 
     void SetShowCheckBox(bool show) { showCheckBox = show; }
     void SetCheckBoxCaption(const QString& caption) { checkBoxCaption = caption; }
+    // The button Enter presses; without one the style chooses.
+    void SetDefaultButton(QMessageBox::StandardButton button) { defaultButton = button; }
 
     // Shows the box modally and returns the button chosen (a QMessageBox::StandardButton).
     int Execute(QWidget* parent, const QString& text, QMessageBox::Icon type,
@@ -27,4 +29,5 @@ private:
     bool showCheckBox = false;
     QString checkBoxCaption;
     bool checked = false;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };

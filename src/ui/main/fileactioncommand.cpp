@@ -84,6 +84,7 @@ bool TFileActionCommand::AskPerformQuestion(TFileAction action, const std::vecto
         return true;
     TMessageDlg dialog;
     dialog.SetShowCheckBox(question.OffersHideSwitch());
+    dialog.SetDefaultButton(question.DefaultButton());
     if (dialog.Execute(window, question.Text(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/fileactions.h"
 
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     // time.
     bool OffersHideSwitch() const { return action == TFileAction::Trash; }
     QString Text() const;
+    // A deletion for good is not done by Enter alone.
+    QMessageBox::StandardButton DefaultButton() const
+    {
+        return action == TFileAction::Delete ? QMessageBox::No : QMessageBox::Yes;
+    }
 
 private:
     QString FilesText() const;

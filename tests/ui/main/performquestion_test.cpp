@@ -67,7 +67,7 @@ TEST_F(PerformQuestionTest, TextsSayHowManyHowLargeAndWhatHappens)
 
 // A deletion for good is asked every time and cannot be switched off; the trash question can; moving and
 // copying ask their own questions or none.
-TEST_F(PerformQuestionTest, WhoAsksAndWhoMaySwitchItOff)
+TEST_F(PerformQuestionTest, WhoAsksWhoMaySwitchItOffAndWhatEnterDoes)
 {
     const TImages some(3, 10);
     TSettings settings;
@@ -77,15 +77,20 @@ TEST_F(PerformQuestionTest, WhoAsksAndWhoMaySwitchItOff)
         bool hidden;
         bool asks;
         bool offersSwitch;
+        QMessageBox::StandardButton enterPresses;
     } cases[] = {
-        {TFileAction::Delete, false, true, false}, {TFileAction::Delete, true, true, false},
-        {TFileAction::Trash, false, true, true},   {TFileAction::Trash, true, false, true},
-        {TFileAction::Move, false, false, false},  {TFileAction::Copy, false, false, false},
+        {TFileAction::Delete, false, true, false, QMessageBox::No},
+        {TFileAction::Delete, true, true, false, QMessageBox::No},
+        {TFileAction::Trash, false, true, true, QMessageBox::Yes},
+        {TFileAction::Trash, true, false, true, QMessageBox::Yes},
+        {TFileAction::Move, false, false, false, QMessageBox::Yes},
+        {TFileAction::Copy, false, false, false, QMessageBox::Yes},
     };
     for (const auto& c : cases) {
         settings.HideTrashWarningMsg = c.hidden;
         const TPerformQuestion question(c.action, some.images);
         EXPECT_EQ(question.Asks(settings), c.asks) << int(c.action) << c.hidden;
         EXPECT_EQ(question.OffersHideSwitch(), c.offersSwitch) << int(c.action);
+        EXPECT_EQ(question.DefaultButton(), c.enterPresses) << int(c.action);
     }
 }
