@@ -67,13 +67,23 @@ void TDFinder::EndCompareStage()
     const std::lock_guard<std::mutex> lock(PairLock);
     compareStage.fetch_add(1);
     joinMatch.reset();
+    firstViews.clear();
 }
 
 // The pair that brings an image to its group's first member was confirmed already.
-bool TDFinder::MayJoin(const TDGroup& group, const TDImage& image) const
+bool TDFinder::MayJoin(const TDGroup& group, const TDImage& image)
 {
     const TDImage* first = group.First();
-    return !joinMatch || !first || joinMatch->Matches(*first, image);
+    if (!joinMatch || !first)
+        return true;
+    // Bounded: the views of a few thousand first members at a time.
+    constexpr size_t MostFirstViews = 4096;
+    if (firstViews.size() >= MostFirstViews && firstViews.find(first) == firstViews.end())
+        firstViews.clear();
+    std::unique_ptr<TPictureViews>& views = firstViews[first];
+    if (!views)
+        views = std::make_unique<TPictureViews>(*first);
+    return joinMatch->Matches(TPictureViews(image), *views);
 }
 
 void TDFinder::AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared)

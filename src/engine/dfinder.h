@@ -4,6 +4,7 @@
 #include "engine/dgroup.h"
 #include "engine/dimage.h"
 #include "engine/pairmatch.h"
+#include "engine/pictureviews.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,10 +119,11 @@ public:
 private:
     void AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared);
 
-    bool MayJoin(const TDGroup& group, const TDImage& image) const;
+    bool MayJoin(const TDGroup& group, const TDImage& image);
 
     QStringList catalogFiles;
     std::atomic<uint64_t> compareStage{1};
-    // Under the pair lock.
+    // Under the pair lock. A group's first member meets many candidates: its turned views are made once.
     std::optional<TPairMatch> joinMatch;
+    std::unordered_map<const TDImage*, std::unique_ptr<TPictureViews>> firstViews;
 };

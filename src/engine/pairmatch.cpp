@@ -52,7 +52,12 @@ bool TPairMatch::Confirms(const TDImage& a, int slotA, const TDImage& b, int slo
 
 bool TPairMatch::Matches(const TDImage& a, const TDImage& b) const
 {
-    return Alike(TPictureViews(a), TPictureViews(b), TConfirmation::Match);
+    return Matches(TPictureViews(a), TPictureViews(b));
+}
+
+bool TPairMatch::Matches(const TPictureViews& a, const TPictureViews& b) const
+{
+    return Alike(a, b, TConfirmation::Match);
 }
 
 bool TPairMatch::SamePicture(const TDImage& a, const TDImage& b) const

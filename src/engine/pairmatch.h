@@ -34,6 +34,8 @@ public:
     // Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and mirrored,
     // though no switched-on try compares those two.
     bool Matches(const TDImage& a, const TDImage& b) const;
+    // The same with views made before: a's upright against every view of b.
+    bool Matches(const TPictureViews& a, const TPictureViews& b) const;
     // The same, always confirmed and so closely that b may go while a stays (what auto-check relies on).
     bool SamePicture(const TDImage& a, const TDImage& b) const;
     bool SamePicture(const TPictureViews& a, const TPictureViews& b) const;
