@@ -63,6 +63,14 @@ bool TComparer::SkipPair(const TDImage& a, const TDImage& b) const
            &a == &b || (a.CheckState == 1 && b.CheckState == 1 && a.FolderIndex == b.FolderIndex);
 }
 
+const TConfirmSide& TComparer::SideOf(const TDImage& a, int slot)
+{
+    std::unique_ptr<TConfirmSide>& side = sides[static_cast<size_t>(slot)];
+    if (!side)
+        side = std::make_unique<TConfirmSide>(*a.SignatureOf(slot), a.ColourOfSlot(slot));
+    return *side;
+}
+
 void TComparer::CompareWith(TDImage& a, TDImage& b)
 {
     if (SkipPair(a, b))
@@ -78,7 +86,8 @@ void TComparer::CompareWith(TDImage& a, TDImage& b)
                                b.QuickHash[static_cast<size_t>(attempt.SlotB)], d);
         if (!ReachesThreshold(t, d))
             continue;
-        if (list->Match().Confirms(a, attempt.SlotA, b, attempt.SlotB)) {
+        if (!list->Match().Confirming() ||
+            list->Match().Confirms(a, attempt.SlotA, SideOf(a, attempt.SlotA), b, attempt.SlotB)) {
             turn.Add(b, d);
             return;
         }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/dimage.h"
+#include "engine/matchconfirmation.h"
 #include "engine/pairsequencer.h"
+
+#include <array>
 
 #include <memory>
 
@@ -26,6 +30,8 @@ public:
 
 private:
     void CompareWith(TDImage& a, TDImage& b);
+    // A's side of the confirmation in a slot, made when first needed.
+    const TConfirmSide& SideOf(const TDImage& a, int slot);
     bool SkipPair(const TDImage& a, const TDImage& b) const;
 
     TDFinder& finder;
@@ -34,4 +40,5 @@ private:
     int StartIndex;
     std::shared_ptr<TPairSequencer> sequencer;
     TPairSequencer::TTurn turn;
+    std::array<std::unique_ptr<TConfirmSide>, QuickHashSlots> sides;
 };

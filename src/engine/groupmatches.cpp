@@ -1,5 +1,6 @@
 #include "engine/groupmatches.h"
 
+#include "base/parallelfor.h"
 #include "engine/cachedsignatures.h"
 #include "engine/dfinder.h"
 #include "engine/dgroup.h"
@@ -66,8 +67,7 @@ void DropSeries(const std::vector<TDGroup*>& groups)
 
 void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match)
 {
-    for (TDGroup* group : groups)
-        FindSamePictures(*group, match);
+    ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match); });
     DropSeries(groups);
 }
 

@@ -35,11 +35,16 @@ TPairMatch::TPairMatch(const TCompareOptions& options) : threshold(options.Thres
 
 bool TPairMatch::Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const
 {
+    const TSignature* x = a.SignatureOf(slotA);
+    return !confirm || (x && Confirms(a, slotA, TConfirmSide(*x, a.ColourOfSlot(slotA)), b, slotB));
+}
+
+bool TPairMatch::Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide, const TDImage& b, int slotB) const
+{
     if (!confirm)
         return true;
-    const TSignature* x = a.SignatureOf(slotA);
     const TSignature* y = b.SignatureOf(slotB);
-    if (!x || !y || !ConfirmsMatch(*x, a.ColourOfSlot(slotA), *y, b.ColourOfSlot(slotB)))
+    if (!y || !ConfirmsMatch(aSide, TConfirmSide(*y, b.ColourOfSlot(slotB))))
         return false;
     if (slotA == vtAutoCrop || slotB == vtAutoCrop || !a.IsFramed() || !b.IsFramed())
         return true;

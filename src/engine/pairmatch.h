@@ -29,6 +29,8 @@ public:
 
     // Whether a try whose correlation reached the threshold is confirmed (always, with confirmation off).
     bool Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const;
+    // The same with a's side of the confirmation made before (a comparer meets many b for one a).
+    bool Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide, const TDImage& b, int slotB) const;
     // Whether the two images show the same picture: b's picture, or b's with its border cut away, turned or
     // mirrored in any of the eight ways, reaches the threshold against a's (or a's cut) and is confirmed.
     // Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and mirrored,

@@ -1,15 +1,11 @@
 #include "engine/shotseries.h"
 
+#include "base/parallelfor.h"
 #include "engine/dimage.h"
 #include "engine/exiftags.h"
 #include "imaging/workerdecode.h"
 
-#include <QThread>
-
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 
 bool TShotSeries::InSeries(const TShot& a, const TShot& b)
 {
@@ -51,18 +47,7 @@ void TShotSeries::Read(const std::vector<const TDImage*>& images)
             unread.push_back(image);
     }
     std::vector<TShot> read(unread.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t k = next++; k < unread.size(); k = next++)
-            read[k] = ReadShot(*unread[k]);
-    };
-    const size_t threads = std::min<size_t>(unread.size(), size_t(std::max(1, QThread::idealThreadCount())));
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
+    ParallelFor(unread.size(), [&](size_t k) { read[k] = ReadShot(*unread[k]); });
     for (size_t k = 0; k < unread.size(); ++k)
         shots.emplace(unread[k], std::move(read[k]));
 }

@@ -19,8 +19,8 @@ public:
 
     // Whether a and b are two shots of one series; their EXIF is read once per image and remembered.
     bool InSeries(const TDImage& a, const TDImage& b);
-    // Reads the EXIF of the images not read yet, on a thread per processor: one file at a time would keep
-    // the decoder workers waiting on this thread.
+    // Reads the EXIF of the images not read yet, on a thread per processor (ParallelFor): one file at a time
+    // would keep the decoder workers waiting on this thread.
     void Read(const std::vector<const TDImage*>& images);
 
     struct TShot

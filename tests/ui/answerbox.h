@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -53,5 +55,12 @@ inline bool CloseDiscarding(QWidget& window)
             box->button(QMessageBox::Discard)->click();
     });
     poll.start();
-    return window.close();
+    // A pane still decoding refuses the close; the window closes once it is idle.
+    QDeadlineTimer deadline(30000);
+    while (!window.close()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
 }
