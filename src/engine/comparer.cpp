@@ -76,8 +76,14 @@ void TComparer::CompareWith(TDImage& a, TDImage& b)
     if (SkipPair(a, b))
         return;
     const float t = list->Options().Threshold;
+    const bool confirming = list->Match().Confirming();
+    // Turns and flips keep a picture's contrast and colour: when those differ, only a try of the pictures with
+    // their borders cut away can still be confirmed.
+    const bool wholeLooksAgree = !confirming || LooksAgree(*a.Signature, a.Colour, *b.Signature, b.Colour);
     float d = 0;
     for (const TCompareList::TTry& attempt : list->Tries()) {
+        if (!wholeLooksAgree && attempt.SlotA != vtAutoCrop && attempt.SlotB != vtAutoCrop)
+            continue;
         const TSignature* x = a.SignatureOf(attempt.SlotA);
         const TSignature* y = b.SignatureOf(attempt.SlotB);
         if (!x || !y)
@@ -86,8 +92,7 @@ void TComparer::CompareWith(TDImage& a, TDImage& b)
                                b.QuickHash[static_cast<size_t>(attempt.SlotB)], d);
         if (!ReachesThreshold(t, d))
             continue;
-        if (!list->Match().Confirming() ||
-            list->Match().Confirms(a, attempt.SlotA, SideOf(a, attempt.SlotA), b, attempt.SlotB)) {
+        if (!confirming || list->Match().Confirms(a, attempt.SlotA, SideOf(a, attempt.SlotA), b, attempt.SlotB)) {
             turn.Add(b, d);
             return;
         }

@@ -153,6 +153,12 @@ TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& co
     Smooth = DetailEnergy / signature.Count() <= std::max(SmoothVariance, SmoothShare * Variance);
 }
 
+bool LooksAgree(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
+                const TPictureColour& yColour)
+{
+    return ContrastAgrees(Variance(x), Variance(y)) && ColourAgrees(xColour, yColour);
+}
+
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level)
 {
     if (x.Signature.Count() != y.Signature.Count())

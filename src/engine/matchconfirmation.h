@@ -24,6 +24,10 @@ enum class TConfirmation { Match, SamePicture };
 bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
                    const TPictureColour& yColour, TConfirmation level = TConfirmation::Match);
 
+// The part of the confirmation that turning or mirroring a picture leaves alone: its contrast and colour.
+bool LooksAgree(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
+                const TPictureColour& yColour);
+
 // What the confirmation reads of one signature, worked out once for an image compared with many: its
 // coordinates on an orthonormal basis of the quadratic surfaces (the constant first) split its square length
 // into mean, shading and detail, so two grids' detail correlates through their dot product alone. Holds the
