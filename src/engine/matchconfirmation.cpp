@@ -180,9 +180,3 @@ bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation l
         level == TConfirmation::SamePicture ? SamePictureDetailCorrelation : LeastDetailCorrelation;
     return Correlation(detailDot, x.DetailEnergy, y.DetailEnergy) >= least;
 }
-
-bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
-                   const TPictureColour& yColour, TConfirmation level)
-{
-    return x.Count() == y.Count() && ConfirmsMatch(TConfirmSide(x, xColour), TConfirmSide(y, yColour), level);
-}

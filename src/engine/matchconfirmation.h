@@ -14,15 +14,13 @@ class TSignature;
 // - colour: the pictures' mean colours (as shares of their brightness, so that a brighter copy keeps its
 //   colour) lie close, unless one of them has no colour at all (a copy turned grey);
 // - detail: with the smooth shading of each grid taken away (a fitted quadratic surface), what is left
-//   correlates closely as well (two pictures that are nothing but smooth surfaces match on the rest alone).
-// x and y are the signatures the correlation matched, with the colours of the pictures they were made from.
+//   correlates closely as well (two pictures that are nothing but smooth surfaces match only when their
+//   shading is the same throughout, and never stand for each other).
 //
 // How closely the detail must agree: enough to call two files a match worth showing, or so closely that one
 // file may stand for the other when auto-check marks it to go (distinct screenshots of one program, or two
 // shots of one scene, agree in all but their finest detail).
 enum class TConfirmation { Match, SamePicture };
-bool ConfirmsMatch(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
-                   const TPictureColour& yColour, TConfirmation level = TConfirmation::Match);
 
 // The part of the confirmation that turning or mirroring a picture leaves alone: its contrast and colour.
 bool LooksAgree(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
@@ -44,5 +42,7 @@ struct TConfirmSide
     double DetailEnergy;
     bool Smooth; // nothing but a smooth surface: no detail to compare
 };
+
+// x and y: the signatures the correlation matched, with the colours of the pictures they were made from.
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level = TConfirmation::Match);
 

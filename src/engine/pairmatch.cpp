@@ -33,12 +33,6 @@ TPairMatch::TPairMatch(const TCompareOptions& options) : threshold(options.Thres
     addPair(options.AutoCrop, vtAutoCrop);
 }
 
-bool TPairMatch::Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const
-{
-    const TSignature* x = a.SignatureOf(slotA);
-    return !confirm || (x && Confirms(a, slotA, TConfirmSide(*x, a.ColourOfSlot(slotA)), b, slotB));
-}
-
 bool TPairMatch::Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide, const TDImage& b, int slotB) const
 {
     if (!confirm)
@@ -55,19 +49,9 @@ bool TPairMatch::Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide
     return heldA.Correlate(heldB) >= FramedLeastCorrelation;
 }
 
-bool TPairMatch::Matches(const TDImage& a, const TDImage& b) const
-{
-    return Matches(TPictureViews(a), TPictureViews(b));
-}
-
 bool TPairMatch::Matches(const TPictureViews& a, const TPictureViews& b) const
 {
     return Alike(a, b, TConfirmation::Match);
-}
-
-bool TPairMatch::SamePicture(const TDImage& a, const TDImage& b) const
-{
-    return SamePicture(TPictureViews(a), TPictureViews(b));
 }
 
 bool TPairMatch::SamePicture(const TPictureViews& a, const TPictureViews& b) const

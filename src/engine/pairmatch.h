@@ -27,19 +27,15 @@ public:
     float Threshold() const { return threshold; }
     bool Confirming() const { return confirm; }
 
-    // Whether a try whose correlation reached the threshold is confirmed (always, with confirmation off).
-    bool Confirms(const TDImage& a, int slotA, const TDImage& b, int slotB) const;
-    // The same with a's side of the confirmation made before (a comparer meets many b for one a).
+    // Whether a try whose correlation reached the threshold is confirmed (always, with confirmation off);
+    // aSide is a's side of the confirmation in slotA, made once (a comparer meets many b for one a).
     bool Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide, const TDImage& b, int slotB) const;
-    // Whether the two images show the same picture: b's picture, or b's with its border cut away, turned or
-    // mirrored in any of the eight ways, reaches the threshold against a's (or a's cut) and is confirmed.
-    // Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and mirrored,
-    // though no switched-on try compares those two.
-    bool Matches(const TDImage& a, const TDImage& b) const;
-    // The same with views made before: a's upright against every view of b.
+    // Whether the two images show the same picture: a's upright picture, or a's with its border cut away,
+    // reaches the threshold against b's (or b's cut) turned or mirrored in any of the eight ways, and is
+    // confirmed. Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and
+    // mirrored, though no switched-on try compares those two.
     bool Matches(const TPictureViews& a, const TPictureViews& b) const;
     // The same, always confirmed and so closely that b may go while a stays (what auto-check relies on).
-    bool SamePicture(const TDImage& a, const TDImage& b) const;
     bool SamePicture(const TPictureViews& a, const TPictureViews& b) const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gridsymmetry.h"
 #include "engine/matchconfirmation.h"
 #include "engine/signature.h"
 
@@ -35,5 +36,5 @@ public:
 private:
     const TDImage& image;
     std::vector<int> slots;
-    mutable std::vector<std::array<std::unique_ptr<TView>, 8>> views;
+    mutable std::vector<std::array<std::unique_ptr<TView>, GridSymmetries>> views;
 };
