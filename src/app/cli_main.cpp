@@ -88,6 +88,11 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
         return ExitBadUsage;
     }
+    TKeepBestList keepList;
+    if (command.AutoCheckRule == acKeepBest && !command.ResolveKeepList(keepList, error)) {
+        PrintError(error);
+        return ExitBadUsage;
+    }
     TDFinder finder;
     for (const QString& folder : command.Folders) {
         const QFileInfo info(folder);
@@ -142,7 +147,7 @@ int main(int argc, char** argv)
         PrintError(failure);
     // Marked before the project is saved, so that the project keeps the marks too.
     if (command.AutoCheckRule && !ScanState().Aborted.load())
-        TAutoCheck(*command.AutoCheckRule, settings, finder).MarkGroups();
+        TAutoCheck(*command.AutoCheckRule, settings, finder, keepList).MarkGroups();
     int exitCode = ExitDone;
     if (command.Action && !ScanState().Aborted.load()) {
         QByteArray report;

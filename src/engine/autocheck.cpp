@@ -4,6 +4,7 @@
 #include "engine/dfinder.h"
 #include "engine/dgroup.h"
 #include "engine/dimage.h"
+#include "engine/keepbest.h"
 #include "store/settings.h"
 
 #include <QDate>
@@ -212,10 +213,14 @@ bool SameDimensions(const TImages& images)
 
 } // namespace
 
-TAutoCheck::TAutoCheck(int rule, const TSettings& settings, const TDFinder& finder)
+TAutoCheck::TAutoCheck(int rule, const TSettings& settings, const TDFinder& finder, TKeepBestList keepList)
     : rule(rule), settings(settings), finder(finder)
 {
+    if (rule == acKeepBest)
+        keepBest = std::make_unique<TKeepBest>(keepList);
 }
+
+TAutoCheck::~TAutoCheck() = default;
 
 const QStringList& TAutoCheck::RuleTexts()
 {
@@ -232,6 +237,7 @@ const QStringList& TAutoCheck::RuleTexts()
         QStringLiteral("Shorter file names"),
         QStringLiteral("Shorter paths"),
         QStringLiteral("Longer paths"),
+        QStringLiteral("Keep the best copy"),
     };
     return texts;
 }
@@ -243,6 +249,8 @@ int TAutoCheck::RuleFromText(const QString& text)
     const int number = trimmed.toInt(&isNumber);
     if (isNumber)
         return number >= 0 && number < RuleTexts().size() ? number : -1;
+    if (trimmed.compare(QLatin1String("best"), Qt::CaseInsensitive) == 0)
+        return acKeepBest;
     for (int i = 0; i < RuleTexts().size(); ++i)
         if (RuleTexts()[i].compare(trimmed, Qt::CaseInsensitive) == 0)
             return i;
@@ -270,9 +278,11 @@ bool TAutoCheck::AllFoldersExcluded(const TDFinder& finder)
            });
 }
 
-void TAutoCheck::MarkGroup(const TDGroup& group) const
+void TAutoCheck::MarkGroup(TDGroup& group) const
 {
     const TImages& images = group.Members;
+    group.KeepReason.clear();
+    group.KeepDecidedBy.clear();
     if (images.empty())
         return;
     int exempt = 0;
@@ -323,10 +333,28 @@ void TAutoCheck::MarkGroup(const TDGroup& group) const
     case acLongerPaths:
         GenericPass(images, exempt, PathKey, false, 32767);
         break;
+    case acKeepBest:
+        KeepBestPass(group);
+        break;
     default:
         break;
     }
     KeepUnmatched(group);
+}
+
+// Every file but the best is checked, the exempt ones aside; nothing when the guard holds the group back.
+void TAutoCheck::KeepBestPass(TDGroup& group) const
+{
+    const TKeepBest::TChoice choice = keepBest->Choose(group);
+    group.KeepReason = choice.Text();
+    if (choice.Decided && !choice.Steps.empty())
+        group.KeepDecidedBy = TKeepBestList::Name(choice.Steps.back().Criterion);
+    if (!choice.Kept)
+        return;
+    for (TDImage* image : group.Members) {
+        if (image != choice.Kept && !IsExempt(*image))
+            Check(*image);
+    }
 }
 
 // A file the rule keeps can take the place of a checked one only when it shows the same picture: whatever
@@ -369,6 +397,14 @@ int TAutoCheck::CheckedWithoutMatch(const TDFinder& finder)
 
 void TAutoCheck::MarkGroups() const
 {
+    if (keepBest) {
+        std::vector<const TDImage*> images;
+        for (const auto& group : finder.Groups) {
+            if (group->Count() > 1)
+                images.insert(images.end(), group->Members.begin(), group->Members.end());
+        }
+        keepBest->Read(images);
+    }
     for (const auto& group : finder.Groups)
         MarkGroup(*group);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/keepbestlist.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TKeepBest;
 class TSettings;
 
 // The auto-check rules, by their place in the rule list.
@@ -22,6 +27,7 @@ enum TAutoCheckRule : int {
     acShorterNames = 9,
     acShorterPaths = 10,
     acLongerPaths = 11,
+    acKeepBest = 12,
 };
 
 // Marks in every duplicate group the images a file action is to act on (check state 1), by one rule,
@@ -31,11 +37,14 @@ enum TAutoCheckRule : int {
 class TAutoCheck
 {
 public:
-    TAutoCheck(int rule, const TSettings& settings, const TDFinder& finder);
+    // keepList is what "Keep the best copy" keeps by; the other rules ignore it.
+    TAutoCheck(int rule, const TSettings& settings, const TDFinder& finder, TKeepBestList keepList = {});
+    ~TAutoCheck();
 
     // The rule list's item texts, by rule.
     static const QStringList& RuleTexts();
-    // The rule a text names: its number ("0" to "11") or its item text (ignoring case); -1 for none.
+    // The rule a text names: its number ("0" to "12"), its item text (ignoring case) or "best" for "Keep the
+    // best copy"; -1 for none.
     static int RuleFromText(const QString& text);
     // Whether a rule can be used when the scan compared file contents only.
     static bool AllowedForIdenticalFiles(int rule);
@@ -45,8 +54,8 @@ public:
     // through a listed folder that contains it.
     static bool AllFoldersExcluded(const TDFinder& finder);
 
-    // Clears and recomputes the marks of one group.
-    void MarkGroup(const TDGroup& group) const;
+    // Clears and recomputes the marks of one group, and its keep reason.
+    void MarkGroup(TDGroup& group) const;
     // Marks every non-empty group of the finder.
     void MarkGroups() const;
 
@@ -58,8 +67,10 @@ public:
 
 private:
     static void KeepUnmatched(const TDGroup& group);
+    void KeepBestPass(TDGroup& group) const;
 
     int rule;
+    std::unique_ptr<TKeepBest> keepBest; // with the rule "Keep the best copy"
     const TSettings& settings;
     const TDFinder& finder;
 };

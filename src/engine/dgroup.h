@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,4 +26,9 @@ public:
     bool MatchesKnown = false;
     std::vector<std::pair<const TDImage*, const TDImage*>> Matches;
     bool Match(const TDImage* a, const TDImage* b) const;
+
+    // Why "Keep the best copy" kept the file it kept ("kept: no border; others: border 5 %", a line per
+    // criterion that set files aside) and the name of the deciding criterion; empty after the other rules.
+    QString KeepReason;
+    QString KeepDecidedBy;
 };

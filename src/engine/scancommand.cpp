@@ -3,6 +3,7 @@
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
+#include "store/keeppresets.h"
 #include "store/settings.h"
 #include "store/storage.h"
 
@@ -146,12 +147,21 @@ QString TScanCommand::Usage()
         "                         smaller file sizes if dimensions are equal\", 4 \"Smaller file sizes\n"
         "                         regardless of dimensions\", 5 \"Larger file sizes regardless of dimensions\",\n"
         "                         6 \"Older dates\", 7 \"Newer dates\", 8 \"Longer file names\",\n"
-        "                         9 \"Shorter file names\", 10 \"Shorter paths\", 11 \"Longer paths\";\n"
+        "                         9 \"Shorter file names\", 10 \"Shorter paths\", 11 \"Longer paths\",\n"
+        "                         12 or best \"Keep the best copy\" (see --keep);\n"
         "                         your exclusion settings protect files as in the program, and a file\n"
         "                         that no unchecked file of its group matches stays unchecked. Text output\n"
         "                         then starts each line with [x] (checked) or [ ]; JSON has checkState\n"
         "                         and keptUnmatched.\n"
         "                         Rules 4 and 5 do not go with --method identical\n"
+        "  --keep PRESET|LIST     --auto-check best: keep by a preset (\"Originals first\", \"Smallest\n"
+        "                         files\", \"Largest pictures\" or one saved in the program) or by a list\n"
+        "                         of criteria, the first that tells the files apart deciding:\n"
+        "                         no-border, orientation, camera-format, quality, exif, pixels, format,\n"
+        "                         name, folder, date-taken, file-date, bytes-per-pixel, size; \":asc\" or\n"
+        "                         \":desc\" after pixels, dates, bytes-per-pixel and size (\"size:asc\"\n"
+        "                         keeps the smallest file). Default: the preset the program uses.\n"
+        "                         JSON gives each group's \"keep\": the deciding criterion and why\n"
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups and the files that failed as JSON\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
@@ -269,6 +279,13 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
                 return false;
             }
             command.AutoCheckRule = rule;
+        } else if (argument == QLatin1String("--keep")) {
+            if (!value(command.KeepList))
+                return false;
+            if (command.KeepList.trimmed().isEmpty()) {
+                error = QStringLiteral("--keep needs a preset or a criteria list");
+                return false;
+            }
         } else if (argument == QLatin1String("--save-project")) {
             if (!value(command.SaveProject))
                 return false;
@@ -281,6 +298,10 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
     }
     if (command.Folders.isEmpty() && command.CatalogFile.isEmpty() && !command.Help) {
         error = QStringLiteral("no folder to scan");
+        return false;
+    }
+    if (!command.KeepList.isEmpty() && command.AutoCheckRule != acKeepBest) {
+        error = QStringLiteral("--keep belongs to --auto-check best");
         return false;
     }
     error = CheckActionOptions(command);
@@ -304,6 +325,17 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.FlipVertical = FlipVertical.value_or(settings.FlipVertical);
     settings.AutoCrop = AutoCrop.value_or(settings.AutoCrop);
     settings.ConfirmMatches = Confirm.value_or(settings.ConfirmMatches);
+}
+
+bool TScanCommand::ResolveKeepList(TKeepBestList& list, QString& error) const
+{
+    TKeepPresets presets;
+    presets.Load();
+    if (KeepList.isEmpty()) {
+        list = presets.CurrentList();
+        return true;
+    }
+    return presets.Resolve(KeepList, list, error);
 }
 
 bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,
@@ -345,8 +377,12 @@ QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, co
                                        {QStringLiteral("keptUnmatched"), member->KeptUnmatched},
                                        {QStringLiteral("series"), member->InSeries}});
         }
-        groups.append(QJsonObject{{QStringLiteral("number"), group->GroupNumber},
-                                  {QStringLiteral("members"), members}});
+        QJsonObject entry{{QStringLiteral("number"), group->GroupNumber}, {QStringLiteral("members"), members}};
+        if (!group->KeepReason.isEmpty())
+            entry.insert(QStringLiteral("keep"),
+                         QJsonObject{{QStringLiteral("decidedBy"), group->KeepDecidedBy},
+                                     {QStringLiteral("reason"), group->KeepReason}});
+        groups.append(entry);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("groups"), groups},
                                      {QStringLiteral("corrupt"), QJsonArray::fromStringList(corrupt)},

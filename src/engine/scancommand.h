@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fileactions.h"
+#include "engine/keepbestlist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,7 @@ struct TScanCommand
     QString SaveProject;  // write the results as a project file too
     QString CatalogFile;  // scan the files of this photo catalog (besides any folders)
     std::optional<int> AutoCheckRule; // mark the groups by this auto-check rule after the scan
+    QString KeepList; // "Keep the best copy": a preset's name or a criteria list; empty for the current preset
     bool Json = false;
     bool Help = false;
 
@@ -48,6 +50,9 @@ struct TScanCommand
 
     // Writes the overrides into settings (which are never saved by the command).
     void ApplyTo(TSettings& settings) const;
+    // What "Keep the best copy" keeps by: --keep, else the preset the program uses. False with a message
+    // when --keep names neither a preset nor a criteria list.
+    bool ResolveKeepList(TKeepBestList& list, QString& error) const;
 };
 
 // Runs the command's file action on the checked images with the settings' folder structure, empty-folder and
@@ -58,8 +63,8 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
                           const std::atomic<bool>* stop = nullptr);
 
 // The groups and the files that failed as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,
-// similarity,checkState}]}],"corrupt":[paths that did not decode],"unreadable":[paths that could not be
-// read]}.
+// similarity,checkState}],"keep":{decidedBy,reason} after "Keep the best copy"}],"corrupt":[paths that did
+// not decode],"unreadable":[paths that could not be read]}.
 QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable);
 
 // A few lines for the terminal on the files that failed, empty when none did: each list's count and its

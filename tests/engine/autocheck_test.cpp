@@ -162,7 +162,7 @@ TEST_F(AutoCheckTest, MarksByRuleAndExemptions)
          {0, 0}},
     };
     for (const TCase& c : cases) {
-        const TDGroup group = MakeGroup(c.Images);
+        TDGroup group = MakeGroup(c.Images);
         TAutoCheck(c.Rule, *settings, finder).MarkGroup(group);
         EXPECT_EQ(States(group), c.Expected) << c.Name;
         for (const TDImage* image : group.Members) {
@@ -191,7 +191,10 @@ TEST(AutoCheckRules, RuleFromNumberOrText)
     EXPECT_EQ(TAutoCheck::RuleFromText(u"older DATES"_s), acOlderDates);
     EXPECT_EQ(TAutoCheck::RuleFromText(u"Smaller dimensions or smaller file sizes if dimensions are equal"_s),
               acSmallerDimensionsOrSizes);
-    EXPECT_EQ(TAutoCheck::RuleFromText(u"12"_s), -1);
+    EXPECT_EQ(TAutoCheck::RuleFromText(u"12"_s), acKeepBest);
+    EXPECT_EQ(TAutoCheck::RuleFromText(u"best"_s), acKeepBest);
+    EXPECT_EQ(TAutoCheck::RuleFromText(u"keep the best copy"_s), acKeepBest);
+    EXPECT_EQ(TAutoCheck::RuleFromText(u"13"_s), -1);
     EXPECT_EQ(TAutoCheck::RuleFromText(u"-1"_s), -1);
     EXPECT_EQ(TAutoCheck::RuleFromText(u"newest"_s), -1);
 }

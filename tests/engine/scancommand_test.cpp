@@ -31,7 +31,10 @@ TEST(ScanCommand, BadUsage)
                   "--cache \"../escaped\" is not a cache name: Cache name cannot contain any of the following "
                   "characters: / \\ : * ? \" < > |"},
                  {{"--cache", "..", "/p"}, "--cache \"..\" is not a cache name: Cache name cannot contain \"..\"."},
-                 {{"--auto-check", "12", "/p"}, "unknown auto-check rule: 12"},
+                 {{"--auto-check", "13", "/p"}, "unknown auto-check rule: 13"},
+                 {{"--keep", "size", "/p"}, "--keep belongs to --auto-check best"},
+                 {{"--auto-check", "3", "--keep", "size", "/p"}, "--keep belongs to --auto-check best"},
+                 {{"--auto-check", "best", "--keep", " ", "/p"}, "--keep needs a preset or a criteria list"},
                  {{"--auto-check", "newest", "/p"}, "unknown auto-check rule: newest"},
                  {{"/p", "--auto-check"}, "--auto-check needs a value"},
                  {{"--frobnicate", "/p"}, "unknown option: --frobnicate"}};

@@ -516,7 +516,7 @@ private Q_SLOTS:
 
         // "Longer file names" keeps first.png.
         auto* rules = Child<QComboBox>(form, "AutoCheckCombo");
-        QCOMPARE(rules->count(), 12);
+        QCOMPARE(rules->count(), 13);
         rules->setCurrentIndex(8);
         QCOMPARE(form.Settings().AutoCheckType, 8);
         QCOMPARE(rules->toolTip(), QStringLiteral("Longer file names"));

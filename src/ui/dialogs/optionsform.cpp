@@ -3,6 +3,7 @@
 #include "base/pathutils.h"
 #include "store/settings.h"
 #include "ui/dialogs/dialogcontrols.h"
+#include "ui/dialogs/keepbestform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/main/cachelist.h"
 
@@ -256,6 +257,11 @@ QWidget* TOptionsForm::CreateGeneralPage()
     advancedLayout->addSpacing(8);
     advancedLayout->addWidget(precisionLabel);
     advancedLayout->addWidget(PrecisionLevel);
+    advancedLayout->addSpacing(8);
+    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), QStringLiteral("Keep the best copy..."));
+    keepBestButton->setAutoDefault(false);
+    connect(keepBestButton, &QPushButton::clicked, this, [this]() { TKeepBestForm::EditSaved(this); });
+    advancedLayout->addWidget(keepBestButton);
     advancedLayout->addStretch(1);
 
     pageLayout->addWidget(program, 1);

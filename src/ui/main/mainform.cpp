@@ -10,6 +10,7 @@
 #include "engine/exiftags.h"
 #include "engine/scanstate.h"
 #include "engine/startup.h"
+#include "store/keeppresets.h"
 #include "store/project.h"
 #include "base/textutils.h"
 #include "ui/dialogs/aboutform.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/filterform.h"
+#include "ui/dialogs/keepbestform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
 #include "ui/dialogs/optionsform.h"
@@ -792,7 +794,7 @@ void TMainForm::CompareMethodChange(int index)
         control->setEnabled(threshold && idle);
     }
     if (index == IdenticalFilesMethod) {
-        static const int identicalRules[] = {0, 6, 7, 8, 9};
+        static const int identicalRules[] = {0, 6, 7, 8, 9, acKeepBest};
         if (std::find(std::begin(identicalRules), std::end(identicalRules), settings.AutoCheckType) ==
             std::end(identicalRules)) {
             settings.AutoCheckType = acOlderDates;
@@ -1282,7 +1284,9 @@ void TMainForm::DoAutoSelect2(TCheckSender sender)
                       this);
             return;
         }
-        TAutoCheck(settings.AutoCheckType, settings, finder).MarkGroups();
+        TKeepPresets presets;
+        presets.Load();
+        TAutoCheck(settings.AutoCheckType, settings, finder, presets.CurrentList()).MarkGroups();
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const TDImage* current = resultsModel->ImageAt(dupGrid->currentIndex().row());
@@ -1309,6 +1313,12 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     // As wide as its longest rule: the box goes below the file actions rather than cut the rule short.
     autoCheckCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(autoCheckCombo);
+    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), QStringLiteral("Criteria..."));
+    keepBestButton->setToolTip(QStringLiteral("What \"Keep the best copy\" keeps, in order"));
+    connect(keepBestButton, &QPushButton::clicked, this, [this]() { TKeepBestForm::EditSaved(this); });
+    auto* ruleRow = new QHBoxLayout;
+    ruleRow->addWidget(autoCheckCombo);
+    ruleRow->addWidget(keepBestButton);
     autoCheckButton = new QPushButton(QStringLiteral("Autocheck"), box);
     autoCheckButton->setObjectName(QStringLiteral("AutoCheckButton"));
     connect(autoCheckButton, &QPushButton::clicked, this, [this]() { DoAutoSelect2(TCheckSender::Button); });
@@ -1329,7 +1339,7 @@ QWidget* TMainForm::CreateAutoCheckPanel()
     buttons->addStretch(1);
     buttons->addWidget(autoAdvanced);
     layout->addWidget(label);
-    layout->addWidget(autoCheckCombo);
+    layout->addLayout(ruleRow);
     layout->addLayout(buttons);
     layout->addStretch(1);
     pageLayout->addLayout(new THalvesLayout(box, CreateFileActionBox()));

@@ -1,6 +1,7 @@
 #include "ui/main/resultsmodel.h"
 
 #include "engine/dfinder.h"
+#include "engine/dgroup.h"
 #include "engine/dimage.h"
 
 TResultsModel::TResultsModel(QObject* parent) : QAbstractTableModel(parent)
@@ -135,6 +136,8 @@ QString TResultsModel::RowHint(const TDImage& image)
     if (image.KeptUnmatched)
         lines << QStringLiteral("Auto-check left this file unchecked: no file of its group that stays unchecked "
                                 "shows the same picture");
+    if (const TDGroup* group = image.Group.load(); group && !group->KeepReason.isEmpty())
+        lines << group->KeepReason;
     return lines.join(QLatin1Char('\n'));
 }
 
