@@ -1,4 +1,4 @@
-#include "engine/dotproduct.h"
+#include "model/dotproduct.h"
 
 #include <immintrin.h>
 
