@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/keepbestlist.h"
+#include "store/keepbestlist.h"
 
 #include <QString>
 #include <QStringList>

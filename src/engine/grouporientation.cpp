@@ -1,6 +1,6 @@
 #include "engine/grouporientation.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/gridsymmetry.h"
 #include "engine/pictureviews.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/filetime.h"
 #include "base/parallelfor.h"
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 #include "engine/exiftags.h"
 #include "engine/grouporientation.h"
 #include "imaging/imageformat.h"
@@ -76,9 +76,11 @@ struct TGroupView
     bool HasCameraFormat;
 };
 
+// Any border all round counts here, even one too narrow to be compared as a frame: of two copies, the one
+// without it is the original.
 TKey BorderKey(const TDImage& image)
 {
-    const int share = image.IsFramed() ? image.FrameShare : 0;
+    const int share = image.SignatureOf(vtAutoCrop) ? image.FrameShare : 0;
     return {-double(share), share ? QStringLiteral("border %1 %").arg(share) : QStringLiteral("no border")};
 }
 

@@ -1,7 +1,7 @@
 #include "store/keeppresets.h"
 
 #include "base/registry.h"
-#include "engine/startup.h"
+#include "store/registryroot.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TKeepPresets::TKeepPresets() : presets(Shipped()), current(OriginalsFirst)
 
 QString TKeepPresets::Key()
 {
-    return Startup::RegistryRoot + QStringLiteral("KeepBest");
+    return RegistryRoot + QStringLiteral("KeepBest");
 }
 
 std::map<QString, TKeepBestList> TKeepPresets::Shipped()

@@ -1,7 +1,9 @@
 #include "base/errorbox.h"
 #include "base/registry.h"
+#include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "engine/startup.h"
+#include "store/keeppresets.h"
 #include "store/project.h"
 #include "store/settings.h"
 #include "store/storage.h"
@@ -44,6 +46,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -578,6 +581,46 @@ private Q_SLOTS:
         QCOMPARE(rules->currentIndex(), 8);
         QCOMPARE(form.Settings().AutoCheckType, 8);
         Child<QComboBox>(form, "CompareMethod")->setCurrentIndex(0);
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
+    }
+
+    // The rule keeps by the preset saved last, and every row of the group says what decided it.
+    void keepTheBestCopyChecksByTheSavedPreset()
+    {
+        TKeepPresets presets;
+        presets.Load();
+        TKeepBestList notSecond;
+        QString error;
+        QVERIFY(notSecond.ParseSteps(QStringLiteral("name"), error));
+        notSecond.NamePatterns = {QStringLiteral("second")};
+        presets.Put(QStringLiteral("Not second"), notSecond);
+        presets.SetCurrent(QStringLiteral("Not second"));
+        presets.Save();
+        const QString fileName = Sandbox("keepbest.pelrx");
+        SaveCopiesProject(fileName, 0);
+        TMainForm form;
+        form.SetStartProject(fileName);
+        form.show();
+        QTRY_COMPARE(RowNames(form).size(), 2);
+        QVERIFY(Child<QPushButton>(form, "KeepBestButton")->isVisible());
+        auto* rules = Child<QComboBox>(form, "AutoCheckCombo");
+        rules->setCurrentIndex(acKeepBest);
+        QCOMPARE(rules->toolTip(), QStringLiteral("Keep the best copy"));
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        QList<int> states;
+        for (const auto& image : form.Finder().Images)
+            states << (image->FileName == QStringLiteral("second.png") ? 10 : 0) + image->CheckState;
+        std::sort(states.begin(), states.end());
+        QCOMPARE(states, QList<int>({0, 11}));
+        const QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(model->index(row, 1).data(Qt::ToolTipRole).toString().contains(
+                QStringLiteral("kept: name without copy marks; others: name with \"second\"")));
+        rules->setCurrentIndex(acSmallerDimensionsOrSizes);
+        presets.Remove(QStringLiteral("Not second"));
+        presets.Save();
+        TModalAnswers answers;
         answers.Button(QMessageBox::Discard);
         QVERIFY(form.close());
     }

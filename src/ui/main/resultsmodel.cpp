@@ -1,8 +1,8 @@
 #include "ui/main/resultsmodel.h"
 
 #include "engine/dfinder.h"
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 
 TResultsModel::TResultsModel(QObject* parent) : QAbstractTableModel(parent)
 {

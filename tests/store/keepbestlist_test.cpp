@@ -1,4 +1,4 @@
-#include "engine/keepbestlist.h"
+#include "store/keepbestlist.h"
 
 #include <gtest/gtest.h>
 
