@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/fileid.h"
-#include "engine/picturecolour.h"
-#include "engine/quickhash.h"
+#include "model/picturecolour.h"
+#include "model/quickhash.h"
 
 #include <QString>
 
