@@ -14,6 +14,12 @@ QString ApplicationTitle();
 // The path beside the program is returned when neither exists.
 QString HelpLocation(const QString& programFolder);
 
+// Whether the first argument is "--version" (followed by "--verbose" for the libraries too) or "--help" ("-h"):
+// pelorix then prints InformationText instead of opening a window or running a batch.
+bool AsksForInformation(const QStringList& arguments);
+// Empty for any other command line. The libraries' versions need a QCoreApplication.
+QString InformationText(const QStringList& arguments);
+
 // Two or more arguments after the program name take the batch road.
 bool TakesBatchRoad(const QStringList& arguments);
 
