@@ -7,7 +7,8 @@
 namespace {
 
 constexpr uint8_t Unchecked = 0;
-constexpr uint8_t Checked = 1;
+// What a check box set by hand gives.
+constexpr uint8_t Checked = 2;
 
 void SetMark(TDImage& image, uint8_t state, std::vector<TDImage*>& changed)
 {

@@ -53,7 +53,7 @@ TEST_F(ComparePairsTest, GoesThroughEachGroupsFirstFileAgainstItsOtherMembers)
     EXPECT_EQ(pairs.Right(), At(5));
 }
 
-// Keep left marks the right one for deletion and clears the left one; keep both clears both.
+// Keep left checks the right one (marks it for deletion) as a check box clicked by hand does and clears the left one; keep both clears both.
 TEST_F(ComparePairsTest, DecisionsSetTheCheckMarks)
 {
     struct TCase
@@ -61,13 +61,13 @@ TEST_F(ComparePairsTest, DecisionsSetTheCheckMarks)
         TDecision decision;
         uint8_t left, right;
     };
-    for (const TCase& c : {TCase{TDecision::KeepLeft, 0, 1}, TCase{TDecision::KeepRight, 1, 0},
+    for (const TCase& c : {TCase{TDecision::KeepLeft, 0, 2}, TCase{TDecision::KeepRight, 2, 0},
                            TCase{TDecision::KeepBoth, 0, 0}}) {
-        At(0)->CheckState = 1;
+        At(0)->CheckState = 2;
         At(1)->CheckState = 0;
         const auto changed = TComparePairs::Apply(c.decision, *At(0), *At(1));
         EXPECT_EQ(At(0)->CheckState, c.left);
         EXPECT_EQ(At(1)->CheckState, c.right);
-        EXPECT_EQ(int(changed.size()), int(c.left != 1) + int(c.right != 0));
+        EXPECT_EQ(int(changed.size()), int(c.left != 2) + int(c.right != 0));
     }
 }

@@ -30,6 +30,7 @@
 #include "ui/dialogs/shutform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/bottompagecontrol.h"
+#include "ui/main/comparelauncher.h"
 #include "ui/main/cachelist.h"
 #include "ui/main/checkboxdelegate.h"
 #include "ui/main/checkcommands.h"
@@ -1442,7 +1443,8 @@ void TMainForm::ShowResultsPopup(const QPoint& position)
     if (SelectedResultRows().empty())
         return;
     QMenu menu(this);
-    menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->RenameAction(),
+    menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->CompareAction(),
+                     resultsPopup->RenameAction(),
                      resultsPopup->RemoveAction(), resultsPopup->RemoveGroupAction(), actionDeleteFromDisk});
     menu.setDefaultAction(resultsPopup->OpenAction());
     menu.addAction(resultsPopup->LocateAction());
@@ -1975,6 +1977,8 @@ QWidget* TMainForm::CreateReviewPanels()
     // minimum, more when their boxes need it).
     dupGrid->setMinimumHeight(150);
     connect(bottomPageControl, &TBottomPageControl::OpenPreview, this, &TMainForm::ShowPreviewWindow);
+    connect(resultsPopup, &TResultsPopup::CompareRequested, new TCompareLauncher(*gridRows, this),
+            &TCompareLauncher::Open);
     // The preview window asks its own question before it removes or deletes the selected rows.
     gridRows->OnRemoveSelectedRows = [this](bool deleteFromDisk) {
         if (deleteFromDisk)
