@@ -98,3 +98,13 @@ std::vector<TCompareFacts::TRow> TCompareFacts::Rows(const TImageFacts& left, co
     AddOneSidedFields(left, right, rows);
     return rows;
 }
+
+std::vector<TCompareFacts::TRow> TCompareFacts::Brief(const TImageFacts& facts, const TImageFacts& other)
+{
+    std::vector<TRow> rows = Rows(facts, other);
+    rows.resize(3);
+    if (other.Path.isEmpty() || other.Path == facts.Path)
+        for (TRow& row : rows)
+            row.Mark = TMark::Same;
+    return rows;
+}

@@ -25,6 +25,10 @@ public:
     // camera, then each EXIF field that one of the two has and the other lacks.
     static std::vector<TRow> Rows(const TImageFacts& left, const TImageFacts& right);
 
+    // The dimensions, file size and format of one file, marked against another's (LeftBetter: this file's
+    // value is the better one); unmarked while the other is unknown.
+    static std::vector<TRow> Brief(const TImageFacts& facts, const TImageFacts& other);
+
     // Higher is better; unknown (negative) values are never better.
     static TMark HigherIsBetter(double left, double right);
 };
