@@ -52,6 +52,15 @@ TEST(CompareFactsTest, MarksTheBetterValueOfEachRow)
     EXPECT_EQ(rows["Dimensions"].Mark, TMark::Same);
     EXPECT_EQ(rows["Bits per Pixel"].Mark, TMark::RightBetter);
 
+    // The preview panes' brief facts: dimensions, size and format, marked only while the other is known.
+    const auto brief = TCompareFacts::Brief(small, big);
+    ASSERT_EQ(brief.size(), 3u);
+    EXPECT_EQ(brief[0].Left, QStringLiteral("160x120"));
+    EXPECT_EQ(brief[0].Mark, TMark::RightBetter);
+    EXPECT_EQ(brief[2].Name, QStringLiteral("Format"));
+    for (const auto& row : TCompareFacts::Brief(small, TImageFacts()))
+        EXPECT_EQ(row.Mark, TMark::Same) << row.Name.toStdString();
+
     // Lossless beats lossy whatever the quality.
     rows = RowsByName(big, FactsOf("nearduplicates/src1_copy.png"));
     EXPECT_EQ(rows["Compression"].Mark, TMark::RightBetter);

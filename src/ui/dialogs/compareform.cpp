@@ -85,17 +85,14 @@ TCompareForm::TCompareForm(TCompareHost& host, QWidget* parent, TPictureDecoder 
     factsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     factsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     factsView->verticalHeader()->hide();
-    factsView->horizontalHeader()->setStretchLastSection(true);
-    factsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    factsView->setColumnWidth(TCompareFactsModel::NameColumn, 140);
+    factsView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    factsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    factsView->horizontalHeader()->setSectionResizeMode(TCompareFactsModel::NameColumn, QHeaderView::ResizeToContents);
     body->addWidget(factsView);
     body->setStretchFactor(0, 4);
     body->setStretchFactor(1, 1);
     layout->addWidget(body, 1);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("CompareStatus"));
-    statusLabel->setAccessibleName(QStringLiteral("Status"));
-    layout->addWidget(statusLabel);
+    layout->addWidget(CreateDecisionBar());
     // The window sees every key before its controls: letters are its commands.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -161,6 +158,21 @@ QWidget* TCompareForm::CreateToolBar()
     asStoredButton->setCheckable(true);
     connect(asStoredButton, &QToolButton::clicked, this, [this](bool on) { SetAligned(!on); });
     layout->addStretch(1);
+    return bar;
+}
+
+// The decisions and the way on, below the facts, with the line that says how the pair was lined up.
+QWidget* TCompareForm::CreateDecisionBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("CompareDecisionBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    statusLabel = new QLabel(bar);
+    statusLabel->setObjectName(QStringLiteral("CompareStatus"));
+    statusLabel->setAccessibleName(QStringLiteral("Status"));
+    layout->addWidget(statusLabel, 1);
     AddButton(bar, "KeepLeftButton", QStringLiteral("Keep Left"), QStringLiteral("L"), &TCompareForm::KeepLeft);
     AddButton(bar, "KeepRightButton", QStringLiteral("Keep Right"), QStringLiteral("R"), &TCompareForm::KeepRight);
     AddButton(bar, "KeepBothButton", QStringLiteral("Keep Both"), QStringLiteral("B"), &TCompareForm::KeepBoth);
@@ -223,6 +235,12 @@ void TCompareForm::ShowAfterNavigation(bool moved)
     }
     for (size_t side = 0; side < 2; ++side) {
         TDImage* image = side == 0 ? pairs->Left() : pairs->Right();
+        // A file that stays on its side (a group's first against its next member) keeps its picture.
+        if (image && sides[side].Image == image && sides[side].Path == image->FullName())
+            continue;
+        // The next pair never waits for the decodes of the last one.
+        loaders[side]->DropPending();
+        loaders[side]->CancelRunning();
         sides[side] = TCompareSide();
         sides[side].Image = image;
         sides[side].Path = image ? image->FullName() : QString();
@@ -231,12 +249,12 @@ void TCompareForm::ShowAfterNavigation(bool moved)
         Load(int(side), false);
     }
     alignment = {};
-    differenceValid = false;
     factsModel->SetRows({});
     zoom.Fit();
     statusLabel->clear();
-    ApplyView();
-    UpdateLabels();
+    if (BothLoaded())
+        BothSidesLoaded();
+    RebuildShown();
 }
 
 QSize TCompareForm::RequestSize() const
@@ -263,14 +281,17 @@ bool TCompareForm::IsIdle() const
     return loaders[0]->IsIdle() && loaders[1]->IsIdle();
 }
 
-// By path, not by loader: a swap moves the sides while their decodes run.
+// Each side takes only its own loader's pictures of its own file: a cancelled decode of the last pair's file
+// that arrives late is nobody's.
 void TCompareForm::PictureLoaded(const TPictureRequest& request, const TDecodedPicture& picture)
 {
-    const auto match = std::find_if(sides.begin(), sides.end(),
-                                    [&request](const TCompareSide& side) { return side.Path == request.Path; });
-    if (match == sides.end() || (match->FullDecode && !request.FitSize.isEmpty()))
+    const auto from = std::find_if(loaders.begin(), loaders.end(),
+                                   [this](const auto& loader) { return loader.get() == sender(); });
+    if (from == loaders.end())
         return;
-    TCompareSide& s = *match;
+    TCompareSide& s = sides[size_t(from - loaders.begin())];
+    if (request.Path != s.Path || (s.FullDecode && !request.FitSize.isEmpty()))
+        return;
     const bool before = BothLoaded();
     if (!picture.Ok) {
         s.Loaded = true;
@@ -288,7 +309,6 @@ void TCompareForm::BothSidesLoaded()
 {
     alignment = TPairAlignment::Find(Reduced(sides[0].Stored), Reduced(sides[1].Stored));
     factsModel->SetRows(TCompareFacts::Rows(sides[0].Facts, sides[1].Facts));
-    factsView->resizeColumnToContents(TCompareFactsModel::LeftColumn);
 }
 
 void TCompareForm::RebuildShown()
@@ -434,6 +454,7 @@ void TCompareForm::Swap()
 {
     pairs->Swap();
     std::swap(sides[0], sides[1]);
+    std::swap(loaders[0], loaders[1]);
     if (BothLoaded())
         BothSidesLoaded();
     RebuildShown();

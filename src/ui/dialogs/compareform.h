@@ -80,6 +80,7 @@ private:
     QToolButton* AddButton(QWidget* bar, const char* name, const QString& caption, const QString& key,
                            void (TCompareForm::*command)());
     QWidget* CreatePanes();
+    QWidget* CreateDecisionBar();
     void Load(int side, bool full);
     void PictureLoaded(const TPictureRequest& request, const TDecodedPicture& picture);
     void BothSidesLoaded();
