@@ -172,6 +172,7 @@ QWidget* TCompareForm::CreateDecisionBar()
     statusLabel = new QLabel(bar);
     statusLabel->setObjectName(QStringLiteral("CompareStatus"));
     statusLabel->setAccessibleName(QStringLiteral("Status"));
+    statusLabel->setWordWrap(true);
     layout->addWidget(statusLabel, 1);
     AddButton(bar, "KeepLeftButton", QStringLiteral("Keep Left"), QStringLiteral("L"), &TCompareForm::KeepLeft);
     AddButton(bar, "KeepRightButton", QStringLiteral("Keep Right"), QStringLiteral("R"), &TCompareForm::KeepRight);
@@ -397,6 +398,9 @@ void TCompareForm::UpdateLabels()
         captions[side]->setText(Caption(sides[side]));
         captions[side]->setToolTip(sides[side].Path);
     }
+    // One pane for both: its caption names both, the left file first (left of the wipe line).
+    if (view != TView::SideBySide)
+        captions[0]->setText(QStringLiteral("%1   |   %2").arg(Caption(sides[0]), Caption(sides[1])));
     zoomLabel->setText(view == TView::SideBySide
                            ? QStringLiteral("%1% / %2%").arg(std::lround(zoom.Scale(0) * 100)).arg(std::lround(zoom.Scale(1) * 100))
                            : QStringLiteral("%1%").arg(std::lround(zoom.Scale(0) * 100)));
