@@ -76,6 +76,7 @@ TCompareForm::TCompareForm(TCompareHost& host, QWidget* parent, TPictureDecoder 
     layout->addWidget(CreateToolBar());
     auto* body = new QSplitter(Qt::Vertical, this);
     body->setObjectName(QStringLiteral("CompareBody"));
+    body->setAccessibleName(QStringLiteral("Pictures and facts"));
     body->addWidget(CreatePanes());
     factsModel = new TCompareFactsModel(this);
     factsView = new QTableView(body);
@@ -123,6 +124,7 @@ QWidget* TCompareForm::CreateToolBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CompareToolBar"));
+    bar->setAccessibleName(QStringLiteral("View"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -166,6 +168,7 @@ QWidget* TCompareForm::CreateDecisionBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CompareDecisionBar"));
+    bar->setAccessibleName(QStringLiteral("Decisions"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -187,6 +190,7 @@ QWidget* TCompareForm::CreatePanes()
 {
     paneSplitter = new QSplitter(Qt::Horizontal, this);
     paneSplitter->setObjectName(QStringLiteral("ComparePanes"));
+    paneSplitter->setAccessibleName(QStringLiteral("Pictures"));
     static const char* const names[] = {"Left picture", "Right picture"};
     for (size_t side = 0; side < 2; ++side) {
         auto* box = new QWidget(paneSplitter);
