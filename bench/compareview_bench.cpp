@@ -1,7 +1,7 @@
 // The compare view on 24-megapixel JPEGs: a picture decoded fitted to a 1280x800 pane and in full (the
 // decoder worker's road, as the view takes it), one frame of a pane panned at 200 %, and a pair opened in
 // the window until both pictures are on screen. Pin it to one core with taskset: the worker inherits it.
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/syncedzoom.h"
 #include "ui/dialogs/comparehost.h"
 #include "ui/dialogs/compareform.h"

@@ -1,6 +1,6 @@
 #include "engine/comparepairs.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include <algorithm>
 

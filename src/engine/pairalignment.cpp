@@ -1,6 +1,6 @@
 #include "engine/pairalignment.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/variantsignatures.h"
 #include "imaging/bitmap.h"
 #include "imaging/imageprocessor.h"

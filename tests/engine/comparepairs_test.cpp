@@ -1,5 +1,5 @@
 #include "engine/comparepairs.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "ui/dialogs/comparefactsmodel.h"
 #include "ui/dialogs/comparehost.h"
 #include "ui/dialogs/compareform.h"

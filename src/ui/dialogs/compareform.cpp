@@ -2,7 +2,7 @@
 
 #include "base/textutils.h"
 #include "engine/comparefacts.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "ui/dialogs/comparefactsmodel.h"
 #include "ui/dialogs/comparehost.h"
 #include "ui/dialogs/comparepane.h"

@@ -2,8 +2,8 @@
 
 #include "base/filemanager.h"
 #include "engine/dfinder.h"
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/renamefileform.h"
 #include "ui/main/resultsgrid.h"

@@ -1,8 +1,8 @@
 #include "ui/main/thumbnailmodel.h"
 
 #include "base/textutils.h"
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 
 #include <QColor>
 
