@@ -1,4 +1,5 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
+#include "base/textutils.h"
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
 #include "engine/autocheck.h"
@@ -249,7 +250,7 @@ int main(int argc, char** argv)
             exitCode = ExitNotSaved;
         } else if (!command.ScriptFile.isEmpty() && !command.Quiet) {
             std::fprintf(stderr, "pelorix-cli: the plan is in %s; review it, then run it with sh\n",
-                         qPrintable(command.ScriptFile));
+                         qPrintable(EscapeControlCharacters(command.ScriptFile)));
         }
     }
     if (!command.SaveProject.isEmpty()) {
