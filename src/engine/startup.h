@@ -6,9 +6,6 @@
 // The process-wide values that start-up sets before it takes the batch road or the window road.
 namespace Startup {
 
-// Key path below the user's registry root under which every persisted value lives.
-inline const QString RegistryRoot = QStringLiteral("/Software/Quarnel/Pelorix/");
-
 // "Pelorix " + version, with " (64-bit)" on a 64-bit build.
 QString ApplicationTitle(const QString& version, bool is64Bit);
 QString ApplicationTitle();
