@@ -6,10 +6,11 @@
 #include "model/dimage.h"
 #include "engine/exiftags.h"
 #include "engine/grouporientation.h"
+#include "engine/jpegquality.h"
 #include "imaging/imageformat.h"
-#include "imaging/jpegquality.h"
 #include "imaging/workerdecode.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -60,6 +61,14 @@ bool InsideAny(const QString& path, const QStringList& folders)
 QString BaseName(const TDImage& image)
 {
     return image.FileName.left(image.FileName.size() - image.Ext.size());
+}
+
+// The markers before the first scan fit here even behind a large ICC profile or embedded preview.
+QByteArray HeadOf(const QString& path)
+{
+    constexpr qint64 HeadBytes = 1 << 20;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(HeadBytes) : QByteArray();
 }
 
 QString DateText(const QDateTime& date)
@@ -231,7 +240,7 @@ TKeepBest::TFileFacts TKeepBest::ReadFacts(const TDImage& image) const
 {
     TFileFacts read;
     if (Uses(TKeepCriterion::Quality) && FormatOf(image) == TImageFormat::Jpeg)
-        read.JpegQuality = TJpegQuality::FromFile(image.FullName());
+        read.JpegQuality = std::max(0, TJpegQuality::Estimate(TJpegQuality::ReadTables(HeadOf(image.FullName()))));
     if (!Uses(TKeepCriterion::Exif) && !Uses(TKeepCriterion::DateTaken))
         return read;
     const TExifParams params = DecodeExifParams(image.FullName());

@@ -1,7 +1,5 @@
 #include "imaging/jpegexif.h"
 
-#include "imaging/jpegsegments.h"
-
 #include <cstring>
 
 namespace {
@@ -112,12 +110,30 @@ bool JpegHasEndMarker(const uint8_t* data, size_t size)
 TJpegExifInfo ScanJpegExif(const uint8_t* data, size_t size)
 {
     TJpegExifInfo info;
-    WalkJpegSegments(data, size, [&](uint8_t marker, const uint8_t* segment, size_t segmentSize, size_t offset) {
-        if (marker != 0xE1 || segmentSize <= 6 || memcmp(segment, "Exif\0\0", 6) != 0)
-            return true;
-        ReadExifBlock(segment + 6, segmentSize - 6, offset + 6, info);
-        return false;
-    });
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+        return info;
+    size_t at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF)
+            break;
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        const size_t length = (size_t(data[at + 2]) << 8) | data[at + 3];
+        if (length < 2 || at + 2 + length > size)
+            break;
+        const uint8_t* segment = data + at + 4;
+        const size_t segmentSize = length - 2;
+        if (marker == 0xE1 && segmentSize > 6 && memcmp(segment, "Exif\0\0", 6) == 0) {
+            ReadExifBlock(segment + 6, segmentSize - 6, at + 4 + 6, info);
+            break;
+        }
+        at += 2 + length;
+    }
     if (info.Orientation < 1 || info.Orientation > 8)
         info.Orientation = 1;
     return info;
