@@ -1,8 +1,10 @@
 #include "engine/startup.h"
 
+#include "base/log.h"
 #include "base/systeminfo.h"
 #include "engine/batchmode.h"
 #include "imaging/codectest.h"
+#include "imaging/decoderclient.h"
 #include "installlayout.h"
 #include "store/settings.h"
 
@@ -78,6 +80,11 @@ void InstallCodecTests()
         default: return true;
         }
     });
+}
+
+void LogDecoderMessages()
+{
+    SetWorkerMessageSink([](const QString& line) { LogLine(QStringLiteral("Decoder: ") + line); });
 }
 
 int RunBatchRoad(const QStringList& arguments)
