@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -164,6 +165,8 @@ bool TDecoderClient::Start()
     }
     Child = child;
     Socket = ends[0];
+    // Kept open: the pool reads the worker's memory after every job.
+    Statm = open(QStringLiteral("/proc/%1/statm").arg(child).toLatin1().constData(), O_RDONLY | O_CLOEXEC);
     QByteArray ready;
     if (ReceiveMessage(Socket, ready, nullptr, std::chrono::steady_clock::now() + DecoderStartLimit) == TReceived::Ok)
         return true;
@@ -182,6 +185,9 @@ void TDecoderClient::StopLocked()
     if (Socket >= 0)
         close(Socket);
     Socket = -1;
+    if (Statm >= 0)
+        close(Statm);
+    Statm = -1;
     if (Child > 0) {
         kill(Child, SIGKILL);
         while (waitpid(Child, nullptr, 0) < 0 && errno == EINTR) {
@@ -223,14 +229,15 @@ pid_t TDecoderClient::WorkerId() const
 
 int64_t TDecoderClient::WorkerResidentBytes() const
 {
-    const pid_t child = WorkerId();
-    if (child <= 0)
+    const std::lock_guard<std::mutex> guard(StateLock);
+    char text[128];
+    const ssize_t got = Statm >= 0 ? pread(Statm, text, sizeof(text) - 1, 0) : -1;
+    if (got <= 0)
         return 0;
-    QFile statm(QStringLiteral("/proc/%1/statm").arg(child));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    text[got] = 0;
+    long long size = 0;
+    long long resident = 0;
+    return std::sscanf(text, "%lld %lld", &size, &resident) == 2 ? resident * sysconf(_SC_PAGESIZE) : 0;
 }
 
 TDecoderClient::TOutcome TDecoderClient::Run(const TDecodeJob& job, int descriptor, std::chrono::milliseconds limit,

@@ -69,5 +69,6 @@ private:
     mutable std::mutex StateLock;
     pid_t Child = -1;
     int Socket = -1;
+    int Statm = -1; // the worker's /proc/PID/statm
     uint64_t Generations = 0;
 };

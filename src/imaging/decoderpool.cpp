@@ -137,6 +137,7 @@ TDecoderClient::TOutcome TDecoderPool::RunQueued(TSlot& slot, const TDecodeJob& 
 bool TDecoderPool::AwaitTurnToRead(TSlot& slot)
 {
     std::unique_lock<std::mutex> guard(Lock);
+    const TClock::time_point queued = TClock::now();
     while (slot.Reading) {
         if (Cancelled()) {
             // The job still running reads its own answer; the worker is stopped after it.
@@ -150,7 +151,13 @@ bool TDecoderPool::AwaitTurnToRead(TSlot& slot)
     }
     slot.Reading = true;
     slot.Accepting = false;
+    CountWait(queued);
     return true;
+}
+
+void TDecoderPool::CountWait(TClock::time_point since)
+{
+    WaitedSinceGrowth += TClock::now() - since;
 }
 
 TDecoderPool::TTaken TDecoderPool::Take(const TDecodeJob& job, std::chrono::milliseconds limit)
@@ -175,7 +182,7 @@ TDecoderPool::TTaken TDecoderPool::Take(const TDecodeJob& job, std::chrono::mill
             }
             if ((taken.Slot = SlotToStart(arrival))) {
                 taken.Slot->Started = taken.Slot->Starting = true;
-                LastGrowth = TClock::now();
+                WaitedSinceGrowth = {};
                 break;
             }
         }
@@ -203,6 +210,8 @@ TDecoderPool::TTaken TDecoderPool::Take(const TDecodeJob& job, std::chrono::mill
     Freed.notify_all();
     if (!taken.Slot)
         return taken;
+    if (!taken.Slot->Starting)
+        CountWait(arrival);
     TSlot& slot = *taken.Slot;
     ++slot.Jobs;
     const TClock::time_point now = TClock::now();
@@ -286,7 +295,7 @@ std::optional<TDecoderPool::TClock::time_point> TDecoderPool::GrowthAt(TClock::t
         return std::nullopt;
     if (!anyStarted)
         return waitingSince;
-    return std::max(waitingSince, LastGrowth) + GrowDelay;
+    return waitingSince + std::max(TClock::duration::zero(), GrowDelay - WaitedSinceGrowth);
 }
 
 std::optional<TDecoderPool::TClock::time_point> TDecoderPool::LatestDeadline() const

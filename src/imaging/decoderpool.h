@@ -11,9 +11,9 @@
 #include <vector>
 
 // The decoder workers shared by every thread that decodes, first come first served. Workers start only as
-// the work needs them: the first job starts one, and another starts only when the job first in line has
-// waited longer than a start takes (GrowAfter), so a run of quick jobs keeps one worker busy instead of
-// starting one per processor. At most size workers run: more decodes at once than processors buy no speed,
+// the work needs them: the first job starts one, and another starts only once the jobs have spent longer
+// waiting for a worker, all together since the last start, than a start takes (GrowAfter); so a few quick
+// jobs keep one worker busy instead of starting one per processor. At most size workers run: more decodes at once than processors buy no speed,
 // and each running worker holds its start-up and its largest decode in memory.
 //
 // Each worker keeps the next file on its way: while it decodes one job, a second thread sends it the next,
@@ -76,12 +76,14 @@ private:
     TSlot* SlotToStart(TClock::time_point waitingSince);
     // When the job first in line may start a worker if nothing frees meanwhile; none when it may not.
     std::optional<TClock::time_point> GrowthAt(TClock::time_point waitingSince) const;
+    void CountWait(TClock::time_point since);
     // The latest deadline of the busy workers; none while all are idle.
     std::optional<TClock::time_point> LatestDeadline() const;
 
     std::vector<TSlot> Slots;
     const std::chrono::milliseconds GrowDelay;
-    TClock::time_point LastGrowth{};
+    // What the jobs waited for a worker, all together, since the last worker started.
+    TClock::duration WaitedSinceGrowth{};
     mutable std::mutex Lock;
     std::condition_variable Freed;
     // Jobs are numbered as they come; the one numbered NowServing takes the next worker.
