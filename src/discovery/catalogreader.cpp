@@ -1,6 +1,6 @@
 #include "discovery/catalogreader.h"
 
-#include "engine/dfinder.h"
+#include "model/finderdata.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ TStatement Prepare(sqlite3* database)
 }
 
 // Adds the path of every row; false when a step fails.
-bool AddRows(sqlite3_stmt* statement, TDFinder& finder)
+bool AddRows(sqlite3_stmt* statement, TFinderData& finder)
 {
     for (;;) {
         const int result = sqlite3_step(statement);
@@ -71,7 +71,7 @@ bool AddRows(sqlite3_stmt* statement, TDFinder& finder)
 
 } // namespace
 
-bool ReadCatalogFiles(const QString& catalogFile, TDFinder& finder, QString& errorText)
+bool ReadCatalogFiles(const QString& catalogFile, TFinderData& finder, QString& errorText)
 {
     finder.ClearCatalogFiles();
     errorText.clear();

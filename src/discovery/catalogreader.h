@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TDFinder;
+class TFinderData;
 
 // How long a read waits for a catalog that another program is writing before it gives up.
 constexpr int CatalogBusyTimeoutMs = 1000;
@@ -15,4 +15,4 @@ inline const QString CatalogErrorText =
 // SQLite database, opened read-only). Returns true when the whole list was read; false with an empty
 // errorText when the catalog file does not exist; false with CatalogErrorText when the database cannot be
 // opened or queried (the paths read until then stay in the list).
-bool ReadCatalogFiles(const QString& catalogFile, TDFinder& finder, QString& errorText);
+bool ReadCatalogFiles(const QString& catalogFile, TFinderData& finder, QString& errorText);

@@ -1,7 +1,7 @@
 #include "discovery/findfile.h"
 
 #include "base/pathutils.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 
 #include <QFile>
 

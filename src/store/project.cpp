@@ -1,7 +1,7 @@
 #include "store/project.h"
 
 #include "base/filetime.h"
-#include "engine/dfinder.h"
+#include "model/finderdata.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -48,7 +48,7 @@ bool HasUnwritable(const QString& text)
 }
 
 // The first text of the project that the XML cannot carry; empty when there is none.
-QString UnwritableText(const QString& cacheName, const TDFinder& finder)
+QString UnwritableText(const QString& cacheName, const TFinderData& finder)
 {
     if (HasUnwritable(cacheName))
         return cacheName;
@@ -209,7 +209,7 @@ private:
 
 // Room for the whole file, so that it is never copied while it grows; paths are taken as one byte a
 // character, which holds for most.
-qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
+qsizetype EstimatedBytes(const QString& cacheName, const TFinderData& finder)
 {
     constexpr qsizetype FixedPerImage = 200; // the attributes besides the path, escapes of a few characters
     qsizetype length = 200 + cacheName.size() * 3;
@@ -226,7 +226,7 @@ qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
 }
 
 // The whole project file; empty when it is too large for its length field.
-QByteArray ProjectFileBytes(const QString& cacheName, const TDFinder& finder,
+QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
                             const TProject::TMessagePump& pump)
 {
     TProjectFileWriter writer(EstimatedBytes(cacheName, finder));
@@ -478,7 +478,7 @@ private:
 
 } // namespace
 
-bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump) const
+bool TProject::Save(const TFinderData& finder, QString& errorText, const TMessagePump& pump) const
 {
     QString error;
     const QString unwritable = UnwritableText(CacheName, finder);
@@ -496,14 +496,14 @@ bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePu
     return false;
 }
 
-bool TProject::SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+bool TProject::SaveAs(const QString& fileName, const TFinderData& finder, QString& errorText,
                       const TMessagePump& pump)
 {
     FileName = fileName;
     return Save(finder, errorText, pump);
 }
 
-bool TProject::Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText)
+bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText)
 {
     TLoadedProject loaded;
     try {

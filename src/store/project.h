@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class TDFinder;
+class TFinderData;
 
 // The current project: the results of a scan kept in a file so that they can be reopened without scanning.
 //
@@ -44,9 +44,9 @@ public:
     // Writes the finder's groups, folders and sample images to FileName. The file is replaced only once
     // the whole project is written, so a failure leaves the previous file as it was. On failure returns
     // false with errorText "Error while saving " + FileName + "\r\n" + the reason.
-    bool Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump = {}) const;
+    bool Save(const TFinderData& finder, QString& errorText, const TMessagePump& pump = {}) const;
     // Takes fileName as the project's file name (kept even when saving fails), then saves.
-    bool SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+    bool SaveAs(const QString& fileName, const TFinderData& finder, QString& errorText,
                 const TMessagePump& pump = {});
 
     // Reads a project file into the finder: its folders, sample images and groups, one image record per
@@ -55,5 +55,5 @@ public:
     // similarity outside 0 to 100 percent or an empty folder, leaves the project and the finder untouched
     // and returns false with errorText saying why. Groups without members are left out and folders gain
     // their trailing "/".
-    bool Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText);
+    bool Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText);
 };

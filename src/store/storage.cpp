@@ -2,8 +2,8 @@
 
 #include "base/filelock.h"
 #include "base/pathutils.h"
-#include "engine/dimage.h"
-#include "engine/signature.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 
 #include <QBuffer>
 #include <QByteArray>
