@@ -219,6 +219,7 @@ void TDFinderThread::AddCatalogFiles()
         if (!id || ListedImage(*id))
             continue;
         auto image = std::make_shared<TDImage>(path, resampleSize);
+        image->FileId = *id;
         if (UsesSizeIndex(settings.FindMode))
             AddToSizeIndex(*image);
         listedFiles[*id] = image.get();
@@ -241,6 +242,7 @@ void TDFinderThread::AddSampleFiles()
             continue;
         }
         auto image = std::make_shared<TDImage>(path, resampleSize);
+        image->FileId = *id;
         image->IsSample = true;
         AddToSizeIndex(*image);
         listedFiles[*id] = image.get();
