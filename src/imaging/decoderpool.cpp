@@ -283,18 +283,21 @@ TDecoderPool::TSlot* TDecoderPool::SlotToStart(TClock::time_point waitingSince)
 std::optional<TDecoderPool::TClock::time_point> TDecoderPool::GrowthAt(TClock::time_point waitingSince) const
 {
     bool anyStarted = false;
+    bool anyReady = false;
     bool anyLeft = false;
     for (const TSlot& slot : Slots) {
-        // One start at a time: jobs queue up while a worker starts, and that wait says nothing yet.
-        if (slot.Starting)
-            return std::nullopt;
         anyStarted = anyStarted || slot.Started;
+        anyReady = anyReady || (slot.Started && !slot.Starting);
         anyLeft = anyLeft || !slot.Started;
     }
     if (!anyLeft)
         return std::nullopt;
     if (!anyStarted)
         return waitingSince;
+    // While the first worker starts, every job waits for it, and that wait says nothing yet. Later starts
+    // may overlap: on a loaded machine a start takes long, and the work should not wait for each in turn.
+    if (!anyReady)
+        return std::nullopt;
     return waitingSince + std::max(TClock::duration::zero(), GrowDelay - WaitedSinceGrowth);
 }
 
