@@ -176,6 +176,7 @@ int main(int argc, char** argv)
 
     // Before the settings load: they switch off the formats this system cannot decode.
     Startup::InstallCodecTests();
+    Startup::LogDecoderMessages();
     TSettings settings;
     command.ApplyTo(settings);
     if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
