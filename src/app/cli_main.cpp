@@ -97,8 +97,13 @@ int main(int argc, char** argv)
         }
         finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
     }
+    // Ctrl+C stops a catalog's query as it stops the scan.
+    std::signal(SIGINT, StopOnInterrupt);
+    std::signal(SIGTERM, StopOnInterrupt);
     if (!command.CatalogFile.isEmpty()) {
-        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error)) {
+        TCatalogReadControl control;
+        control.Abort = &ScanState().Aborted;
+        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error, control)) {
             PrintError(error);
             return ExitCannotStart;
         }
@@ -121,8 +126,6 @@ int main(int argc, char** argv)
     QString failure;
     QObject::connect(&scan, &TDFinderThread::Failed, &scan, [&failure](const QString& message) { failure = message; },
                      Qt::DirectConnection);
-    std::signal(SIGINT, StopOnInterrupt);
-    std::signal(SIGTERM, StopOnInterrupt);
 
     const bool showProgress = isatty(STDERR_FILENO);
     QElapsedTimer clock;

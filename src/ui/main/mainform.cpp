@@ -77,6 +77,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -1805,11 +1806,25 @@ void TMainForm::ScanLightroomClick()
     TSelectCatalogForm form(settings.LightroomCatalogs, this);
     if (form.exec() != QDialog::Accepted)
         return;
+    // The query runs here, but the window answers and Cancel stops it.
+    QProgressDialog progress(QStringLiteral("Reading the catalog..."), QStringLiteral("Cancel"), 0, 0, this);
+    progress.setAccessibleName(QStringLiteral("Reading the catalog"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    std::atomic<bool> cancelled{false};
+    TCatalogReadControl control;
+    control.Abort = &cancelled;
+    control.Pump = [&progress, &cancelled] {
+        progress.setValue(0);
+        QCoreApplication::processEvents();
+        cancelled = progress.wasCanceled();
+    };
     QString error;
-    if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error)) {
+    if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error, control)) {
         finder.ClearCatalogFiles();
         // The reader says nothing when the file went away after the dialog checked it.
-        ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, this);
+        if (!cancelled)
+            ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, this);
         return;
     }
     if (finder.CatalogFiles().size() < 2) {
