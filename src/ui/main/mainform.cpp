@@ -676,9 +676,9 @@ void TMainForm::FirstShown()
         OpenProjectFile(startProject);
         return;
     }
-    if (settings.LoadLastProject && !recentFiles.FileList().isEmpty() &&
-        QFileInfo(recentFiles.FileList().first()).isFile())
-        OpenProjectFile(recentFiles.FileList().first());
+    const QString lastProject = recentFiles.StartFile();
+    if (settings.LoadLastProject && !lastProject.isEmpty())
+        OpenProjectFile(lastProject);
 }
 
 bool TMainForm::IsScanning() const
@@ -1670,18 +1670,29 @@ bool TMainForm::OpenProjectFile(const QString& fileName)
         return false;
     auto opened = std::make_unique<TProject>();
     QString error;
+    QProgressDialog progress(QStringLiteral("Opening the project..."), QString(), 0, 100, this);
+    progress.setAccessibleName(QStringLiteral("Opening the project"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool loaded = opened->Load(fileName, finder, settings.ResampleSize(), error);
+    recentFiles.Opening(fileName);
+    const bool loaded = opened->Load(fileName, finder, settings.ResampleSize(), error, [&progress](int percent) {
+        progress.setValue(percent);
+        QApplication::processEvents();
+    });
+    recentFiles.Opened(fileName, loaded);
     QApplication::restoreOverrideCursor();
+    progress.reset();
     if (!loaded) {
         ShowError(error, this);
         return false;
     }
+    if (!opened->Dropped.isEmpty())
+        ShowError(opened->DroppedText(), this);
     resultsModel->Clear();
     project = std::move(opened);
     // A project keeps no signatures: what auto-check must know of its groups comes from the scan's cache.
     GroupMatches::LearnFromNamedCache(finder, settings, project->CacheName);
-    recentFiles.Add(project->FileName);
     ScanFinished(false);
     UpdateCaption(false);
     return true;
