@@ -11,7 +11,7 @@
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/resampler.h"
 #include "engine/similarity.h"
 #include "engine/variantsignatures.h"

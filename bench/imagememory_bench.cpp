@@ -7,7 +7,7 @@
 // earlier one freed.
 #include "base/direntry.h"
 #include "engine/dfinder.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "procstatus.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "engine/dotproduct.h"
-#include "engine/signature.h"
+#include "model/dotproduct.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <benchmark/benchmark.h>

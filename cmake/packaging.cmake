@@ -4,8 +4,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Quarnel)
 set(CPACK_PACKAGE_CONTACT "Quarnel <pelorix@quarnel.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find duplicate and visually similar images")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pelorix finds duplicate and visually similar images in large photo libraries and helps you clean them up\nsafely. It also finds byte-identical files, files of equal size and photos with close EXIF dates.")
+# Debian wraps nothing: each line of the long description stays within 80 columns.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Pelorix finds duplicate and visually similar images in large photo libraries\n"
+    "and helps you clean them up safely. It also finds byte-identical files, files\n"
+    "of equal size and photos with close EXIF dates. pelorix-cli runs the same\n"
+    "scans from scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

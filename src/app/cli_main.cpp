@@ -8,6 +8,7 @@
 #include "engine/scancommand.h"
 #include "engine/scanstate.h"
 #include "engine/startup.h"
+#include "engine/versionreport.h"
 #include "store/project.h"
 #include "store/settings.h"
 
@@ -16,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -27,15 +30,55 @@ constexpr int ExitNotSaved = 1;
 constexpr int ExitBadUsage = 2;
 constexpr int ExitCannotStart = 3;
 constexpr int ExitActionProblems = 4;
+// A run stopped by a signal ends as shells report a process the signal ended: 128 + its number.
+constexpr int ExitBySignalBase = 128;
 
-void StopOnInterrupt(int)
+std::atomic<int> stopSignal{0};
+
+void StopOnSignal(int signal)
 {
+    stopSignal.store(signal);
     ScanState().Aborted.store(true);
+}
+
+// No SA_RESTART: a read of standard input that the signal interrupts returns, so the stop is seen there too.
+void CatchStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = StopOnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool Stopped()
+{
+    return stopSignal.load() != 0;
 }
 
 void PrintError(const QString& text)
 {
     std::fprintf(stderr, "pelorix-cli: %s\n", qPrintable(text));
+}
+
+void Write(std::FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// Everything on standard input until its end or a stop signal.
+QByteArray ReadStandardInput()
+{
+    QByteArray input;
+    char buffer[65536];
+    while (!Stopped()) {
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count > 0)
+            input.append(buffer, count);
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    return input;
 }
 
 QString PhaseName(int phase)
@@ -60,10 +103,38 @@ void ShowProgress(const TDFinder& finder, const QElapsedTimer& clock)
     std::fflush(stderr);
 }
 
+// --verbose: one line as each phase begins, also when standard error is no terminal.
+void TellPhase(const TDFinder& finder, int& toldPhase, bool afterProgress)
+{
+    const int phase = finder.Phase.load();
+    if (phase < 0 || phase == toldPhase)
+        return;
+    toldPhase = phase;
+    std::fprintf(stderr, "%spelorix-cli: %s %d files\n", afterProgress ? "\n" : "", qPrintable(PhaseName(phase)),
+                 finder.Total.load());
+}
+
+// Folders are walked, files taken as they are. Returns the path that is neither, or an empty string.
+QString AddScanPaths(const QStringList& paths, TDFinder& finder)
+{
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
+        else if (info.isFile())
+            finder.AddCatalogFile(info.absoluteFilePath());
+        else
+            return path;
+    }
+    finder.UseCatalog = finder.UseCatalog || !finder.CatalogFiles().isEmpty();
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    CatchStopSignals();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quarnel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
@@ -79,6 +150,19 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(TScanCommand::Usage()), stdout);
         return ExitDone;
     }
+    if (command.Version) {
+        std::fputs(qPrintable(VersionReport(QStringLiteral("pelorix-cli"), command.Verbose)), stdout);
+        return ExitDone;
+    }
+    if (command.ReadStdin) {
+        if (command.Verbose)
+            std::fputs("pelorix-cli: reading the paths to scan from standard input\n", stderr);
+        command.Paths << SplitPathList(ReadStandardInput(), command.NullSeparated);
+        if (command.Paths.isEmpty() && command.CatalogFile.isEmpty() && !Stopped()) {
+            PrintError(QStringLiteral("no folder to scan on standard input"));
+            return ExitBadUsage;
+        }
+    }
 
     // Before the settings load: they switch off the formats this system cannot decode.
     Startup::InstallCodecTests();
@@ -89,17 +173,6 @@ int main(int argc, char** argv)
         return ExitBadUsage;
     }
     TDFinder finder;
-    for (const QString& folder : command.Folders) {
-        const QFileInfo info(folder);
-        if (!info.isDir()) {
-            PrintError(QStringLiteral("not a folder: ") + folder);
-            return ExitCannotStart;
-        }
-        finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
-    }
-    // Ctrl+C stops a catalog's query as it stops the scan.
-    std::signal(SIGINT, StopOnInterrupt);
-    std::signal(SIGTERM, StopOnInterrupt);
     if (!command.CatalogFile.isEmpty()) {
         TCatalogReadControl control;
         control.Abort = &ScanState().Aborted;
@@ -108,6 +181,11 @@ int main(int argc, char** argv)
             return ExitCannotStart;
         }
         finder.UseCatalog = true;
+    }
+    const QString missing = AddScanPaths(command.Paths, finder);
+    if (!missing.isNull()) {
+        PrintError(QStringLiteral("no such folder or file: ") + missing);
+        return ExitCannotStart;
     }
     for (const QString& sample : command.Samples)
         finder.SampleFiles << QFileInfo(sample).absoluteFilePath();
@@ -127,11 +205,18 @@ int main(int argc, char** argv)
     QObject::connect(&scan, &TDFinderThread::Failed, &scan, [&failure](const QString& message) { failure = message; },
                      Qt::DirectConnection);
 
-    const bool showProgress = isatty(STDERR_FILENO);
+    const bool showProgress = !command.Quiet && isatty(STDERR_FILENO);
+    int toldPhase = -1;
     QElapsedTimer clock;
     clock.start();
-    scan.start();
-    while (!scan.wait(100)) {
+    if (!Stopped())
+        scan.start();
+    while (scan.isRunning() && !scan.wait(100)) {
+        // The scan clears the flag as it starts: a signal that came before must not be lost.
+        if (Stopped())
+            ScanState().Aborted.store(true);
+        if (command.Verbose)
+            TellPhase(finder, toldPhase, showProgress);
         if (showProgress)
             ShowProgress(finder, clock);
     }
@@ -144,14 +229,21 @@ int main(int argc, char** argv)
     if (!failure.isEmpty())
         PrintError(failure);
     // Marked before the project is saved, so that the project keeps the marks too.
-    if (command.AutoCheckRule && !ScanState().Aborted.load())
+    if (command.AutoCheckRule && !Stopped())
         TAutoCheck(*command.AutoCheckRule, settings, finder).MarkGroups();
     int exitCode = ExitDone;
-    if (command.Action && !ScanState().Aborted.load()) {
-        QByteArray report;
-        if (!PerformCommandAction(finder, command, settings, report, &ScanState().Aborted))
+    if (command.Action && !Stopped()) {
+        QStringList report;
+        if (!PerformCommandAction(finder, command, settings, report, error, &ScanState().Aborted))
             exitCode = ExitActionProblems;
-        std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), command.Json ? stderr : stdout);
+        Write(command.Json ? stderr : stdout, OutputLines(report, command.NullSeparated));
+        if (!error.isEmpty()) {
+            PrintError(error);
+            exitCode = ExitNotSaved;
+        } else if (!command.ScriptFile.isEmpty() && !command.Quiet) {
+            std::fprintf(stderr, "pelorix-cli: the plan is in %s; review it, then run it with sh\n",
+                         qPrintable(command.ScriptFile));
+        }
     }
     if (!command.SaveProject.isEmpty()) {
         TProject project;
@@ -161,19 +253,23 @@ int main(int argc, char** argv)
             exitCode = exitCode == ExitDone ? ExitNotSaved : exitCode;
         }
     }
-    QStringList corrupt;
-    QStringList unreadable;
+    TScanOutcome outcome;
     {
         const std::lock_guard<std::mutex> lock(ScanState().ListLock);
-        corrupt = ScanState().CorruptImages;
-        unreadable = ScanState().AccessDenied;
+        outcome.Corrupt = ScanState().CorruptImages;
+        outcome.Unreadable = ScanState().AccessDenied;
     }
-    const QByteArray output = command.Json ? ScanResultJson(finder, corrupt, unreadable)
-                                           : BatchResultText(finder, command.AutoCheckRule.has_value());
-    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
-    if (!command.Json)
-        std::fputs(qPrintable(ScanProblemSummary(corrupt, unreadable)), stderr);
-    if (ScanState().Aborted.load())
-        PrintError(QStringLiteral("stopped"));
+    outcome.CommandLine = app.arguments();
+    outcome.Aborted = Stopped();
+    Write(stdout, command.Json ? ScanResultJson(finder, outcome)
+                               : OutputLines(BatchResultLines(finder, command.AutoCheckRule.has_value()),
+                                             command.NullSeparated));
+    if (!command.Json && !command.Quiet)
+        std::fputs(qPrintable(ScanProblemSummary(outcome.Corrupt, outcome.Unreadable, command.Verbose)), stderr);
+    if (Stopped()) {
+        if (!command.Quiet)
+            PrintError(QStringLiteral("stopped"));
+        return ExitBySignalBase + stopSignal.load();
+    }
     return exitCode;
 }

@@ -2,8 +2,13 @@
 // decoder bug can neither reach the scan nor harm the user's files.
 #include "imaging/decodesandbox.h"
 #include "imaging/decodeserver.h"
+#include "imaging/libraryversions.h"
+#include "buildversion.h"
 
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
 
 #include <csignal>
 #include <malloc.h>
@@ -25,10 +30,25 @@ void KeepMemoryToOneDecode()
     mallopt(M_TRIM_THRESHOLD, LargeBlock);
 }
 
+// "pelorix-decoder VERSION", and with --verbose the decoding libraries, one a line.
+int PrintVersion(bool verbose)
+{
+    std::printf("pelorix-decoder %d.%d.%d.%d\n", PELORIX_VERSION_MAJOR, PELORIX_VERSION_MINOR, PELORIX_VERSION_PATCH,
+                PELORIX_VERSION_BUILD);
+    if (verbose) {
+        for (const QString& line : DecoderLibraryVersions())
+            std::printf("%s\n", qPrintable(line));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Started by hand rather than by the scan: the only thing it answers is its version.
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0)
+        return PrintVersion(argc > 2 && std::strcmp(argv[2], "--verbose") == 0);
     // The worker must not outlive the program; its client starts it from a thread that lasts as long.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     KeepMemoryToOneDecode();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -48,6 +49,12 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
 int main(int argc, char** argv)
 {
     const QStringList arguments = ArgumentsOf(argc, argv);
+    // Asked only what it is: answered without a display, the instance lock or the settings.
+    if (Startup::AsksForInformation(arguments)) {
+        QCoreApplication app(argc, argv);
+        std::fputs(qPrintable(Startup::InformationText(arguments)), stdout);
+        return 0;
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Quarnel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
     TInstanceLock instanceLock(QStringLiteral("PELRXMutex"));

@@ -12,6 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+// A 32-bit build without the large-file interfaces fails fstat() and readdir() on files past 2 GiB and on
+// file systems with 64-bit inode numbers (the build defines _FILE_OFFSET_BITS=64).
+static_assert(sizeof(off_t) == 8 && sizeof(ino_t) == 8, "file offsets and inode numbers must have 64 bits");
+
 namespace {
 
 // The identities whose write permission decides whether a file is read-only for this process.

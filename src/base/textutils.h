@@ -15,3 +15,7 @@ qsizetype LastPos(const QString& sub, const QString& text);
 
 // The locale's short byte-size text, a number with a unit ("532 bytes", "1.21 kB", "3.40 MB").
 QString FormatByteSize(std::int64_t bytes);
+
+// text with a backslash and every control character (C0, DEL, C1) written as JSON writes them: "\\", "\n",
+// "\t", "\u001b" and so on, so that one line of text output is one name, unmistakably.
+QString EscapeControlCharacters(const QString& text);

@@ -1,7 +1,7 @@
 #include "discovery/catalogreader.h"
 
 #include "base/log.h"
-#include "engine/dfinder.h"
+#include "model/finderdata.h"
 
 #include <QDebug>
 #include <QDir>
@@ -111,7 +111,7 @@ TStatement Prepare(sqlite3* database, QString& sqliteError)
 }
 
 // Adds the path of every row; false, with SQLite's error, when a step fails or is interrupted.
-bool AddRows(sqlite3* database, sqlite3_stmt* statement, TDFinder& finder, QString& sqliteError)
+bool AddRows(sqlite3* database, sqlite3_stmt* statement, TFinderData& finder, QString& sqliteError)
 {
     for (;;) {
         const int result = sqlite3_step(statement);
@@ -136,7 +136,7 @@ QString CatalogTimeLimitText(int timeLimitMs)
         .arg(QString::number(timeLimitMs / 1000.0));
 }
 
-bool ReadCatalogFiles(const QString& catalogFile, TDFinder& finder, QString& errorText,
+bool ReadCatalogFiles(const QString& catalogFile, TFinderData& finder, QString& errorText,
                       const TCatalogReadControl& control)
 {
     finder.ClearCatalogFiles();

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <functional>
 
-class TDFinder;
+class TFinderData;
 
 // How long a read waits for a catalog that another program is writing before it gives up.
 constexpr int CatalogBusyTimeoutMs = 1000;
@@ -38,5 +38,5 @@ struct TCatalogReadControl
 // errorText when the catalog file does not exist; false with CatalogErrorText when the database cannot be
 // opened or queried, SQLite's own error then going to the log (the paths read until then stay in the
 // list); false with CatalogStoppedText or CatalogTimeLimitText when the query was stopped.
-bool ReadCatalogFiles(const QString& catalogFile, TDFinder& finder, QString& errorText,
+bool ReadCatalogFiles(const QString& catalogFile, TFinderData& finder, QString& errorText,
                       const TCatalogReadControl& control = {});

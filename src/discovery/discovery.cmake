@@ -1,3 +1,3 @@
 # Photo catalogs are SQLite databases.
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-target_link_libraries(pelorix_core PUBLIC PkgConfig::SQLITE3)
+target_link_libraries(pelorix_discovery PUBLIC PkgConfig::SQLITE3)

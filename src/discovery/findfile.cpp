@@ -1,7 +1,7 @@
 #include "discovery/findfile.h"
 
 #include "base/pathutils.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 
 #include <QFile>
 
@@ -163,6 +163,12 @@ bool TFindFile::AcceptsListedFile(const QString& path, TDirEntry& entry)
         return false;
     entry.Name = name;
     return !(SkipEmptyFiles && entry.Size == 0) && PassesFilter(folder, entry);
+}
+
+void TFindFile::EndListedFiles()
+{
+    listedFolder.reset();
+    listedFolderPath.clear();
 }
 
 // Hidden folders are walked whatever Attributes says. A link is followed only where it leads somewhere the

@@ -77,6 +77,8 @@ public:
     // file, not a link, that passes the masks, the attributes, SkipEmptyFiles and the filter); when it
     // would, entry holds its name and facts.
     bool AcceptsListedFile(const QString& path, TDirEntry& entry);
+    // Closes the folder AcceptsListedFile keeps open for the next file of a list.
+    void EndListedFiles();
 
 private:
     // A file entry whose name passed the masks, waiting for the folder's files to be read.

@@ -2,8 +2,8 @@
 
 #include "base/filetime.h"
 #include "engine/dfinder.h"
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 
 #include <QDate>

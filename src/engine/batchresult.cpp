@@ -15,24 +15,32 @@ QString CheckMark(const TDImage& image, bool checkMarks)
 
 } // namespace
 
-QByteArray BatchResultText(const TDFinder& finder, bool checkMarks)
+QStringList BatchResultLines(const TDFinder& finder, bool checkMarks)
 {
-    QString text;
+    QStringList lines;
     for (const auto& group : finder.Groups) {
         if (group->Members.empty())
             continue;
-        text += CheckMark(*group->First(), checkMarks) + QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ") + group->First()->FullName() +
-                QStringLiteral("\r\n");
+        lines << CheckMark(*group->First(), checkMarks) + QStringLiteral("* DUPLICATES OF SOURCE IMAGE * : ") +
+                     group->First()->FullName();
         for (int k = 1; k < group->Count(); ++k) {
             const TDImage* member = group->Members[static_cast<size_t>(k)];
             // A target listed under several sources shows the similarity it keeps in its record: that of
             // the last pair that appended it.
-            text += CheckMark(*member, checkMarks) + QStringLiteral("*** DUPLICATE %1 (SIMILARITY %2) *** : ")
-                        .arg(k)
-                        .arg(double(member->Similarity), 0, 'f', 2) +
-                    member->FullName() + QStringLiteral("\r\n");
+            lines << CheckMark(*member, checkMarks) + QStringLiteral("*** DUPLICATE %1 (SIMILARITY %2) *** : ")
+                                                          .arg(k)
+                                                          .arg(double(member->Similarity), 0, 'f', 2) +
+                         member->FullName();
         }
     }
+    return lines;
+}
+
+QByteArray BatchResultText(const TDFinder& finder)
+{
+    QString text;
+    for (const QString& line : BatchResultLines(finder))
+        text += line + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 

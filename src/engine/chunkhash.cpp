@@ -3,7 +3,7 @@
 #include "base/bytearraypool.h"
 #include "base/crc32c.h"
 #include "base/murmurhash3.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include <QFile>
 

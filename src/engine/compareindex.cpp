@@ -1,7 +1,7 @@
 #include "engine/compareindex.h"
 
-#include "engine/dimage.h"
-#include "engine/signature.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 
 #include <algorithm>
 #include <array>

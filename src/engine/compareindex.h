@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/compareoptions.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/pairmatch.h"
 
 #include <cstdint>

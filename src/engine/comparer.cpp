@@ -3,7 +3,7 @@
 #include "engine/comparelist.h"
 #include "engine/dfinder.h"
 #include "engine/scanstate.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <array>

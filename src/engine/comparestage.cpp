@@ -3,7 +3,7 @@
 #include "base/threadpool.h"
 #include "engine/comparelist.h"
 #include "engine/comparer.h"
-#include "engine/dgroup.h"
+#include "model/dgroup.h"
 #include "engine/groupmatches.h"
 #include "engine/dfinder.h"
 #include "engine/pairsequencer.h"

@@ -227,6 +227,7 @@ void TDFinderThread::AddCatalogFiles()
         finder.Images.push_back(std::move(image));
         finder.Total = static_cast<int32_t>(finder.Images.size());
     }
+    fileFinder.EndListedFiles();
 }
 
 void TDFinderThread::AddSampleFiles()

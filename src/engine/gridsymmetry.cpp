@@ -1,7 +1,7 @@
 #include "engine/gridsymmetry.h"
 
-#include "engine/dimage.h"
-#include "engine/signature.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 
 TSignature MovedSignature(const TSignature& source, int symmetry)
 {

@@ -1,8 +1,8 @@
 #include "engine/matchconfirmation.h"
 
-#include "engine/dotproduct.h"
-#include "engine/picturecolour.h"
-#include "engine/signature.h"
+#include "model/dotproduct.h"
+#include "model/picturecolour.h"
+#include "model/signature.h"
 
 #include <algorithm>
 #include <array>

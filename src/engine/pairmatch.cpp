@@ -1,10 +1,10 @@
 #include "engine/pairmatch.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/gridsymmetry.h"
 #include "engine/matchconfirmation.h"
 #include "engine/pictureviews.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 namespace {

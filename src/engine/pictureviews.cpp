@@ -1,6 +1,6 @@
 #include "engine/pictureviews.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/gridsymmetry.h"
 
 TPictureViews::TPictureViews(const TDImage& image) : image(image)

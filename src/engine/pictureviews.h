@@ -2,7 +2,7 @@
 
 #include "engine/gridsymmetry.h"
 #include "engine/matchconfirmation.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 
 #include <array>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "engine/dfinder.h"
 #include "engine/scanstate.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/variantsignatures.h"
 #include "imaging/bitmap.h"
 #include "imaging/decodecancel.h"

@@ -1,15 +1,21 @@
 #include "engine/scancommand.h"
 
+#include "base/systeminfo.h"
+#include "base/textutils.h"
+#include "engine/actionscript.h"
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "engine/exiftags.h"
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <limits>
 
 namespace {
 
@@ -116,11 +122,12 @@ QString CheckActionOptions(const TScanCommand& command)
 QString TScanCommand::Usage()
 {
     return QStringLiteral(
-        "Usage: pelorix-cli [options] FOLDER...\n"
-        "       pelorix-cli [options] --catalog FILE [FOLDER...]\n"
-        "Scans the folders for duplicate and similar images with your Pelorix settings and prints the groups.\n"
-        "Options override the settings for this run only. Files that could not be read or decoded are\n"
-        "summed up on standard error.\n"
+        "Usage: pelorix-cli [options] [--] PATH...\n"
+        "       pelorix-cli [options] --stdin [-0] [PATH...]\n"
+        "       pelorix-cli [options] --catalog FILE [PATH...]\n"
+        "Scans the folders and files for duplicate and similar images with your Pelorix settings and prints\n"
+        "the groups. Options override the settings for this run only. Files that could not be read or\n"
+        "decoded are summed up on standard error.\n"
         "\n"
         "  --method METHOD        compare method: visual, identical (byte-identical files), size (equal\n"
         "                         file sizes), exif-date (EXIF original dates within --duration seconds),\n"
@@ -139,6 +146,9 @@ QString TScanCommand::Usage()
         "                         colour, contrast and detail (--confirm to force)\n"
         "  --sample FILE          image search: find images similar to FILE (repeatable)\n"
         "  --catalog FILE         also scan the files listed in a photo catalog (.lrcat)\n"
+        "  --stdin                also scan the folders and files named on standard input, one a line\n"
+        "  -0, --null             paths on standard input are separated by NUL, and so are the lines\n"
+        "                         of the text output (names then stay as they are)\n"
         "  --auto-check RULE      after the scan mark in every group the files to act on, keeping one;\n"
         "                         RULE is a number or its text: 0 \"Do not autocheck any images\",\n"
         "                         1 \"Smaller dimensions\",\n"
@@ -153,7 +163,7 @@ QString TScanCommand::Usage()
         "                         and keptUnmatched.\n"
         "                         Rules 4 and 5 do not go with --method identical\n"
         "  --save-project FILE    save the results as a project the program can open\n"
-        "  --json                 print the groups and the files that failed as JSON\n"
+        "  --json                 print the groups, the files that failed and the run as JSON\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
         "                         trash (to the desktop trash), delete (for good), move, copy\n"
         "  --to FOLDER            move and copy: the destination folder; a taken name gets\n"
@@ -163,15 +173,67 @@ QString TScanCommand::Usage()
         "                         is never trashed, deleted or moved. Your settings say whether files\n"
         "                         keep their folders below the scan folder, emptied folders are removed\n"
         "                         and sidecar files go along. One line per file tells what happened (on\n"
-        "  --help                 show this text\n"
+        "                         standard error with --json)\n"
+        "  --script FILE          write the plan as a shell script to review and run later (sh FILE);\n"
+        "                         nothing changes now. The script acts on a file only while it has the\n"
+        "                         size and modification time the scan saw and the file kept from its\n"
+        "                         group is still there; it trashes with gio trash\n"
+        "  -q, --quiet            print nothing on standard error but errors\n"
+        "  -v, --verbose          tell each phase of the scan and every file that failed\n"
+        "  --version              show the version (with --verbose, the libraries' too)\n"
+        "  -h, --help             show this text\n"
+        "  --                     every argument after it is a path, even one that starts with -\n"
         "\n"
-        "Exit codes: 0 done, 1 done but the project could not be saved, 2 bad usage,\n"
-        "3 the scan could not start, 4 the action skipped or failed on some files.\n"
-        "Ctrl+C stops the scan; the cache keeps what was computed.\n");
+        "Paths in the text output have backslashes and control characters escaped as in JSON (\\n, \\t,\n"
+        "\\\\, \\u001b); with -0 they are printed as they are.\n"
+        "\n"
+        "Exit codes: 0 done, 1 done but the project or the script could not be written, 2 bad usage,\n"
+        "3 the scan could not start, 4 the action skipped or failed on some files, 130 stopped by\n"
+        "Ctrl+C (SIGINT), 143 stopped by SIGTERM. A stopped scan prints what it found so far (the\n"
+        "JSON says \"aborted\": true) and acts on no file; the cache keeps what was computed.\n");
 }
+
+namespace {
+
+// The options that take no value and set a flag.
+bool ParseFlag(const QString& argument, TScanCommand& command)
+{
+    const struct {
+        const char* name;
+        const char* shortName;
+        bool TScanCommand::*field;
+    } flags[] = {{"--help", "-h", &TScanCommand::Help},       {"--json", nullptr, &TScanCommand::Json},
+                 {"--stdin", nullptr, &TScanCommand::ReadStdin}, {"--null", "-0", &TScanCommand::NullSeparated},
+                 {"--quiet", "-q", &TScanCommand::Quiet},     {"--verbose", "-v", &TScanCommand::Verbose},
+                 {"--version", nullptr, &TScanCommand::Version}};
+    for (const auto& flag : flags) {
+        if (argument == QLatin1String(flag.name) || (flag.shortName && argument == QLatin1String(flag.shortName))) {
+            command.*flag.field = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString CheckCommand(const TScanCommand& command)
+{
+    if (command.Quiet && command.Verbose)
+        return QStringLiteral("--quiet and --verbose do not go together");
+    if (command.Paths.isEmpty() && command.CatalogFile.isEmpty() && !command.ReadStdin && !command.Help &&
+        !command.Version)
+        return QStringLiteral("no folder to scan");
+    if (!command.ScriptFile.isEmpty() && !command.Action)
+        return QStringLiteral("--script needs --action");
+    if (!command.ScriptFile.isEmpty() && command.ActionConfirmed)
+        return QStringLiteral("--script writes the plan to run later; it does not go with --yes");
+    return CheckActionOptions(command);
+}
+
+} // namespace
 
 bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QString& error)
 {
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const auto value = [&](QString& out) {
@@ -184,10 +246,11 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         };
         QString text;
         bool ok = false;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            command.Help = true;
-        } else if (argument == QLatin1String("--json")) {
-            command.Json = true;
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+            command.Paths << argument;
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (ParseFlag(argument, command)) {
         } else if (argument == QLatin1String("--no-cache")) {
             command.CacheName = QString();
         } else if (ParseSwitch(argument, command)) {
@@ -272,18 +335,15 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         } else if (argument == QLatin1String("--save-project")) {
             if (!value(command.SaveProject))
                 return false;
-        } else if (argument.startsWith(QLatin1String("--"))) {
+        } else if (argument == QLatin1String("--script")) {
+            if (!value(command.ScriptFile))
+                return false;
+        } else {
             error = QStringLiteral("unknown option: ") + argument;
             return false;
-        } else {
-            command.Folders << argument;
         }
     }
-    if (command.Folders.isEmpty() && command.CatalogFile.isEmpty() && !command.Help) {
-        error = QStringLiteral("no folder to scan");
-        return false;
-    }
-    error = CheckActionOptions(command);
+    error = CheckCommand(command);
     return error.isEmpty();
 }
 
@@ -306,8 +366,8 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.ConfirmMatches = Confirm.value_or(settings.ConfirmMatches);
 }
 
-bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,
-                          const std::atomic<bool>* stop)
+bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings,
+                          QStringList& report, QString& error, const std::atomic<bool>* stop)
 {
     TFileActionOptions options;
     options.Action = *command.Action;
@@ -321,16 +381,24 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     TFileActions actions(finder, options);
     const std::vector<TDImage*> checked = TFileActions::CheckedImages(finder);
     if (checked.empty())
-        report += "no checked files to act on (--auto-check checks them)\n";
+        report << QStringLiteral("no checked files to act on (--auto-check checks them)");
+    TActionScript script(finder, options.Action);
+    size_t index = 0;
     actions.Run(checked, stop, [&](const TFileActionResult& result) {
-        report += result.Text(options.Action, options.DryRun).toUtf8() + '\n';
+        report << result.Text(options.Action, options.DryRun);
+        if (result.Outcome == TFileActionResult::Done)
+            script.Add(*checked[index], result.Target);
+        ++index;
     });
     if (actions.Stopped())
-        report += "stopped before the remaining files\n";
+        report << QStringLiteral("stopped before the remaining files");
+    if (!command.ScriptFile.isEmpty() && !actions.Stopped() &&
+        !script.Write(QFileInfo(command.ScriptFile).absoluteFilePath(), error))
+        return false;
     return actions.ProblemCount() == 0 && !actions.Stopped();
 }
 
-QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable)
+QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome)
 {
     QJsonArray groups;
     for (const auto& group : finder.Groups) {
@@ -348,30 +416,56 @@ QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, co
         groups.append(QJsonObject{{QStringLiteral("number"), group->GroupNumber},
                                   {QStringLiteral("members"), members}});
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("groups"), groups},
-                                     {QStringLiteral("corrupt"), QJsonArray::fromStringList(corrupt)},
-                                     {QStringLiteral("unreadable"), QJsonArray::fromStringList(unreadable)}})
+    return QJsonDocument(QJsonObject{{QStringLiteral("program"), QStringLiteral("pelorix-cli")},
+                                     {QStringLiteral("version"), VersionText()},
+                                     {QStringLiteral("commandLine"), QJsonArray::fromStringList(outcome.CommandLine)},
+                                     {QStringLiteral("aborted"), outcome.Aborted},
+                                     {QStringLiteral("groups"), groups},
+                                     {QStringLiteral("corrupt"), QJsonArray::fromStringList(outcome.Corrupt)},
+                                     {QStringLiteral("unreadable"), QJsonArray::fromStringList(outcome.Unreadable)}})
         .toJson(QJsonDocument::Indented);
 }
 
-QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable)
+QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable, bool allPaths)
 {
-    static constexpr qsizetype ShownPaths = 5;
+    const qsizetype shownPaths = allPaths ? std::numeric_limits<qsizetype>::max() : 5;
     QString text;
-    const auto list = [&text](const QStringList& paths, const char* what) {
+    const auto list = [&text, shownPaths](const QStringList& paths, const char* what) {
         if (paths.isEmpty())
             return;
         text += QStringLiteral("%1 %2 %3:\n")
                     .arg(paths.size())
                     .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
                          QLatin1String(what));
-        for (const QString& path : paths.first(qMin(ShownPaths, paths.size())))
-            text += QStringLiteral("  ") + path + QLatin1Char('\n');
-        if (paths.size() > ShownPaths)
+        for (const QString& path : paths.first(qMin(shownPaths, paths.size())))
+            text += QStringLiteral("  ") + EscapeControlCharacters(path) + QLatin1Char('\n');
+        if (paths.size() > shownPaths)
             text +=
-                QStringLiteral("  ... and %1 more (--json lists them all)\n").arg(paths.size() - ShownPaths);
+                QStringLiteral("  ... and %1 more (--json lists them all)\n").arg(paths.size() - shownPaths);
     };
     list(corrupt, "could not be decoded");
     list(unreadable, "could not be read");
     return text;
+}
+
+QByteArray OutputLines(const QStringList& lines, bool nullSeparated)
+{
+    QByteArray output;
+    for (const QString& line : lines) {
+        if (nullSeparated)
+            output += line.toUtf8() + '\0';
+        else
+            output += EscapeControlCharacters(line).toUtf8() + '\n';
+    }
+    return output;
+}
+
+QStringList SplitPathList(const QByteArray& input, bool nullSeparated)
+{
+    QStringList paths;
+    for (const QByteArray& entry : input.split(nullSeparated ? '\0' : '\n')) {
+        if (!entry.isEmpty())
+            paths << QFile::decodeName(entry);
+    }
+    return paths;
 }

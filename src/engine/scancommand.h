@@ -15,7 +15,13 @@ class TSettings;
 // overriding them for this run only.
 struct TScanCommand
 {
-    QStringList Folders;
+    QStringList Paths; // folders and files to scan
+    bool ReadStdin = false; // more paths come from standard input
+    // Paths on standard input and the text output's lines are separated by NUL instead of LF.
+    bool NullSeparated = false;
+    bool Quiet = false;   // nothing on standard error but errors
+    bool Verbose = false; // every phase, and every file that failed, on standard error
+    bool Version = false;
     QStringList Samples;
     std::optional<int> FindMode;
     std::optional<float> Similarity;
@@ -41,6 +47,7 @@ struct TScanCommand
     std::optional<TFileAction> Action;
     QString ActionFolder; // move and copy
     bool ActionConfirmed = false;
+    QString ScriptFile; // write the plan as a shell script to run later instead of acting
 
     // Arguments after the program name. False with a message for bad usage.
     static bool Parse(const QStringList& arguments, TScanCommand& command, QString& error);
@@ -51,17 +58,34 @@ struct TScanCommand
 };
 
 // Runs the command's file action on the checked images with the settings' folder structure, empty-folder and
-// sidecar choices, never on every file of a group (nobody is there to
-// confirm that), and without --yes only tells what it would do. report receives one line per file. True when
-// no file was skipped or failed.
-bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings, QByteArray& report,
-                          const std::atomic<bool>* stop = nullptr);
+// sidecar choices, never on every file of a group (nobody is there to confirm that); without --yes it only
+// tells what it would do, and with --script writes that plan as a shell script too. report receives one line
+// per file. True when no file was skipped or failed and the script, if asked for, was written (else error
+// says why not).
+bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings,
+                          QStringList& report, QString& error, const std::atomic<bool>* stop = nullptr);
 
-// The groups and the files that failed as JSON: {"groups":[{"number":n,"members":[{path,size,width,height,
-// similarity,checkState}]}],"corrupt":[paths that did not decode],"unreadable":[paths that could not be
-// read]}.
-QByteArray ScanResultJson(const TDFinder& finder, const QStringList& corrupt, const QStringList& unreadable);
+// What a run ends with besides its groups.
+struct TScanOutcome
+{
+    QStringList Corrupt;     // paths that did not decode
+    QStringList Unreadable;  // paths that could not be read
+    QStringList CommandLine; // the program and its arguments
+    bool Aborted = false;    // stopped by a signal before it was done
+};
+
+// The groups and the run as JSON: {"program","version","commandLine":[...],"aborted":bool,"groups":[{"number":n,
+// "members":[{path,size,width,height,similarity,checkState,keptUnmatched,series}]}],"corrupt":[...],
+// "unreadable":[...]}.
+QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome);
 
 // A few lines for the terminal on the files that failed, empty when none did: each list's count and its
-// first paths.
-QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable);
+// first paths (all of them with allPaths).
+QString ScanProblemSummary(const QStringList& corrupt, const QStringList& unreadable, bool allPaths = false);
+
+// The text output: each line ends with a NUL and keeps its names as they are when nullSeparated, else ends with
+// LF and has its backslashes and control characters escaped (EscapeControlCharacters).
+QByteArray OutputLines(const QStringList& lines, bool nullSeparated);
+
+// The paths read from standard input: one a line, or NUL-separated; empty entries are dropped.
+QStringList SplitPathList(const QByteArray& input, bool nullSeparated);

@@ -1,7 +1,7 @@
 #include "engine/shotseries.h"
 
 #include "base/parallelfor.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/exiftags.h"
 #include "imaging/workerdecode.h"
 

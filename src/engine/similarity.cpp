@@ -1,6 +1,6 @@
 #include "engine/similarity.h"
 
-#include "engine/signature.h"
+#include "model/signature.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/popcount.h"
-#include "engine/quickhash.h"
+#include "model/quickhash.h"
 
 class TSignature;
 

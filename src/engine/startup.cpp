@@ -2,6 +2,7 @@
 
 #include "base/systeminfo.h"
 #include "engine/batchmode.h"
+#include "engine/versionreport.h"
 #include "imaging/codectest.h"
 #include "installlayout.h"
 #include "store/settings.h"
@@ -41,6 +42,40 @@ QString HelpLocation(const QString& programFolder)
     if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
         return installed;
     return beside;
+}
+
+bool AsksForInformation(const QStringList& arguments)
+{
+    const QString first = arguments.value(1);
+    return first == QLatin1String("--version") || first == QLatin1String("--help") || first == QLatin1String("-h");
+}
+
+QString InformationText(const QStringList& arguments)
+{
+    if (!AsksForInformation(arguments))
+        return QString();
+    if (arguments[1] == QLatin1String("--version"))
+        return VersionReport(QStringLiteral("pelorix"), arguments.value(2) == QLatin1String("--verbose"));
+    return QStringLiteral(
+        "Usage: pelorix [PROJECT.pelrx]\n"
+        "       pelorix -src_list FILE [-target_list FILE] -log FILE -db CACHE [-s PERCENT] [-p]\n"
+        "       pelorix --version [--verbose]\n"
+        "Finds duplicate and visually similar images. With no argument, or a project file to open, it opens\n"
+        "its window. With the batch options it compares the images of the lists without a window and writes\n"
+        "the groups to the -log file:\n"
+        "\n"
+        "  -src_list FILE     the source images, one path a line\n"
+        "  -target_list FILE  the images compared with each source image (without it the sources are\n"
+        "                     compared with each other)\n"
+        "  -log FILE          the result file to write\n"
+        "  -db CACHE          the signature cache: its folder and base name\n"
+        "  -s PERCENT         the lowest similarity that counts as a match (normally 95)\n"
+        "  -p                 accepted for compatibility; it changes nothing\n"
+        "  --version          show the version (with --verbose, the libraries' too)\n"
+        "  -h, --help         show this text\n"
+        "\n"
+        "Batch exit codes: 0 done, 1 no -src_list file, 3 no -log file named, 4 no -db cache named,\n"
+        "5 the result file was not written. pelorix-cli scans folders from a terminal.\n");
 }
 
 bool TakesBatchRoad(const QStringList& arguments)

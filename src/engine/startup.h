@@ -6,9 +6,6 @@
 // The process-wide values that start-up sets before it takes the batch road or the window road.
 namespace Startup {
 
-// Key path below the user's registry root under which every persisted value lives.
-inline const QString RegistryRoot = QStringLiteral("/Software/Quarnel/Pelorix/");
-
 // "Pelorix " + version, with " (64-bit)" on a 64-bit build.
 QString ApplicationTitle(const QString& version, bool is64Bit);
 QString ApplicationTitle();
@@ -16,6 +13,12 @@ QString ApplicationTitle();
 // The HTML help: beside the program in a build folder, else in the data folder of the installed prefix.
 // The path beside the program is returned when neither exists.
 QString HelpLocation(const QString& programFolder);
+
+// Whether the first argument is "--version" (followed by "--verbose" for the libraries too) or "--help" ("-h"):
+// pelorix then prints InformationText instead of opening a window or running a batch.
+bool AsksForInformation(const QStringList& arguments);
+// Empty for any other command line. The libraries' versions need a QCoreApplication.
+QString InformationText(const QStringList& arguments);
 
 // Two or more arguments after the program name take the batch road.
 bool TakesBatchRoad(const QStringList& arguments);

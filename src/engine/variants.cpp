@@ -1,6 +1,6 @@
 #include "engine/variants.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/similarity.h"
 #include "store/settings.h"
 

@@ -1,8 +1,8 @@
 #include "engine/variantsignatures.h"
 
-#include "engine/quickhash.h"
+#include "model/quickhash.h"
 #include "engine/resampler.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "imaging/bitmap.h"
 #include "imaging/imageprocessor.h"
 

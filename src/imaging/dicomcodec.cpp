@@ -148,13 +148,14 @@ TDecodeOutcome DecodeDicom(const TDecodeRequest& request, TBitmap& bitmap)
         const int bits = format.GetBitsAllocated();
         if ((samples != 1 && samples != 3) || (bits != 8 && bits != 16))
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: unsupported pixel format"));
-        const size_t frameBytes = size_t(outcome.FullWidth) * outcome.FullHeight * samples * (bits / 8);
-        const size_t length = image.GetBufferLength();
-        if (length < frameBytes || length > size_t(MaxImageFileBytes) * 4)
+        // In 64 bits on every build: four file limits are 2^32, which a 32-bit size_t wraps to zero.
+        const int64_t frameBytes = int64_t(outcome.FullWidth) * outcome.FullHeight * samples * (bits / 8);
+        const int64_t length = static_cast<int64_t>(image.GetBufferLength());
+        if (length < frameBytes || length > MaxImageFileBytes * 4)
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: pixel data does not match the image size"));
         if (PixelDataCutShort(request.Data))
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: the pixel data is cut short"));
-        std::vector<char> buffer(length);
+        std::vector<char> buffer(static_cast<size_t>(length));
         if (!image.GetBuffer(buffer.data()))
             return TDecodeOutcome::Failure(QStringLiteral("DICOM: cannot decode the pixel data"));
         if (samples == 1) {

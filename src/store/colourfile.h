@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/picturecolour.h"
+#include "model/picturecolour.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "store/gridlayout.h"
 
 #include "base/registry.h"
-#include "engine/startup.h"
+#include "store/registryroot.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace {
 
 QString KeyOf(const QString& subKey)
 {
-    return Startup::RegistryRoot + subKey;
+    return RegistryRoot + subKey;
 }
 
 QString PositionName(int column)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/filetime.h"
-#include "engine/picturecolour.h"
-#include "engine/quickhash.h"
+#include "model/picturecolour.h"
+#include "model/quickhash.h"
 
 #include <cstdint>
 

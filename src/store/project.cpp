@@ -1,7 +1,7 @@
 #include "store/project.h"
 
 #include "base/filetime.h"
-#include "engine/dfinder.h"
+#include "model/finderdata.h"
 #include "store/settings.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ bool HasUnwritable(const QString& text)
 }
 
 // The first text of the project that the XML cannot carry; empty when there is none.
-QString UnwritableText(const QString& cacheName, const TDFinder& finder)
+QString UnwritableText(const QString& cacheName, const TFinderData& finder)
 {
     if (HasUnwritable(cacheName))
         return cacheName;
@@ -213,7 +213,7 @@ private:
 
 // Room for the whole file, so that it is never copied while it grows; paths are taken as one byte a
 // character, which holds for most.
-qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
+qsizetype EstimatedBytes(const QString& cacheName, const TFinderData& finder)
 {
     constexpr qsizetype FixedPerImage = 200; // the attributes besides the path, escapes of a few characters
     qsizetype length = 200 + cacheName.size() * 3;
@@ -230,7 +230,7 @@ qsizetype EstimatedBytes(const QString& cacheName, const TDFinder& finder)
 }
 
 // The members a catalog listed, so that loading keeps them though they lie outside the project's folders.
-void AppendCatalogImages(TProjectFileWriter& writer, const TDFinder& finder)
+void AppendCatalogImages(TProjectFileWriter& writer, const TFinderData& finder)
 {
     const QStringList& catalog = finder.CatalogFiles();
     if (catalog.isEmpty())
@@ -252,7 +252,7 @@ void AppendCatalogImages(TProjectFileWriter& writer, const TDFinder& finder)
 }
 
 // The whole project file; empty when it is too large for its length field.
-QByteArray ProjectFileBytes(const QString& cacheName, const TDFinder& finder,
+QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
                             const TProject::TMessagePump& pump)
 {
     TProjectFileWriter writer(EstimatedBytes(cacheName, finder));
@@ -681,7 +681,7 @@ QString TProject::DroppedText() const
     return text;
 }
 
-bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump) const
+bool TProject::Save(const TFinderData& finder, QString& errorText, const TMessagePump& pump) const
 {
     QString error;
     const QString unwritable = UnwritableText(CacheName, finder);
@@ -699,14 +699,14 @@ bool TProject::Save(const TDFinder& finder, QString& errorText, const TMessagePu
     return false;
 }
 
-bool TProject::SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+bool TProject::SaveAs(const QString& fileName, const TFinderData& finder, QString& errorText,
                       const TMessagePump& pump)
 {
     FileName = fileName;
     return Save(finder, errorText, pump);
 }
 
-bool TProject::Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText,
+bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText,
                     const TLoadProgress& progress)
 {
     TLoadedProject loaded;

@@ -7,7 +7,7 @@
 #include <climits>
 #include <functional>
 
-class TDFinder;
+class TFinderData;
 
 // The current project: the results of a scan kept in a file so that they can be reopened without scanning.
 //
@@ -63,9 +63,9 @@ public:
     // Writes the finder's groups, folders and sample images to FileName. The file is replaced only once
     // the whole project is written, so a failure leaves the previous file as it was. On failure returns
     // false with errorText "Error while saving " + FileName + "\r\n" + the reason.
-    bool Save(const TDFinder& finder, QString& errorText, const TMessagePump& pump = {}) const;
+    bool Save(const TFinderData& finder, QString& errorText, const TMessagePump& pump = {}) const;
     // Takes fileName as the project's file name (kept even when saving fails), then saves.
-    bool SaveAs(const QString& fileName, const TDFinder& finder, QString& errorText,
+    bool SaveAs(const QString& fileName, const TFinderData& finder, QString& errorText,
                 const TMessagePump& pump = {});
 
     // Reads a project file into the finder: its folders, sample images and groups, one image record per
@@ -80,6 +80,6 @@ public:
     // its path is relative, it is not of a file type the program reads, or it is neither under one of the
     // project's folders nor one of its sample images or catalog images. Groups left without members are
     // left out and folders gain their trailing "/".
-    bool Load(const QString& fileName, TDFinder& finder, int resampleSize, QString& errorText,
+    bool Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText,
               const TLoadProgress& progress = {});
 };

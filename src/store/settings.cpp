@@ -7,9 +7,9 @@
 #include "base/powermanager.h"
 #include "base/registry.h"
 #include "base/wordmatch.h"
-#include "discovery/filter.h"
-#include "engine/dimage.h"
-#include "engine/startup.h"
+#include "store/filter.h"
+#include "model/dimage.h"
+#include "store/registryroot.h"
 #include "store/settingsvalues.h"
 #include "store/storage.h"
 
@@ -75,7 +75,7 @@ TSettings::TCodecTest& InstalledCodecTest()
 
 QString ListKey(const QString& name)
 {
-    return Startup::RegistryRoot + name;
+    return RegistryRoot + name;
 }
 
 // A warning switch is a string: "0" shows the warning, anything else hides it.
@@ -150,7 +150,7 @@ TSettings::~TSettings() = default;
 
 QString TSettings::SettingsKey()
 {
-    return Startup::RegistryRoot + u"Settings"_s;
+    return RegistryRoot + u"Settings"_s;
 }
 
 QString TSettings::DefaultCacheFolder()

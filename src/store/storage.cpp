@@ -3,9 +3,9 @@
 #include "base/filelock.h"
 #include "base/log.h"
 #include "base/pathutils.h"
-#include "engine/dimage.h"
-#include "engine/signature.h"
 #include "imaging/imagelimits.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "store/windowplacement.h"
 
 #include "base/registry.h"
-#include "engine/startup.h"
+#include "store/registryroot.h"
 
 #include <QtEndian>
 
@@ -11,7 +11,7 @@ constexpr qsizetype StoredSize = 4 * sizeof(int32_t);
 
 QString KeyOf(const QString& subKey)
 {
-    return Startup::RegistryRoot + subKey;
+    return RegistryRoot + subKey;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "base/bitops.h"
 #include "base/textutils.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -58,5 +60,30 @@ TEST(BitOps, BitNumbersOutsideTheSetChangeNothing)
         EXPECT_FALSE(IsBitSet(0xFFFFFFFFu, bit));
         EXPECT_EQ(SetBit(0x5u, bit), 0x5u);
         EXPECT_EQ(ClearBit(0x5u, bit), 0x5u);
+    }
+}
+
+// The escapes match what the JSON output writes for the same names, so a name reads the same in both.
+TEST(TextUtils, EscapeControlCharactersAsJsonDoes)
+{
+    const struct
+    {
+        const char16_t* text;
+        const char* expected;
+    } cases[] = {{u"/p/plain name.jpg", "/p/plain name.jpg"},
+                 {u"/p/two\nlines.jpg", "/p/two\\nlines.jpg"},
+                 {u"/p/tab\there\r.jpg", "/p/tab\\there\\r.jpg"},
+                 {u"/p/back\\slash.jpg", "/p/back\\\\slash.jpg"},
+                 {u"/p/\x1b[31mred.jpg", "/p/\\u001b[31mred.jpg"},
+                 {u"/p/del\x7f.jpg", "/p/del\\u007f.jpg"},
+                 {u"/p/csi\x9b.jpg", "/p/csi\\u009b.jpg"},
+                 {u"/p/caf\u00e9.jpg", "/p/caf\u00e9.jpg"}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(EscapeControlCharacters(text), QString::fromUtf8(c.expected)) << c.expected;
+    }
+    for (const QString name : {QStringLiteral("a\nb"), QStringLiteral("c\\d\te"), QStringLiteral("\x01")}) {
+        const QByteArray json = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(json, "[\"" + EscapeControlCharacters(name).toUtf8() + "\"]");
     }
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -376,7 +377,9 @@ class TNoNewThreads
         pthread_getattr_default_np(&saved);
         pthread_attr_t huge;
         pthread_attr_init(&huge);
-        pthread_attr_setstacksize(&huge, size_t(1) << 60);
+        // Fifteen sixteenths of the address space, whichever its width, rounded to whole pages.
+        const size_t most = std::numeric_limits<size_t>::max();
+        pthread_attr_setstacksize(&huge, (most - most / 16) & ~size_t(0xFFFF));
         pthread_setattr_default_np(&huge);
         pthread_attr_destroy(&huge);
     }

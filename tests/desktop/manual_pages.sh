@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The manual pages format without warnings, and every option pelorix-cli --help lists is in its page.
+# The manual pages format without warnings under groff and mandoc, and every option pelorix-cli --help lists is
+# in its page.
 set -euo pipefail
-groff=$1 cli=$2 pages=$3
+groff=$1 mandoc=$2 cli=$3 pages=$4
 status=0
 for page in "$pages"/*.1; do
-    warnings=$("$groff" -man -Tascii -ww -z "$page" 2>&1)
+    warnings=$("$groff" -man -Tascii -ww -z "$page" 2>&1; "$mandoc" -Tlint -W warning "$page" 2>&1 || true)
     if [ -n "$warnings" ]; then
         printf '%s:\n%s\n' "$page" "$warnings" >&2
         status=1

@@ -1,6 +1,6 @@
 #include "base/direntry.h"
 #include "base/filetime.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "discovery/findfile.h"
 
 #include <QDir>

@@ -71,12 +71,12 @@ TEST(BatchResult, GroupsInCreationOrderWithTwoDecimals)
                          "*** DUPLICATE 1 (SIMILARITY 0.95) *** : /t/e.jpg\r\n"));
     image(1)->CheckState = 1;
     image(3)->CheckState = 2;
-    EXPECT_EQ(BatchResultText(finder, true),
-              QByteArray("[ ] * DUPLICATES OF SOURCE IMAGE * : /s/a.jpg\r\n"
-                         "[x] *** DUPLICATE 1 (SIMILARITY 0.96) *** : /t/b.jpg\r\n"
-                         "[ ] *** DUPLICATE 2 (SIMILARITY 1.00) *** : /t/c.jpg\r\n"
-                         "[x] * DUPLICATES OF SOURCE IMAGE * : /s/d.jpg\r\n"
-                         "[ ] *** DUPLICATE 1 (SIMILARITY 0.95) *** : /t/e.jpg\r\n"));
+    EXPECT_EQ(BatchResultLines(finder, true),
+              QStringList({"[ ] * DUPLICATES OF SOURCE IMAGE * : /s/a.jpg",
+                           "[x] *** DUPLICATE 1 (SIMILARITY 0.96) *** : /t/b.jpg",
+                           "[ ] *** DUPLICATE 2 (SIMILARITY 1.00) *** : /t/c.jpg",
+                           "[x] * DUPLICATES OF SOURCE IMAGE * : /s/d.jpg",
+                           "[ ] *** DUPLICATE 1 (SIMILARITY 0.95) *** : /t/e.jpg"}));
     finder.Groups.clear();
     EXPECT_TRUE(BatchResultText(finder).isEmpty());
 }

@@ -2,7 +2,7 @@
 #include "base/crc32c.h"
 #include "base/murmurhash3.h"
 #include "engine/chunkhash.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

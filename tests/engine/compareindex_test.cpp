@@ -1,8 +1,8 @@
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
-#include "engine/dgroup.h"
-#include "engine/signature.h"
+#include "model/dgroup.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <gtest/gtest.h>

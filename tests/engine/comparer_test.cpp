@@ -2,7 +2,7 @@
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
 #include "engine/scanstate.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/dfinder.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <gtest/gtest.h>

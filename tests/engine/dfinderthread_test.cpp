@@ -6,7 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
 #include "store/settings.h"

@@ -1,5 +1,5 @@
 #include "base/filetime.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "engine/exiftags.h"
 #include "engine/getfileparams.h"
 #include "engine/nonvisualcompare.h"

@@ -3,7 +3,7 @@
 #include "engine/enginetestdata.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
 
 TEST(ScanCommand, BadUsage)
 {
@@ -52,7 +56,7 @@ TEST(ScanCommand, OverridesOnlyWhatIsGiven)
     ASSERT_TRUE(TScanCommand::Parse({"--similarity", "90", "--precision", "3", "--no-cache", "--no-recurse",
                                      "--flip-horizontal", "--no-rotate180", "--sample", "/s.jpg", "/a", "/b"},
                                     command, error));
-    EXPECT_EQ(command.Folders, QStringList({"/a", "/b"}));
+    EXPECT_EQ(command.Paths, QStringList({"/a", "/b"}));
     EXPECT_EQ(command.Samples, QStringList({"/s.jpg"}));
     TSettings settings;
     command.ApplyTo(settings);
@@ -293,8 +297,10 @@ TEST(ScanCommand, ProblemListsInJsonAndSummary)
     TDFinder finder;
     const QStringList corrupt{"/p/a.png", "/p/b.dng", "/p/c.gif", "/p/d.gif",
                               "/p/e.gif", "/p/f.gif", "/p/g.gif"};
-    const QJsonObject json =
-        QJsonDocument::fromJson(ScanResultJson(finder, corrupt, {"/p/locked.jpg"})).object();
+    TScanOutcome outcome;
+    outcome.Corrupt = corrupt;
+    outcome.Unreadable = {"/p/locked.jpg"};
+    const QJsonObject json = QJsonDocument::fromJson(ScanResultJson(finder, outcome)).object();
     EXPECT_EQ(json["corrupt"].toVariant().toStringList(), corrupt);
     EXPECT_EQ(json["unreadable"].toVariant().toStringList(), QStringList{"/p/locked.jpg"});
     EXPECT_TRUE(json["groups"].toArray().isEmpty());
@@ -385,7 +391,7 @@ TEST(ScanCommand, ActionOptions)
     EXPECT_EQ(command.Action, TFileAction::Move);
     EXPECT_EQ(command.ActionFolder, QStringLiteral("/d"));
     EXPECT_TRUE(command.ActionConfirmed);
-    EXPECT_EQ(command.Folders, QStringList{QStringLiteral("/p")});
+    EXPECT_EQ(command.Paths, QStringList{QStringLiteral("/p")});
 }
 
 // Without --yes nothing changes; with it the checked files go, but never every file of a group.
@@ -414,20 +420,19 @@ TEST(ScanCommand, ActionPlansFirstAndNeverEmptiesAGroup)
     QString error;
     ASSERT_TRUE(TScanCommand::Parse({"--action", "delete", root}, command, error));
 
-    QByteArray report;
-    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report));
-    EXPECT_EQ(report, ("would delete: " + root + "a.jpg\nwould delete: " + root + "b.jpg\nskipped: " + root +
-                       "c.jpg: it is the last remaining file of its group\n")
-                          .toUtf8());
+    QStringList report;
+    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report, error));
+    EXPECT_EQ(report, QStringList({"would delete: " + root + "a.jpg", "would delete: " + root + "b.jpg",
+                                   "skipped: " + root + "c.jpg: it is the last remaining file of its group"}));
     EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), 3);
     EXPECT_EQ(group->Count(), 3);
 
     command.ActionConfirmed = true;
     report.clear();
-    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report));
+    EXPECT_FALSE(PerformCommandAction(finder, command, settings, report, error));
     EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList{QStringLiteral("c.jpg")});
     EXPECT_EQ(group->Count(), 1);
-    EXPECT_TRUE(report.startsWith("deleted: " + root.toUtf8() + "a.jpg\n"));
+    EXPECT_EQ(report.value(0), "deleted: " + root + "a.jpg");
 }
 
 TEST(ScanCommand, AutoCheckMarksTheGroupsAfterTheScan)
@@ -476,4 +481,240 @@ TEST(ScanCommand, AutoCheckMarksTheGroupsAfterTheScan)
 
     RunCli(sandbox, {"--method", "identical", "--auto-check", "4", folder}, exitCode);
     EXPECT_EQ(exitCode, 2);
+}
+
+TEST(ScanCommand, ScriptingOptions)
+{
+    const struct {
+        QStringList arguments;
+        const char* error; // empty: accepted
+    } cases[] = {{{"-q", "--stdin"}, ""},
+                 {{"--version"}, ""},
+                 {{"-0", "-v", "/p"}, ""},
+                 {{"--", "-odd", "--json"}, ""},
+                 {{"-q", "-v", "/p"}, "--quiet and --verbose do not go together"},
+                 {{"-x", "/p"}, "unknown option: -x"},
+                 {{"--script", "plan.sh", "/p"}, "--script needs --action"},
+                 {{"--action", "delete", "--script", "plan.sh", "--yes", "/p"},
+                  "--script writes the plan to run later; it does not go with --yes"},
+                 {{"/p", "--script"}, "--script needs a value"}};
+    for (const auto& c : cases) {
+        TScanCommand command;
+        QString error;
+        EXPECT_EQ(TScanCommand::Parse(c.arguments, command, error), !*c.error) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+    }
+    TScanCommand command;
+    QString error;
+    ASSERT_TRUE(TScanCommand::Parse({"-0", "--stdin", "/a", "--", "-odd", "--json"}, command, error));
+    EXPECT_TRUE(command.NullSeparated && command.ReadStdin && !command.Json);
+    EXPECT_EQ(command.Paths, QStringList({"/a", "-odd", "--json"}));
+    EXPECT_EQ(SplitPathList(QByteArray("/a\n\n/b c\n", 9), false), QStringList({"/a", "/b c"}));
+    EXPECT_EQ(SplitPathList(QByteArray("/a\nb\0\0/c\0", 9), true), QStringList({"/a\nb", "/c"}));
+    // Every option the help lists, and the help does not stop mid-sentence.
+    EXPECT_TRUE(TScanCommand::Usage().contains("standard error with --json)"));
+    EXPECT_TRUE(TScanCommand::Usage().endsWith("what was computed.\n"));
+}
+
+namespace {
+
+struct TCliRun
+{
+    QByteArray Output;
+    QByteArray Errors;
+    int ExitCode = -1;
+    QProcess::ExitStatus Status = QProcess::CrashExit;
+};
+
+// Runs pelorix-cli with its settings and cache in the sandbox, input on its standard input.
+TCliRun RunCliWithInput(const QTemporaryDir& sandbox, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", sandbox.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
+    environment.insert("XDG_DATA_HOME", sandbox.filePath("data"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PELORIX_CLI_BINARY), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode(), process.exitStatus()};
+}
+
+// Byte-identical copies of one photo under the given names in folder.
+void WriteCopies(const QString& folder, const QStringList& names)
+{
+    QDir().mkpath(folder);
+    const QString source = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/src1.jpg");
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(source, folder + "/" + name)) << qPrintable(name);
+}
+
+} // namespace
+
+// Text output ends its lines with LF alone and escapes what would break a line apart; with -0 the records end
+// with NUL and keep the names as they are, and -0 reads NUL-separated paths, files beside folders.
+TEST(ScanCommand, TextOutputIsOneNameALine)
+{
+    QTemporaryDir sandbox;
+    const QString folder = sandbox.filePath("pics");
+    WriteCopies(folder, {"keep.jpg", "two\nlines.jpg", "back\\slash.jpg"});
+    const TCliRun lines =
+        RunCliWithInput(sandbox, {"--method", "identical", "--auto-check", "8", "--action", "delete", folder});
+    ASSERT_EQ(lines.ExitCode, 0) << lines.Errors.constData();
+    EXPECT_FALSE(lines.Output.contains('\r'));
+    ASSERT_TRUE(lines.Output.endsWith('\n'));
+    const QList<QByteArray> split = lines.Output.chopped(1).split('\n');
+    EXPECT_EQ(split.size(), 5) << lines.Output.constData(); // two planned deletions, the group of three
+    EXPECT_EQ(lines.Output.count("two\\nlines.jpg"), 2);
+    EXPECT_EQ(lines.Output.count("back\\\\slash.jpg"), 2);
+    EXPECT_TRUE(split.contains("would delete: " + folder.toUtf8() + "/two\\nlines.jpg"));
+
+    const QByteArray input = folder.toUtf8() + '\0' + QByteArray(PELORIX_TEST_DATA "/nearduplicates/src2.jpg") + '\0';
+    const TCliRun records = RunCliWithInput(sandbox, {"-0", "--stdin", "--method", "identical"}, input);
+    ASSERT_EQ(records.ExitCode, 0) << records.Errors.constData();
+    ASSERT_TRUE(records.Output.endsWith('\0'));
+    const QList<QByteArray> fields = records.Output.chopped(1).split('\0');
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const QByteArray& field) {
+        return field.endsWith(" : " + folder.toUtf8() + "/two\nlines.jpg");
+    }));
+
+    const TCliRun withFile = RunCliWithInput(
+        sandbox, {"--method", "identical", "--", folder + "/keep.jpg", QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/src1.jpg")});
+    ASSERT_EQ(withFile.ExitCode, 0) << withFile.Errors.constData();
+    EXPECT_EQ(withFile.Output.count('\n'), 2) << withFile.Output.constData();
+}
+
+TEST(ScanCommand, VersionAndHelpNeedNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    const struct {
+        const char* program;
+        QStringList arguments;
+        const char* firstLine;
+        const char* contains;
+    } cases[] = {{PELORIX_CLI_BINARY, {"--version"}, "pelorix-cli ", ""},
+                 {PELORIX_CLI_BINARY, {"--version", "--verbose"}, "pelorix-cli ", "\nlibvips 8."},
+                 {PELORIX_BINARY, {"--version"}, "pelorix ", ""},
+                 {PELORIX_BINARY, {"--version", "--verbose"}, "pelorix ", "\nQt 6."},
+                 {PELORIX_BINARY, {"--help"}, "Usage: pelorix ", "-src_list FILE"}};
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromUtf8(c.program), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray name = QFileInfo(c.program).fileName().toUtf8();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.constData();
+        EXPECT_EQ(process.exitCode(), 0) << name.constData() << " " << qPrintable(c.arguments.join(' '));
+        EXPECT_TRUE(output.startsWith(c.firstLine)) << output.constData();
+        EXPECT_TRUE(output.contains(c.contains)) << output.constData();
+        if (c.arguments == QStringList{"--version"})
+            EXPECT_EQ(output, c.firstLine + QByteArray(PELORIX_VERSION_TEXT) + "\n");
+    }
+}
+
+// A stop by signal ends with 128 + its number and says "aborted" in the JSON, which also tells the program's
+// version and its command line. SIGTERM comes while the paths are still read from standard input, SIGINT while
+// a file that takes a decoder minutes is being read.
+TEST(ScanCommand, InterruptedRunExitsWithTheSignalsCode)
+{
+    QTemporaryDir sandbox;
+    const QString folder = sandbox.filePath("slow");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteEndlessScansJpeg(folder + "/endless.jpg"));
+    const struct {
+        int signal;
+        QStringList arguments;
+        const char* waitFor;
+    } cases[] = {{SIGTERM, {"--json", "-v", "--stdin"}, "from standard input"},
+                 {SIGINT, {"--json", "-v", "--no-cache", folder}, "reading"}};
+    for (const auto& c : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", sandbox.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(QStringLiteral(PELORIX_CLI_BINARY), c.arguments);
+        QByteArray errors;
+        while (!errors.contains(c.waitFor) && process.waitForReadyRead(60000))
+            errors += process.readAllStandardError();
+        ASSERT_TRUE(errors.contains(c.waitFor)) << errors.constData();
+        ::kill(pid_t(process.processId()), c.signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + c.signal);
+        const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        EXPECT_EQ(json["aborted"].toBool(false), true);
+        EXPECT_EQ(json["program"].toString(), "pelorix-cli");
+        EXPECT_EQ(json["version"].toString(), PELORIX_VERSION_TEXT);
+        EXPECT_EQ(json["commandLine"].toVariant().toStringList(),
+                  QStringList{QStringLiteral(PELORIX_CLI_BINARY)} + c.arguments);
+    }
+    int exitCode = -1;
+    const QJsonObject done =
+        QJsonDocument::fromJson(RunCli(sandbox, {"--json", "--method", "size", folder}, exitCode)).object();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(done["aborted"].toBool(true), false);
+}
+
+// The plan as a script: nothing changes when it is written; run later it acts on the files that are still as
+// the scan saw them, whatever their names hold, and leaves the others and the kept file.
+TEST(ScanCommand, ScriptCarriesOutThePlanLater)
+{
+    const QStringList tricky{"it's $HOME `id` \"q\".jpg", "-dash.jpg", "two\nlines.jpg", "changed.jpg"};
+    const struct {
+        QStringList action;
+        bool keptRemoved;
+        QStringList left; // in the folder afterwards, besides keep.jpg
+        QStringList placed; // in the destination or the trash
+    } cases[] = {{{"delete"}, false, {"changed.jpg"}, {}},
+                 {{"move", "--to"}, false, {"changed.jpg"}, {"it's $HOME `id` \"q\".jpg", "-dash.jpg", "two\nlines.jpg"}},
+                 {{"trash"}, false, {"changed.jpg"}, {"it's $HOME `id` \"q\".jpg", "-dash.jpg", "two\nlines.jpg"}},
+                 {{"delete"}, true, tricky, {}}};
+    for (const auto& c : cases) {
+        QTemporaryDir sandbox;
+        const QString folder = sandbox.filePath("pics");
+        const QString destination = sandbox.filePath("moved");
+        WriteCopies(folder, QStringList{"keep.jpg"} + tricky);
+        const QString script = sandbox.filePath("plan.sh");
+        QStringList arguments{"--method", "identical", "--auto-check", "8", "--action"};
+        arguments << c.action;
+        if (c.action.contains("--to"))
+            arguments << destination;
+        const TCliRun run = RunCliWithInput(sandbox, arguments + QStringList{"--script", script, folder});
+        ASSERT_EQ(run.ExitCode, 0) << run.Errors.constData();
+        ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 5);
+
+        QFile changed(folder + "/changed.jpg");
+        ASSERT_TRUE(changed.open(QIODevice::Append));
+        changed.write("x");
+        changed.close();
+        if (c.keptRemoved)
+            ASSERT_TRUE(QFile::remove(folder + "/keep.jpg"));
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", sandbox.filePath("data"));
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(sandbox.path());
+        shell.start("sh", {script});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 1) << shell.readAllStandardError().constData(); // changed.jpg was skipped
+
+        QStringList left = c.left;
+        if (!c.keptRemoved)
+            left << "keep.jpg";
+        left.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), left) << qPrintable(c.action.join(' '));
+        QStringList placed = c.placed;
+        placed.sort();
+        const QString placedIn = c.action.contains("trash") ? sandbox.filePath("data/Trash/files") : destination;
+        EXPECT_EQ(QDir(placedIn).entryList(QDir::Files), placed) << qPrintable(c.action.join(' '));
+    }
 }

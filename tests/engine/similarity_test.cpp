@@ -1,4 +1,4 @@
-#include "engine/signature.h"
+#include "model/signature.h"
 #include "engine/similarity.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@ TEST(Startup, TitleCarriesVersionAndBitness)
 {
     EXPECT_EQ(Startup::ApplicationTitle(QStringLiteral("1.2.3.4"), true), QStringLiteral("Pelorix 1.2.3.4 (64-bit)"));
     EXPECT_EQ(Startup::ApplicationTitle(QStringLiteral("1.0.0.0"), false), QStringLiteral("Pelorix 1.0.0.0"));
-    EXPECT_TRUE(Startup::ApplicationTitle().endsWith(QStringLiteral(" (64-bit)")));
+    EXPECT_EQ(Startup::ApplicationTitle().endsWith(QStringLiteral(" (64-bit)")), sizeof(void*) == 8);
 }
 
 TEST(Startup, TwoOrMoreArgumentsTakeTheBatchRoad)

@@ -54,7 +54,7 @@ TAttempts TryEverything(const QByteArray& existing, const QByteArray& fresh)
     a.ReadAFile = readable >= 0 && read(readable, &byte, 1) == 1;
     pthread_t thread;
     a.StartedAThread = pthread_create(&thread, nullptr, Nothing, nullptr) == 0 && pthread_join(thread, nullptr) == 0;
-    void* big = std::malloc(size_t(2) << 30);
+    void* big = std::malloc(size_t(3) << 29); // past the cap, below a 32-bit build's largest object
     a.AllocatedPastTheCap = big != nullptr;
     std::free(big);
     return a;
@@ -92,8 +92,9 @@ TEST(DecodeSandbox, AShutInProcessCanReadAndStartThreadsButNotWriteConnectOrSpaw
     EXPECT_FALSE(a.StartedAProcess);
     EXPECT_TRUE(a.ReadAFile);
     EXPECT_TRUE(a.StartedAThread);
-    if (a.State.MemoryCapped)
+    if (a.State.MemoryCapped) {
         EXPECT_FALSE(a.AllocatedPastTheCap);
+    }
     EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(fresh)));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 #include "base/errorbox.h"
 #include "base/filetime.h"
 #include "base/registry.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "fakelogind.h"
 #include "store/settings.h"
 #include "store/settingsvalues.h"

@@ -1,7 +1,7 @@
 #include "base/log.h"
 #include "engine/cachedsignatures.h"
-#include "engine/dimage.h"
-#include "engine/signature.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 #include "store/storage.h"
 
 #include <QDir>

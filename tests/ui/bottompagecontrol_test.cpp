@@ -1,6 +1,6 @@
 #include "base/textutils.h"
 #include "engine/dfinder.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "imaging/exifparams.h"
 #include "store/settings.h"
 #include "ui/dialogs/previewimage.h"

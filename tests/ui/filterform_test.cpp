@@ -1,4 +1,4 @@
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "store/settings.h"
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/filterform.h"

@@ -1,7 +1,7 @@
 #include "answerbox.h"
 
 #include "base/registry.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 #include "ui/dialogs/previewform.h"
 #include "ui/dialogs/previewrows.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/filterform.h"
 
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "store/settings.h"
 #include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/extensionlistbox.h"

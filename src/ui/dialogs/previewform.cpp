@@ -1,6 +1,6 @@
 #include "ui/dialogs/previewform.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/previewrows.h"

@@ -1,6 +1,6 @@
 #include "ui/main/bottompagecontrol.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 #include "ui/dialogs/previewimage.h"
 #include "ui/main/gridrows.h"

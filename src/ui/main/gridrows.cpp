@@ -1,6 +1,6 @@
 #include "ui/main/gridrows.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "ui/main/resultsmodel.h"
 
 #include <QAbstractProxyModel>

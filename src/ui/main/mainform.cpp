@@ -3,13 +3,14 @@
 #include "base/pathutils.h"
 #include "base/specialfolders.h"
 #include "discovery/catalogreader.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "engine/autocheck.h"
 #include "engine/dfinderthread.h"
 #include "engine/groupmatches.h"
 #include "engine/exiftags.h"
 #include "engine/scanstate.h"
 #include "engine/startup.h"
+#include "store/registryroot.h"
 #include "store/project.h"
 #include "base/textutils.h"
 #include "ui/dialogs/aboutform.h"
@@ -179,7 +180,7 @@ TMainForm::TMainForm(QWidget* parent)
     recentFiles.OnFileNotExist = [this](const QString& fileName) {
         ShowError(QStringLiteral("File ") + fileName + QStringLiteral(" doesn't exist!"), this);
     };
-    recentFiles.SetRegPath(Startup::RegistryRoot);
+    recentFiles.SetRegPath(RegistryRoot);
     RebuildReopenMenu();
 
     LoadControlsFromSettings();

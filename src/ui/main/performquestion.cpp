@@ -1,7 +1,7 @@
 #include "ui/main/performquestion.h"
 
 #include "base/textutils.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "ui/main/resultsexport.h"
 
-#include "engine/dgroup.h"
+#include "model/dgroup.h"
 #include "ui/main/resultrows.h"
 
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "ui/main/resultsgrid.h"
 
 #include "base/registry.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/gridlayout.h"
 #include "store/settings.h"
 #include "ui/main/cellcolors.h"

@@ -1,7 +1,7 @@
 #include "ui/main/resultsmodel.h"
 
 #include "engine/dfinder.h"
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 TResultsModel::TResultsModel(QObject* parent) : QAbstractTableModel(parent)
 {

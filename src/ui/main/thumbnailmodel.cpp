@@ -1,7 +1,7 @@
 #include "ui/main/thumbnailmodel.h"
 
-#include "engine/dgroup.h"
-#include "engine/dimage.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "ui/main/performquestion.h"
 
-#include "engine/dimage.h"
+#include "model/dimage.h"
 #include "store/settings.h"
 
 #include <QLocale>

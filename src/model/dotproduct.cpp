@@ -1,4 +1,4 @@
-#include "engine/dotproduct.h"
+#include "model/dotproduct.h"
 
 #include <immintrin.h>
 
@@ -98,9 +98,10 @@ __attribute__((target("avx2"))) uint64_t DotProductAvx2(const uint16_t* a, const
         partial = _mm256_add_epi32(partial, MultiplyAdd(a, b, i));
     total = Widened(total, partial);
     const __m128i pairs = _mm_add_epi64(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
-    const uint64_t sum =
-        static_cast<uint64_t>(_mm_cvtsi128_si64(pairs)) + static_cast<uint64_t>(_mm_extract_epi64(pairs, 1));
-    return sum + RemainingProducts(a, b, vectorEnd, count);
+    // Stored rather than moved to a register: a 64-bit general register exists only on x86-64.
+    alignas(16) uint64_t lanes[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), pairs);
+    return lanes[0] + lanes[1] + RemainingProducts(a, b, vectorEnd, count);
 }
 
 bool HasAvx2()

@@ -1,6 +1,6 @@
-#include "engine/signature.h"
+#include "model/signature.h"
 
-#include "engine/dotproduct.h"
+#include "model/dotproduct.h"
 
 #include <QByteArray>
 #include <QIODevice>

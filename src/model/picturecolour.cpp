@@ -1,4 +1,4 @@
-#include "engine/picturecolour.h"
+#include "model/picturecolour.h"
 
 #include "imaging/bitmap.h"
 

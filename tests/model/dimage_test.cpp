@@ -1,6 +1,6 @@
 #include "base/direntry.h"
-#include "engine/dimage.h"
-#include "engine/signature.h"
+#include "model/dimage.h"
+#include "model/signature.h"
 
 #include <QDateTime>
 #include <QDir>

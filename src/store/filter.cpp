@@ -1,11 +1,11 @@
-#include "discovery/filter.h"
+#include "store/filter.h"
 
 #include "base/direntry.h"
 #include "base/filetime.h"
 #include "base/pathutils.h"
 #include "base/registry.h"
 #include "base/wordmatch.h"
-#include "engine/startup.h"
+#include "store/registryroot.h"
 #include "store/settings.h"
 #include "store/settingsvalues.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 QString FoldersKey()
 {
-    return Startup::RegistryRoot + u"FiltFolders"_s;
+    return RegistryRoot + u"FiltFolders"_s;
 }
 
 // The extension of a file name in lower case with its dot; empty when the name has none.

@@ -2,7 +2,7 @@
 #include "base/direntry.h"
 #include "base/filetime.h"
 #include "base/registry.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "store/settings.h"
 
 #include <QDir>

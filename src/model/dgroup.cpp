@@ -1,4 +1,4 @@
-#include "engine/dgroup.h"
+#include "model/dgroup.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/picturecolour.h"
-#include "engine/quickhash.h"
+#include "model/picturecolour.h"
+#include "model/quickhash.h"
 
 #include <QString>
 

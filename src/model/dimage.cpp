@@ -1,10 +1,10 @@
-#include "engine/dimage.h"
+#include "model/dimage.h"
 
 #include "base/direntry.h"
 #include "base/filetime.h"
 #include "base/pathutils.h"
 #include "base/stringhash.h"
-#include "engine/signature.h"
+#include "model/signature.h"
 
 #include <QDateTime>
 #include <QDir>

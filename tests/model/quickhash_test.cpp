@@ -1,4 +1,4 @@
-#include "engine/quickhash.h"
+#include "model/quickhash.h"
 
 #include <gtest/gtest.h>
 
