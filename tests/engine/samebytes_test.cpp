@@ -1,5 +1,5 @@
 #include "base/registry.h"
-#include "discovery/filter.h"
+#include "store/filter.h"
 #include "discovery/findfile.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
