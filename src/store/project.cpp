@@ -336,27 +336,54 @@ qsizetype Utf8Length(QStringView text)
 // An element with too many attributes is refused before the XML reader, whose time grows with the square
 // of an element's attribute count, sees it. Attribute values cannot hold "<", so tags are found by it;
 // markup that is not an element (comments, declarations) is passed over.
-void CheckAttributeCounts(const QString& xml)
+//
+// Every value and text of a project is a number or a path, so a longer run of characters than the longest
+// path written with every character escaped is refused here too, before the reader copies it.
+constexpr qsizetype LongestRun = 6 * TProject::MaxPathBytes;
+
+[[noreturn]] void RefuseLongPath()
+{
+    throw TNotAProject(u"The project is refused: a path is longer than the system limit of %1 bytes."_s.arg(
+        TProject::MaxPathBytes));
+}
+
+// Checks the tag that starts at c (after its "<"); returns where it ends (its ">", or end).
+const QChar* CheckTag(const QChar* c, const QChar* end)
+{
+    int count = 0;
+    QChar quote;
+    const QChar* quoteStart = c;
+    for (; c != end && (quote != QChar() || *c != u'>'); ++c) {
+        if (quote != QChar()) {
+            if (*c == quote)
+                quote = QChar();
+            else if (c - quoteStart > LongestRun)
+                RefuseLongPath();
+        } else if (*c == u'"' || *c == u'\'') {
+            quote = *c;
+            quoteStart = c;
+        } else if (*c == u'=' && ++count > TProject::MaxAttributes) {
+            throw TNotAProject(u"The project is refused: an element has more than %1 attributes, far more than "
+                               u"a project holds."_s.arg(TProject::MaxAttributes));
+        }
+    }
+    return c;
+}
+
+void CheckUnreasonableItems(const QString& xml)
 {
     const QChar* c = xml.constData();
     const QChar* end = c + xml.size();
+    const QChar* textStart = c;
     while (c != end) {
-        if (*c++ != u'<' || c == end || !(c->isLetter() || *c == u'_'))
+        if (*c++ != u'<') {
+            if (c - textStart > LongestRun)
+                RefuseLongPath();
             continue;
-        int count = 0;
-        QChar quote;
-        for (; c != end && (quote != QChar() || *c != u'>'); ++c) {
-            if (quote != QChar()) {
-                if (*c == quote)
-                    quote = QChar();
-            } else if (*c == u'"' || *c == u'\'') {
-                quote = *c;
-            } else if (*c == u'=' && ++count > TProject::MaxAttributes) {
-                throw TNotAProject(
-                    u"The project is refused: an element has more than %1 attributes, far more than a project "
-                    u"holds."_s.arg(TProject::MaxAttributes));
-            }
         }
+        if (c != end && (c->isLetter() || *c == u'_'))
+            c = CheckTag(c, end);
+        textStart = c;
     }
 }
 
@@ -712,7 +739,7 @@ bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSi
     TLoadedProject loaded;
     try {
         const QString xml = UnscrambledXml(ReadScrambledText(fileName));
-        CheckAttributeCounts(xml);
+        CheckUnreasonableItems(xml);
         loaded = TProjectReader(xml, resampleSize, progress).Read();
     } catch (const TNotAProject& error) {
         errorText = u"Error while opening "_s + fileName + u"\r\n"_s + error.Reason;

@@ -536,6 +536,12 @@ TEST_F(ProjectTest, UnreasonableItemsAreRefusedWithTheReason)
          u"a path is longer than the system limit of 4095 bytes"_s},
         {"a folder's path too long", ProjectXml({}, u"<Folder V=\"0\">"_s + longPath + u"</Folder>"_s),
          u"a path is longer than the system limit of 4095 bytes"_s},
+        // Refused before the reader copies them: no escaping makes a path this long.
+        {"a member's path far too long",
+         ProjectXml(u"<G ID=\"1\">"_s + ImageElement(QString(30000, u'n')) + u"</G>"_s, folder),
+         u"a path is longer than the system limit of 4095 bytes"_s},
+        {"a folder's path far too long", ProjectXml({}, u"<Folder V=\"0\">"_s + QString(30000, u'n') + u"</Folder>"_s),
+         u"a path is longer than the system limit of 4095 bytes"_s},
         {"a relative folder", ProjectXml({}, u"<Folder V=\"0\">photos</Folder>"_s), u"a folder path is not absolute"_s},
     };
     for (const auto& c : cases) {
