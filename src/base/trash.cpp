@@ -1,5 +1,8 @@
 #include "base/trash.h"
 
+#include "base/fileaccess.h"
+#include "base/folderhandle.h"
+#include "base/trashjournal.h"
 #include "base/uniquename.h"
 
 #include <QDir>
@@ -23,19 +26,6 @@ constexpr int MaxNameAttempts = 100000;
 QByteArray Encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-// Renames without ever replacing a file that appeared at the target meanwhile: 0, or the errno. A file
-// system that cannot refuse the replacement (EINVAL) gets a plain rename; the caller checked the name just
-// before.
-int RenameWithoutReplacing(const QString& source, const QString& target)
-{
-    if (::renameat2(AT_FDCWD, Encoded(source).constData(), AT_FDCWD, Encoded(target).constData(),
-                    RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL)
-        return errno;
-    return ::rename(Encoded(source).constData(), Encoded(target).constData()) == 0 ? 0 : errno;
 }
 
 QString SystemError(int error)
@@ -136,13 +126,26 @@ QByteArray TTrash::TrashInfo(const QString& originalPath, const QDateTime& delet
 
 bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPath, const QDateTime& deletionTime)
 {
+    const TFolderHandle folder = TFolderHandle::Open(QFileInfo(QFileInfo(path).absoluteFilePath()).path());
+    if (!folder.IsOpen()) {
+        error = QStringLiteral("Cannot move %1 to the trash: ").arg(path) + SystemError(folder.Error());
+        return false;
+    }
+    return MoveToTrash(folder.Fd(), path, error, trashedPath, nullptr, deletionTime);
+}
+
+bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QString* trashedPath,
+                         TTrashJournal* journal, const QDateTime& deletionTime)
+{
     const QFileInfo file(path);
-    const std::optional<dev_t> device = DeviceOf(file.absoluteFilePath());
+    const QByteArray source = Encoded(file.fileName());
     const QString failed = QStringLiteral("Cannot move %1 to the trash: ").arg(path);
-    if (!device) {
+    struct stat sourceStatus;
+    if (::fstatat(folderFd, source.constData(), &sourceStatus, AT_SYMLINK_NOFOLLOW) != 0) {
         error = failed + SystemError(errno);
         return false;
     }
+    const dev_t device = sourceStatus.st_dev;
     // The real folder, so that the top folder and the recorded path are those of the file system itself.
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     const QString original = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + file.fileName();
@@ -150,12 +153,12 @@ bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPa
     const QString homeTrash = HomeTrashFolder();
     QString trash;
     QString recordedPath;
-    if (DeviceWhereCreated(homeTrash) == *device) {
+    if (DeviceWhereCreated(homeTrash) == device) {
         if (QDir().mkpath(QFileInfo(homeTrash).path()) && EnsureOwnFolder(homeTrash))
             trash = homeTrash;
         recordedPath = original;
     } else {
-        const QString top = TopFolder(folder, *device);
+        const QString top = TopFolder(folder, device);
         trash = TopFolderTrash(top);
         recordedPath = top == QLatin1String("/") ? original.mid(1) : original.mid(top.size() + 1);
     }
@@ -178,6 +181,8 @@ bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPa
             error = failed + SystemError(errno);
             return false;
         }
+        if (journal)
+            journal->Claimed(infoPath);
         struct stat status;
         if (::lstat(Encoded(target).constData(), &status) == 0) {
             ::close(descriptor);
@@ -192,7 +197,7 @@ bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPa
             error = failed + SystemError(writeError);
             return false;
         }
-        const int placed = RenameWithoutReplacing(file.absoluteFilePath(), target);
+        const int placed = RenameWithoutReplacing(folderFd, source, AT_FDCWD, Encoded(target));
         if (placed == EEXIST) {
             ::unlink(Encoded(infoPath).constData());
             continue;

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TTrashJournal;
+
 // Sends files to the freedesktop.org trash. A file on the file system of the home trash
 // ($XDG_DATA_HOME/Trash) goes there; a file on another mounted file system goes to the trash at the top of
 // that file system ($topdir/.Trash/$uid when $topdir/.Trash is a sticky folder and no symbolic link, else
@@ -15,6 +17,11 @@ public:
     // where it went. deletionTime is the time recorded in the trash's info file.
     static bool MoveToTrash(const QString& path, QString& error, QString* trashedPath = nullptr,
                             const QDateTime& deletionTime = QDateTime::currentDateTime());
+    // The same for the file of path's name inside the open folder (a descriptor): the file is found and
+    // moved through the folder, path only names it in the info file and the messages. journal, when given,
+    // hears of each info file created.
+    static bool MoveToTrash(int folder, const QString& path, QString& error, QString* trashedPath,
+                            TTrashJournal* journal, const QDateTime& deletionTime = QDateTime::currentDateTime());
 
     // The home trash folder: $XDG_DATA_HOME/Trash, or ~/.local/share/Trash when the variable is unset or
     // not an absolute path.

@@ -244,6 +244,7 @@ void TDFinderThread::AddSampleFiles()
             continue;
         }
         auto image = std::make_shared<TDImage>(path, resampleSize);
+        image->FileId = *id;
         image->IsSample = true;
         AddToSizeIndex(*image);
         listedFiles[*id] = image.get();

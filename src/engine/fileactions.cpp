@@ -1,9 +1,11 @@
 #include "engine/fileactions.h"
 
-#include "base/fileid.h"
+#include "base/fileaccess.h"
 #include "base/filetime.h"
+#include "base/folderhandle.h"
 #include "base/pathutils.h"
 #include "base/trash.h"
+#include "base/trashjournal.h"
 #include "base/uniquename.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
@@ -42,6 +44,40 @@ bool Exists(const QString& path)
     return ::lstat(Encoded(path).constData(), &status) == 0;
 }
 
+bool Exists(int folder, const QString& name)
+{
+    struct stat status;
+    return ::fstatat(folder, Encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Unchanged(const struct stat& a, const struct stat& b)
+{
+    return SameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+QString WhyNotThere(int error)
+{
+    if (error == ENOENT)
+        return QStringLiteral("it is no longer there");
+    if (error == ELOOP)
+        return QStringLiteral("a folder on its path is a symbolic link now");
+    return SystemError(error);
+}
+
+// The folder of an image's file. A file whose identity the scan knows is looked for along the path as the
+// scan walked it (links the walk followed included): its identity is checked then. Any other is reached only
+// through real folders, no link followed on the way.
+TFolderHandle FolderOf(const TDImage& image)
+{
+    return image.FileId.Inode != 0 ? TFolderHandle::Open(image.Path) : TFolderHandle::OpenWithoutLinks(image.Path);
+}
+
 // A project keeps one time per image: for an EXIF-date scan the EXIF date, not the write time. Such a record
 // still knows its file by the size and that date.
 bool HoldsTheExifDate(const TDImage& image)
@@ -50,17 +86,22 @@ bool HoldsTheExifDate(const TDImage& image)
            TGetFileParams::ExifDateFileTime(image.FullName()) == image.WriteTime;
 }
 
-// Whether the name still leads to the regular file the scan saw: same size and modification time. A symbolic
-// link is not taken for the file it points to.
-bool IsFileTheScanSaw(const TDImage& image, QString& why)
+// Whether the folder still holds the file the scan saw under the image's name: a regular file of the same
+// size and modification time and, when the scan knew it, the same device and inode. A symbolic link is not
+// taken for the file it points to. status receives the file's state.
+bool IsFileTheScanSaw(const TDImage& image, int folder, struct stat& status, QString& why)
 {
-    struct stat status;
-    if (::lstat(Encoded(image.FullName()).constData(), &status) != 0) {
-        why = errno == ENOENT ? QStringLiteral("it is no longer there") : SystemError(errno);
+    if (::fstatat(folder, Encoded(image.FileName).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        why = WhyNotThere(errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
         why = QStringLiteral("it is no longer a regular file");
+        return false;
+    }
+    if (image.FileId.Inode != 0 &&
+        (uint64_t(status.st_dev) != image.FileId.Device || uint64_t(status.st_ino) != image.FileId.Inode)) {
+        why = QStringLiteral("another file has taken its place");
         return false;
     }
     if (int64_t(status.st_size) != image.FileSize ||
@@ -101,38 +142,51 @@ bool CopyContents(int from, int to)
     }
 }
 
-void SyncFolder(const QString& folder)
+// A new file for the copy in folder, with no name yet where the file system allows it, so that a copy
+// killed midway leaves nothing behind; else under a hidden temporary name. -1 with errno on failure.
+int CreateUnnamed(int folder, const QString& name, mode_t mode, QByteArray& temporaryName)
 {
-    const int descriptor = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    temporaryName.clear();
+    const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return unnamed;
+    for (int n = 0; n < MaxNameAttempts; ++n) {
+        temporaryName = Encoded(QStringLiteral(".%1.%2-%3.part").arg(name).arg(::getpid()).arg(n));
+        const int named = ::openat(folder, temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (named >= 0 || errno != EEXIST)
+            return named;
     }
+    return -1;
 }
 
-// Copies source to a new file in folder under the first free name from name, never replacing one: the copy
-// keeps the permissions and times, its size is checked and it is synced to disk before this returns true.
-// status receives the source's state as it was copied.
-bool CopyToFreeName(const QString& source, const QString& folder, const QString& name, QString& target,
-                    struct stat& status, QString& error)
+// Gives the finished copy (descriptor to) the first free name from name in folder, never replacing a file:
+// 0, or the errno.
+int NameTheCopy(int to, const QByteArray& temporaryName, int folder, const QString& name, QString& chosen)
 {
-    const int from = ::open(Encoded(source).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (from < 0 || ::fstat(from, &status) != 0) {
-        error = SystemError(errno);
-        if (from >= 0)
-            ::close(from);
-        return false;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(to);
+    for (int n = 0; n < MaxNameAttempts; ++n) {
+        chosen = NumberedFileName(name, n);
+        const QByteArray candidate = Encoded(chosen);
+        const int result = temporaryName.isEmpty()
+                               ? (::linkat(AT_FDCWD, self.constData(), folder, candidate.constData(),
+                                           AT_SYMLINK_FOLLOW) == 0 ? 0 : errno)
+                               : RenameWithoutReplacing(folder, temporaryName, folder, candidate);
+        if (result != EEXIST)
+            return result;
     }
-    int to = -1;
-    for (int n = 0; n < MaxNameAttempts && to < 0; ++n) {
-        target = folder + NumberedFileName(name, n);
-        to = ::open(Encoded(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
-        if (to < 0 && errno != EEXIST)
-            break;
-    }
+    return EEXIST;
+}
+
+// Copies the open file from (whose state is status) into folder under the first free name from name, never
+// replacing one: the copy is written in full under no name or a temporary one, keeps the permissions and
+// times, has its size checked and is synced to disk before it takes its name.
+bool CopyIntoFolder(int from, const struct stat& status, int folder, const QString& name, QString& chosen,
+                    QString& error)
+{
+    QByteArray temporaryName;
+    const int to = CreateUnnamed(folder, name, status.st_mode & 07777, temporaryName);
     if (to < 0) {
         error = SystemError(errno);
-        ::close(from);
         return false;
     }
     struct stat copied;
@@ -143,16 +197,32 @@ bool CopyToFreeName(const QString& source, const QString& folder, const QString&
         ok = false;
     }
     ok = ok && ::futimens(to, times) == 0 && ::fsync(to) == 0;
-    const int copyError = errno;
+    int copyError = errno;
+    if (ok) {
+        copyError = NameTheCopy(to, temporaryName, folder, name, chosen);
+        ok = copyError == 0;
+    }
     ::close(to);
-    ::close(from);
     if (!ok) {
-        ::unlink(Encoded(target).constData());
+        if (!temporaryName.isEmpty())
+            ::unlinkat(folder, temporaryName.constData(), 0);
         error = SystemError(copyError);
         return false;
     }
     SyncFolder(folder);
     return true;
+}
+
+// Creates folder and its missing parents: 0, or the errno of the step that failed.
+int MakeFolders(const QString& folder)
+{
+    QString path;
+    for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        if (::mkdir(Encoded(path).constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
 }
 
 QString Verb(TFileAction action, bool dryRun)
@@ -190,6 +260,9 @@ TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options) : finde
     for (const auto& image : finder.Images)
         imageFiles.insert(image->FullName());
 }
+
+TFileActions::~TFileActions() = default;
+TFileActions::TFileActions(TFileActions&&) noexcept = default;
 
 std::vector<TDImage*> TFileActions::CheckedImages(const TDFinder& finder)
 {
@@ -259,23 +332,28 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     TFileActionResult result;
     result.Path = image.FullName();
     const bool removes = options.Action != TFileAction::Copy;
-    if (!IsFileTheScanSaw(image, result.Message)) {
+    const TFolderHandle folder = FolderOf(image);
+    struct stat status;
+    if (!folder.IsOpen() || !IsFileTheScanSaw(image, folder.Fd(), status, result.Message)) {
+        if (!folder.IsOpen())
+            result.Message = WhyNotThere(folder.Error());
         result.Outcome = TFileActionResult::Skipped;
         return result;
     }
-    if (removes && !options.WholeGroupConfirmed && IsLastCopy(image)) {
+    if (removes && !options.WholeGroupConfirmed && IsLastCopy(image, status)) {
         result.Outcome = TFileActionResult::Skipped;
         result.Message = QStringLiteral("it is the last remaining file of its group");
         return result;
     }
     QString error;
+    QString subfolder;
     bool ok = true;
     switch (options.Action) {
     case TFileAction::Trash:
-        ok = options.DryRun || TTrash::MoveToTrash(result.Path, error, &result.Target);
+        ok = options.DryRun || TTrash::MoveToTrash(folder.Fd(), result.Path, error, &result.Target, Journal());
         break;
     case TFileAction::Delete:
-        ok = options.DryRun || ::unlink(Encoded(result.Path).constData()) == 0;
+        ok = options.DryRun || ::unlinkat(folder.Fd(), Encoded(image.FileName).constData(), 0) == 0;
         if (!ok)
             error = SystemError(errno);
         break;
@@ -286,12 +364,18 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
             error = QStringLiteral("no destination folder");
             break;
         }
-        if (options.Action == TFileAction::Move && PathsEqual(TargetFolder(image), image.Path)) {
+        if (!TargetSubfolder(image, subfolder)) {
+            ok = false;
+            error = QStringLiteral("its folder path leads out of the destination folder");
+            break;
+        }
+        if (options.Action == TFileAction::Move && PathsEqual(options.Destination + subfolder, image.Path)) {
             result.Outcome = TFileActionResult::Skipped;
             result.Message = QStringLiteral("it is in the destination folder already");
             return result;
         }
-        ok = PlaceFile(result.Path, TargetFolder(image), image.FileName, removes, result.Target, error);
+        ok = PlaceFile({folder.Fd(), image.FileName, status}, subfolder, image.FileName, removes, result.Target,
+                       error);
         break;
     }
     if (!ok) {
@@ -300,7 +384,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         return result;
     }
     if (!options.SidecarExts.isEmpty())
-        HandleSidecars(image, result.Target, result);
+        HandleSidecars(image, folder.Fd(), subfolder, result);
     if (removes) {
         acted.insert(&image);
         actedInOrder.push_back(&image);
@@ -309,25 +393,29 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     return result;
 }
 
+TTrashJournal* TFileActions::Journal()
+{
+    if (!journal)
+        journal = std::make_unique<TTrashJournal>();
+    return journal.get();
+}
+
 // True when no other member of the image's groups still holds a copy: every other member was acted on in this
-// run, is gone or changed, or is only another name (link) of this very file.
-bool TFileActions::IsLastCopy(const TDImage& image) const
+// run, is gone or no longer the file the scan saw, or is only another name (link) of this very file (self).
+bool TFileActions::IsLastCopy(const TDImage& image, const struct stat& self) const
 {
     const auto groups = groupsOf.find(&image);
     if (groups == groupsOf.end())
         return true;
-    const std::optional<TFileId> self = RegularFileId(image.FullName());
     for (const TDGroup* group : groups->second) {
-        bool hasOtherCopy = false;
-        for (const TDImage* member : group->Members) {
+        const bool hasOtherCopy = std::any_of(group->Members.begin(), group->Members.end(), [&](const TDImage* member) {
             if (member == &image || acted.count(member) > 0)
-                continue;
-            const std::optional<TFileId> id = RegularFileId(member->FullName());
-            if (id && id != self && FileSize64(member->FullName()) == member->FileSize) {
-                hasOtherCopy = true;
-                break;
-            }
-        }
+                return false;
+            const TFolderHandle folder = FolderOf(*member);
+            struct stat status;
+            QString why;
+            return folder.IsOpen() && IsFileTheScanSaw(*member, folder.Fd(), status, why) && !SameFile(status, self);
+        });
         if (!hasOtherCopy)
             return true;
     }
@@ -348,35 +436,72 @@ const QString* TFileActions::ScanFolderOf(const QString& folder) const
     return innermost;
 }
 
-QString TFileActions::TargetFolder(const TDImage& image) const
+// The folder below the destination that the image goes to (empty, or ending in "/"); false when its names
+// would lead out of the destination ("..").
+bool TFileActions::TargetSubfolder(const TDImage& image, QString& subfolder) const
 {
+    subfolder.clear();
     if (!options.KeepFolderStructure)
-        return options.Destination;
+        return true;
     const QString* scanFolder = ScanFolderOf(image.Path);
-    return options.Destination + image.Path.mid(scanFolder ? scanFolder->size() : 1);
+    for (const QString& part : image.Path.mid(scanFolder ? scanFolder->size() : 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return false;
+        if (part != QLatin1String("."))
+            subfolder += part + QLatin1Char('/');
+    }
+    return true;
 }
 
-// Moves (renaming where it can, else copying and then removing the original) or copies source into folder
-// under the first free name from name.
-bool TFileActions::PlaceFile(const QString& source, const QString& folder, const QString& name, bool move,
+// The destination's subfolder, created when missing: the destination the ordinary way (the user chose it,
+// links and all), the folders below it without following a link. Closed, with error set, when that fails.
+TFolderHandle TFileActions::OpenTargetFolder(const QString& subfolder, QString& error)
+{
+    if (!destination.IsOpen()) {
+        destination = TFolderHandle::Open(options.Destination);
+        if (!destination.IsOpen() && destination.Error() == ENOENT) {
+            if (const int made = MakeFolders(options.Destination)) {
+                error = QStringLiteral("cannot create the folder %1: %2").arg(options.Destination, SystemError(made));
+                return {};
+            }
+            destination = TFolderHandle::Open(options.Destination);
+        }
+        if (!destination.IsOpen()) {
+            error = QStringLiteral("cannot create the folder %1: %2")
+                        .arg(options.Destination, SystemError(destination.Error()));
+            return {};
+        }
+    }
+    TFolderHandle folder = destination.SubFolder(subfolder, true);
+    if (!folder.IsOpen())
+        error = QStringLiteral("cannot create the folder %1: %2")
+                    .arg(options.Destination + subfolder, SystemError(folder.Error()));
+    return folder;
+}
+
+// Moves (renaming where it can, else copying and then removing the original) or copies the source file into
+// the destination's subfolder under the first free name from name.
+bool TFileActions::PlaceFile(const TSourceFile& source, const QString& subfolder, const QString& name, bool move,
                              QString& target, QString& error)
 {
+    const QString folderPath = options.Destination + subfolder;
     if (options.DryRun) {
         for (int n = 0; n < MaxNameAttempts; ++n) {
-            target = folder + NumberedFileName(name, n);
+            target = folderPath + NumberedFileName(name, n);
             if (!Exists(target))
                 break;
         }
         return true;
     }
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot create the folder %1").arg(folder);
+    const TFolderHandle folder = OpenTargetFolder(subfolder, error);
+    if (!folder.IsOpen())
         return false;
-    }
+    const QByteArray sourceName = Encoded(source.Name);
     if (move) {
         for (int n = 0; n < MaxNameAttempts; ++n) {
-            target = folder + NumberedFileName(name, n);
-            if (::renameat2(AT_FDCWD, Encoded(source).constData(), AT_FDCWD, Encoded(target).constData(),
+            const QString chosen = NumberedFileName(name, n);
+            target = folderPath + chosen;
+            if (::renameat2(source.Folder, sourceName.constData(), folder.Fd(), Encoded(chosen).constData(),
                             RENAME_NOREPLACE) == 0)
                 return true;
             if (errno == EEXIST)
@@ -388,30 +513,41 @@ bool TFileActions::PlaceFile(const QString& source, const QString& folder, const
             break;
         }
     }
+    const int from = ::openat(source.Folder, sourceName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     struct stat copied;
-    if (!CopyToFreeName(source, folder, name, target, copied, error))
+    if (from < 0 || ::fstat(from, &copied) != 0 || !Unchanged(copied, source.Status)) {
+        error = from < 0 ? SystemError(errno) : QStringLiteral("it changed before it could be copied");
+        if (from >= 0)
+            ::close(from);
         return false;
+    }
+    QString chosen;
+    const bool copiedOk = CopyIntoFolder(from, copied, folder.Fd(), name, chosen, error);
+    ::close(from);
+    if (!copiedOk)
+        return false;
+    target = folderPath + chosen;
     if (!move)
         return true;
     // The original goes only when it is still what was copied.
     struct stat original;
-    const bool unchanged = ::lstat(Encoded(source).constData(), &original) == 0 && original.st_ino == copied.st_ino &&
-                           original.st_dev == copied.st_dev && original.st_size == copied.st_size &&
-                           original.st_mtim.tv_sec == copied.st_mtim.tv_sec &&
-                           original.st_mtim.tv_nsec == copied.st_mtim.tv_nsec;
-    const bool removed = unchanged && ::unlink(Encoded(source).constData()) == 0;
+    const bool unchanged = ::fstatat(source.Folder, sourceName.constData(), &original, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           Unchanged(original, copied);
+    const bool removed = unchanged && ::unlinkat(source.Folder, sourceName.constData(), 0) == 0;
     if (!removed) {
         const QString why = unchanged ? SystemError(errno) : QStringLiteral("it changed while being copied");
-        ::unlink(Encoded(target).constData());
+        ::unlinkat(folder.Fd(), Encoded(chosen).constData(), 0);
         error = QStringLiteral("the original could not be removed after copying (%1); the copy was removed").arg(why);
         return false;
     }
     return true;
 }
 
-// Sidecars take the image's new name with their own extension; they follow only an image that was acted on.
-// An extension is looked for as typed, in lower case and in upper case.
-void TFileActions::HandleSidecars(const TDImage& image, const QString& target, TFileActionResult& result)
+// Sidecars take the image's new name with their own extension; they follow only an image that was acted on,
+// and are found and handled through the image's folder. An extension is looked for as typed, in lower case
+// and in upper case.
+void TFileActions::HandleSidecars(const TDImage& image, int folder, const QString& subfolder,
+                                  TFileActionResult& result)
 {
     const QString stem = QFileInfo(image.FileName).completeBaseName();
     QStringList candidates;
@@ -419,31 +555,34 @@ void TFileActions::HandleSidecars(const TDImage& image, const QString& target, T
         for (const QString& form : {ext, ext.toLower(), ext.toUpper()}) {
             const QString name = stem + QLatin1Char('.') + form;
             if (name != image.FileName && !candidates.contains(name) && !imageFiles.contains(image.Path + name) &&
-                Exists(image.Path + name))
+                Exists(folder, name))
                 candidates << name;
         }
     }
+    const QString targetStem = QFileInfo(result.Target).completeBaseName();
     QStringList notes;
     for (const QString& name : candidates) {
         const QString ext = name.mid(stem.size() + 1);
         const QString path = image.Path + name;
+        const QString placedName = targetStem + QLatin1Char('.') + ext;
         QString error;
         QString placed;
         bool ok = true;
         if (options.DryRun) {
-            placed = target.isEmpty() ? QString() : QFileInfo(target).path() + QLatin1Char('/') +
-                                                         QFileInfo(target).completeBaseName() + QLatin1Char('.') + ext;
+            placed = result.Target.isEmpty() ? QString() : QFileInfo(result.Target).path() + QLatin1Char('/') + placedName;
         } else if (options.Action == TFileAction::Trash) {
-            ok = TTrash::MoveToTrash(path, error, &placed);
+            ok = TTrash::MoveToTrash(folder, path, error, &placed, Journal());
         } else if (options.Action == TFileAction::Delete) {
-            ok = ::unlink(Encoded(path).constData()) == 0;
+            ok = ::unlinkat(folder, Encoded(name).constData(), 0) == 0;
             if (!ok)
                 error = SystemError(errno);
         } else {
-            const QFileInfo targetInfo(target);
-            ok = PlaceFile(path, WithTrailingDelimiter(targetInfo.path()),
-                           targetInfo.completeBaseName() + QLatin1Char('.') + ext,
-                           options.Action == TFileAction::Move, placed, error);
+            struct stat status;
+            ok = ::fstatat(folder, Encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!ok)
+                error = SystemError(errno);
+            ok = ok && PlaceFile({folder, name, status}, subfolder, placedName, options.Action == TFileAction::Move,
+                                 placed, error);
         }
         notes << (ok ? QStringLiteral("sidecar %1%2").arg(name, placed.isEmpty() ? QString() : QStringLiteral(" -> ") + placed)
                      : QStringLiteral("sidecar %1 failed: %2").arg(name, error));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/folderhandle.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -13,6 +16,8 @@
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TTrashJournal;
+struct stat;
 
 // What is done to the checked files; the values are the settings' PerformAction.
 enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3 };
@@ -50,15 +55,20 @@ struct TFileActionResult
 
 // Carries out a file action on images of a finder, one file at a time, so that no file is lost by accident:
 // a file is acted on only while it is still the file the scan saw (a regular file of the same size and
-// modification time); the last remaining copy of a group is kept unless the caller confirmed; move and copy
-// never overwrite (a clash gets the next free name "name (1).ext", "name (2).ext", ...); a move to another
-// file system copies, checks the size, syncs and only then removes the original; a file that cannot go to the
-// trash stays where it is. Afterwards the images whose files were trashed, deleted or moved leave their groups
+// modification time, and the same device and inode when the scan knew them), found through its folder with
+// no link followed that the scan did not follow; the last remaining copy of a group is kept unless the caller
+// confirmed, and only a member that passes the same test counts as a copy; move and copy never overwrite (a
+// clash gets the next free name "name (1).ext", "name (2).ext", ...) and never write outside the destination
+// folder; a copy gets its name only once it is whole and synced; a move to another file system copies,
+// checks the size, syncs and only then removes the original; a file that cannot go to the trash stays where
+// it is. Afterwards the images whose files were trashed, deleted or moved leave their groups
 // and the finder; images that failed stay as they were, checked.
 class TFileActions
 {
 public:
     TFileActions(TDFinder& finder, TFileActionOptions options);
+    ~TFileActions();
+    TFileActions(TFileActions&&) noexcept;
 
     // The images to act on: every checked member of a group, each once, in group order.
     static std::vector<TDImage*> CheckedImages(const TDFinder& finder);
@@ -83,13 +93,23 @@ public:
     bool Stopped() const { return stopped; }
 
 private:
+    // A file to place: its name in an open folder, and its state when it was checked.
+    struct TSourceFile
+    {
+        int Folder;
+        const QString& Name;
+        const struct stat& Status;
+    };
+
     TFileActionResult ActOn(TDImage& image);
-    bool IsLastCopy(const TDImage& image) const;
-    QString TargetFolder(const TDImage& image) const;
+    TTrashJournal* Journal();
+    bool IsLastCopy(const TDImage& image, const struct stat& self) const;
+    bool TargetSubfolder(const TDImage& image, QString& subfolder) const;
     const QString* ScanFolderOf(const QString& folder) const;
-    bool PlaceFile(const QString& source, const QString& folder, const QString& name, bool move, QString& target,
-                   QString& error);
-    void HandleSidecars(const TDImage& image, const QString& target, TFileActionResult& result);
+    TFolderHandle OpenTargetFolder(const QString& subfolder, QString& error);
+    bool PlaceFile(const TSourceFile& source, const QString& subfolder, const QString& name, bool move,
+                   QString& target, QString& error);
+    void HandleSidecars(const TDImage& image, int folder, const QString& subfolder, TFileActionResult& result);
     void RemoveEmptyFolders();
     void RemoveActedImages();
 
@@ -103,5 +123,7 @@ private:
     std::vector<TDImage*> actedInOrder;
     std::vector<QString> emptiedFolders;
     std::vector<TFileActionResult> results;
+    TFolderHandle destination;
+    std::unique_ptr<TTrashJournal> journal;
     bool stopped = false;
 };

@@ -37,7 +37,7 @@ QString LowerExtension(const QString& fileName)
 
 TDImage::TDImage(const QString& folder, const TDirEntry& entry, int resampleSize)
     : FileSize(entry.Size), FileTime(entry.WriteTime), WriteTime(entry.WriteTime), CreationTime(entry.CreationTime),
-      AccessTime(entry.AccessTime), Signature(std::make_unique<TSignature>(resampleSize))
+      AccessTime(entry.AccessTime), FileId(entry.Id), Signature(std::make_unique<TSignature>(resampleSize))
 {
     SetNames(folder, entry.Name);
     IsRaw = IsRawExtension(Ext);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fileid.h"
 #include "model/picturecolour.h"
 #include "model/quickhash.h"
 
@@ -63,6 +64,9 @@ public:
     double ExifDate = 0; // the EXIF-date method's date: the camera's clock reading, no zone applied
     int64_t CreationTime = 0;
     int64_t AccessTime = 0;
+    // The file's identity as the scan listed it; inode 0 when not known (a record built from a path alone,
+    // or read from a project).
+    TFileId FileId;
     int16_t NameLength = 0;
     int16_t PathLength = 0;
     uint8_t CheckState = 0;

@@ -1,4 +1,5 @@
 #include "base/trash.h"
+#include "base/trashjournal.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -137,4 +139,40 @@ TEST_F(TrashTest, OtherFileSystemUsesItsTopFolderTrash)
     EXPECT_FALSE(TTrash::MoveToTrash(mountPoint + QStringLiteral("/w.jpg"), error));
     EXPECT_EQ(ReadFile(mountPoint + QStringLiteral("/w.jpg")), "w");
     EXPECT_FALSE(QFile::exists(homeTrash));
+}
+
+// A run killed between creating an info file and moving its file leaves an orphan info file; the next run
+// removes the orphans that run noted and nothing else: not an info file whose file arrived, not another
+// program's, not those of a run still going.
+TEST_F(TrashTest, TheNextRunRemovesTheOrphansAnEndedRunLeft)
+{
+    const QString info = homeTrash + QStringLiteral("/info/");
+    const auto infoOf = [&info](const char* name) { return info + QLatin1String(name) + QStringLiteral(".trashinfo"); };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TTrashJournal journal;
+        for (const char* name : {"lost.jpg", "arrived.jpg"}) {
+            WriteFile(infoOf(name), "[Trash Info]\n");
+            journal.Claimed(infoOf(name));
+        }
+        WriteFile(homeTrash + QStringLiteral("/files/arrived.jpg"), "arrived");
+        ::_exit(0); // as if killed: the journal stays behind
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    WriteFile(infoOf("foreign.jpg"), "[Trash Info]\n");
+    ASSERT_EQ(QDir(TTrashJournal::Folder()).entryList(QDir::Files).size(), 1);
+
+    {
+        TTrashJournal running;
+        EXPECT_FALSE(QFile::exists(infoOf("lost.jpg")));
+        EXPECT_TRUE(QFile::exists(infoOf("arrived.jpg")));
+        EXPECT_TRUE(QFile::exists(infoOf("foreign.jpg")));
+        WriteFile(infoOf("pending.jpg"), "[Trash Info]\n");
+        running.Claimed(infoOf("pending.jpg"));
+        const TTrashJournal another;
+        EXPECT_TRUE(QFile::exists(infoOf("pending.jpg")));
+    }
+    EXPECT_EQ(QDir(TTrashJournal::Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -1,6 +1,8 @@
 #include "engine/fileactions.h"
 #include "testfiles.h"
 
+#include "base/trashjournal.h"
+
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
 #include "store/project.h"
@@ -10,9 +12,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +29,25 @@ bool Exists(const QString& path)
 {
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+struct stat StatusOf(const QString& path)
+{
+    struct stat status{};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// Gives path the modification time of model.
+void CopyTime(const QString& model, const QString& path)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, StatusOf(model).st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+void Link(const QString& target, const QString& link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
 }
 
 // A finder over a sandbox: scan folder <root>/scan/, destination <root>/dest/, home trash under <root>/data.
@@ -42,12 +67,15 @@ protected:
     }
     void TearDown() override { qputenv("XDG_DATA_HOME", savedDataHome); }
 
-    // A file with its image record, checked or not, appended to group (a new one when null).
+    // A file with its image record, checked or not, appended to group (a new one when null). The record
+    // knows the file's device and inode, as a scan's listing does.
     TDImage* AddFile(const QString& path, TDGroup*& group, uint8_t checkState, const QByteArray& bytes = "image")
     {
         if (!Exists(path))
             WriteFile(path, bytes);
         auto image = std::make_shared<TDImage>(path, ResampleSize);
+        const struct stat status = StatusOf(path);
+        image->FileId = {uint64_t(status.st_dev), uint64_t(status.st_ino)};
         image->CheckState = checkState;
         if (!group)
             group = finder.NewGroup();
@@ -65,6 +93,15 @@ protected:
         TFileActions actions(finder, options);
         actions.Run(TFileActions::CheckedImages(finder));
         return actions;
+    }
+
+    // Starts over with an empty sandbox and finder.
+    void Reset()
+    {
+        finder.Clear();
+        finder.Folders.push_back({scan, 0});
+        QDir(root).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(scan));
     }
 
     bool InFinder(const QString& path) const
@@ -368,4 +405,186 @@ TEST_F(FileActionsTest, StopEndsTheRunBetweenFiles)
     EXPECT_TRUE(Exists(scan + QStringLiteral("1.jpg")));
     EXPECT_EQ(group->Count(), 3);
     EXPECT_EQ(group->Members[1]->CheckState, 1);
+}
+
+// Another member counts as a remaining copy only while it is still the file the scan saw: rewritten with
+// other bytes of the same size, swapped for a link to a same-size file, or replaced by another file of the
+// same size and time, it is none, and the last real copy stays.
+TEST_F(FileActionsTest, AKeptMemberThatChangedIsNoCopy)
+{
+    const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+        {"rewritten",
+         [](const QString& kept) {
+             WriteFile(kept, "IMAGE");
+             const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(kept).constData(), times, 0), 0);
+         }},
+        {"linked",
+         [this](const QString& kept) {
+             WriteFile(root + QStringLiteral("/notes.txt"), "notes");
+             ASSERT_TRUE(QFile::remove(kept));
+             Link(root + QStringLiteral("/notes.txt"), kept);
+         }},
+        {"replaced",
+         [this](const QString& kept) {
+             const QString other = root + QStringLiteral("/other.jpg");
+             WriteFile(other, "IMAGE");
+             CopyTime(kept, other);
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(kept).constData()), 0);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Reset();
+        TDGroup* group = nullptr;
+        const QString kept = scan + QStringLiteral("kept.jpg");
+        AddFile(kept, group, 0);
+        AddFile(scan + QStringLiteral("b.jpg"), group, 1);
+        change(kept);
+
+        const TFileActions actions = Run(TFileAction::Delete);
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Delete, false),
+                  QStringLiteral("skipped: %1b.jpg: it is the last remaining file of its group").arg(scan));
+        EXPECT_TRUE(Exists(scan + QStringLiteral("b.jpg")));
+    }
+}
+
+// A folder swapped for a link to another folder after the scan leads no action, nor its sidecars, to the
+// same-named files there: neither when the scan knew the file's identity nor when it did not (a project).
+TEST_F(FileActionsTest, AFolderSwappedForALinkLeadsNowhere)
+{
+    for (const TFileAction action : {TFileAction::Trash, TFileAction::Delete, TFileAction::Move, TFileAction::Copy}) {
+        for (const bool identified : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("action %1, identity %2").arg(int(action)).arg(identified).toStdString());
+            Reset();
+            TDGroup* group = nullptr;
+            AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+            TDImage* image = AddFile(scan + QStringLiteral("sub/b.jpg"), group, 2, "bee");
+            if (!identified)
+                image->FileId = {};
+            WriteFile(scan + QStringLiteral("sub/b.xmp"), "sidecar");
+            const QString elsewhere = root + QStringLiteral("/elsewhere/");
+            WriteFile(elsewhere + QStringLiteral("b.jpg"), "BEE");
+            WriteFile(elsewhere + QStringLiteral("b.xmp"), "other sidecar");
+            CopyTime(image->FullName(), elsewhere + QStringLiteral("b.jpg"));
+            ASSERT_TRUE(QDir(root).rename(QStringLiteral("scan/sub"), QStringLiteral("moved")));
+            Link(elsewhere, scan + QStringLiteral("sub"));
+            TFileActionOptions options;
+            options.SidecarExts = QStringList{QStringLiteral("xmp")};
+
+            const TFileActions actions = Run(action, options);
+            ASSERT_EQ(actions.Results().size(), 1u);
+            EXPECT_EQ(actions.Results()[0].Outcome, TFileActionResult::Skipped);
+            EXPECT_EQ(ReadFile(elsewhere + QStringLiteral("b.jpg")), "BEE");
+            EXPECT_EQ(ReadFile(elsewhere + QStringLiteral("b.xmp")), "other sidecar");
+            EXPECT_FALSE(Exists(dest + QStringLiteral("sub/b.jpg")));
+            EXPECT_FALSE(Exists(root + QStringLiteral("/data/Trash/files/b.jpg")));
+        }
+    }
+}
+
+// Whatever the names say, move and copy write only below the destination folder: a path with ".." that
+// climbs out of it, or a link inside the destination to a folder outside, stops the file with a message.
+TEST_F(FileActionsTest, MoveAndCopyNeverWriteOutsideTheDestination)
+{
+    for (const TFileAction action : {TFileAction::Move, TFileAction::Copy}) {
+        for (const bool dots : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("action %1, dots %2").arg(int(action)).arg(dots).toStdString());
+            Reset();
+            TDGroup* group = nullptr;
+            AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+            const QString outside = root + QStringLiteral("/outside/");
+            ASSERT_TRUE(QDir().mkpath(outside));
+            ASSERT_TRUE(QDir().mkpath(scan + QStringLiteral("pack/sub")));
+            if (dots) {
+                // The file is <root>/evil.jpg, named through the scan folder; kept structure would put it at
+                // <dest>/pack/sub/../../../evil.jpg, beside the destination.
+                WriteFile(root + QStringLiteral("/evil.jpg"), "evil");
+                AddFile(scan + QStringLiteral("pack/sub/../../../evil.jpg"), group, 1);
+            } else {
+                ASSERT_TRUE(QDir().mkpath(dest));
+                Link(outside, dest + QStringLiteral("pack"));
+                AddFile(scan + QStringLiteral("pack/evil.jpg"), group, 1, "evil");
+            }
+
+            const TFileActions actions = Run(action);
+            ASSERT_EQ(actions.Results().size(), 1u);
+            EXPECT_EQ(actions.Results()[0].Outcome, TFileActionResult::Failed);
+            const QStringList filesBesideTheDestination = dots ? QStringList{QStringLiteral("evil.jpg")} : QStringList();
+            EXPECT_EQ(QDir(root).entryList(QDir::Files), filesBesideTheDestination);
+            EXPECT_TRUE(QDir(outside).isEmpty());
+            EXPECT_FALSE(Exists(dest + QStringLiteral("evil.jpg")));
+        }
+    }
+}
+
+// A folder that cannot be made says why.
+TEST_F(FileActionsTest, AFolderThatCannotBeMadeSaysWhy)
+{
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+    AddFile(scan + QStringLiteral("sub/b.jpg"), group, 1);
+    WriteFile(dest + QStringLiteral("sub"), "a file, not a folder");
+
+    const TFileActions actions = Run(TFileAction::Copy);
+    ASSERT_EQ(actions.Results().size(), 1u);
+    EXPECT_EQ(actions.Results()[0].Text(TFileAction::Copy, false),
+              QStringLiteral("failed: %1sub/b.jpg: cannot create the folder %2sub/: Not a directory").arg(scan, dest));
+}
+
+// A copy killed midway (here by the file size limit, which ends the process in the middle of a write)
+// leaves no file under the final name, and the next run writes the whole copy under that name.
+TEST_F(FileActionsTest, ACopyKilledMidwayLeavesNoFinalName)
+{
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+    AddFile(scan + QStringLiteral("b.jpg"), group, 1, QByteArray(3 << 20, 'b'));
+    ASSERT_TRUE(QDir().mkpath(dest));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const struct rlimit noCore{0, 0};
+        const struct rlimit limit{1 << 20, 1 << 20};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TFileActionOptions options;
+        options.Action = TFileAction::Copy;
+        options.Destination = dest;
+        TFileActions(finder, options).Act(TFileActions::CheckedImages(finder));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    EXPECT_EQ(Run(TFileAction::Copy).DoneCount(), 1);
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.jpg")});
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("b.jpg")), QByteArray(3 << 20, 'b'));
+}
+
+// A trash run killed between writing an info file and moving its file leaves that info file behind; the
+// next trash run removes it.
+TEST_F(FileActionsTest, ATrashRunRemovesTheOrphansOfAKilledOne)
+{
+    const QString orphan = root + QStringLiteral("/data/Trash/info/b.jpg.trashinfo");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TTrashJournal journal;
+        WriteFile(orphan, "[Trash Info]\n");
+        journal.Claimed(orphan);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    TDGroup* group = nullptr;
+    AddFile(scan + QStringLiteral("a.jpg"), group, 0);
+    AddFile(scan + QStringLiteral("c.jpg"), group, 1);
+
+    EXPECT_EQ(Run(TFileAction::Trash).DoneCount(), 1);
+    EXPECT_FALSE(Exists(orphan));
+    EXPECT_TRUE(Exists(root + QStringLiteral("/data/Trash/info/c.jpg.trashinfo")));
 }

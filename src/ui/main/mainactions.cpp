@@ -1,0 +1,206 @@
+#include "ui/main/mainactions.h"
+
+#include "ui/dialogs/aboutform.h"
+#include "ui/dialogs/pageopener.h"
+#include "ui/main/themeicon.h"
+#include "ui/main/weblinks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+TMainActions::TMainActions(QMainWindow& window) : window(window)
+{
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+}
+
+void TMainActions::CreateActions()
+{
+    actionNewScan = new QAction(ThemeIcon("document-new", QStyle::SP_FileIcon), QStringLiteral("New Project"), &window);
+    actionNewScan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+
+    actionOpenProject =
+        new QAction(ThemeIcon("document-open", QStyle::SP_DialogOpenButton), QStringLiteral("Open Project..."), &window);
+    actionOpenProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    actionSaveProject =
+        new QAction(ThemeIcon("document-save", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project"), &window);
+    actionSaveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    actionSaveAsProject = new QAction(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project As..."), &window);
+
+    actionExit = new QAction(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), &window);
+    actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QObject::connect(actionExit, &QAction::triggered, &window, &QWidget::close);
+
+    actionHelp = new QAction(ThemeIcon("help-contents", QStyle::SP_DialogHelpButton), QStringLiteral("Help"), &window);
+    actionHelp->setShortcut(QKeySequence(Qt::Key_F1));
+
+    actionStartScan =
+        new QAction(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay), QStringLiteral("Start Scan"), &window);
+
+    actionStopScan =
+        new QAction(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop), QStringLiteral("Stop Scan"), &window);
+    actionStopScan->setShortcut(QKeySequence(Qt::Key_Escape));
+    actionStopScan->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(actionStopScan);
+
+    actionPause = new QAction(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause), QStringLiteral("Pause"), &window);
+
+    actionAddFolder =
+        new QAction(ThemeIcon("folder-new", QStyle::SP_FileDialogNewFolder), QStringLiteral("Add Folder"), &window);
+
+    actionRemoveFolder = new QAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon), QStringLiteral("Remove Folder"), &window);
+
+    actionFilter = new QAction(ThemeIcon("view-filter", QStyle::SP_FileDialogContentsView), QStringLiteral("Filter is OFF"), &window);
+    actionFilter->setCheckable(true);
+    actionFilter->setToolTip(QStringLiteral("Set filtering options before running a scan."));
+
+    actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), &window);
+    actionAutoCheck->setToolTip(QStringLiteral("Auto Check Duplicates"));
+    actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), QStringLiteral("Quick Check"), &window);
+
+    actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), QStringLiteral("Compare Folders..."), &window);
+    actionCompareFolders->setIconText(QStringLiteral("Comp. Folders"));
+    actionImageSearch = new QAction(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView), QStringLiteral("Image Search"), &window);
+    actionImageSearch->setToolTip(QStringLiteral("Search for similar images by samples"));
+    actionScanLightroom = new QAction(ThemeIcon("x-office-address-book", QStyle::SP_DriveHDIcon), QStringLiteral("Scan Lightroom"), &window);
+    actionScanLightroom->setToolTip(QStringLiteral("Scan Lightroom Catalog File"));
+
+    actionRestore = new QAction(QStringLiteral("Restore"), &window);
+    actionTrayExit = new QAction(QStringLiteral("Exit"), &window);
+
+    actionOptions =
+        new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), QStringLiteral("Options..."), &window);
+    actionOptions->setIconText(QStringLiteral("Options"));
+    actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), QStringLiteral("Export..."), &window);
+}
+
+void TMainActions::CreateMenus()
+{
+    fileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->addAction(actionNewScan);
+    fileMenu->addAction(actionOpenProject);
+    reopenMenu = fileMenu->addMenu(QStringLiteral("Reopen"));
+    reopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
+    fileMenu->addAction(actionSaveProject);
+    fileMenu->addAction(actionSaveAsProject);
+    fileMenu->addAction(actionExport);
+    fileMenu->addAction(actionOptions);
+    fileMenu->addAction(actionCompareFolders);
+    fileMenu->addSeparator();
+    fileMenu->addAction(actionExit);
+
+    // Every toolbar command is in a menu too, so the keyboard reaches it.
+    scanMenu = window.menuBar()->addMenu(QStringLiteral("&Scan"));
+    scanMenu->setObjectName(QStringLiteral("ScanMenu"));
+    scanMenu->addActions({actionStartScan, actionStopScan, actionPause});
+    scanMenu->addSeparator();
+    scanMenu->addActions({actionAddFolder, actionRemoveFolder, actionFilter});
+    scanMenu->addSeparator();
+    scanMenu->addActions({actionImageSearch, actionScanLightroom});
+    toolsMenu = window.menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
+    toolsMenu->addActions({actionAutoCheck, actionQuickCheck});
+
+    helpMenu = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(actionHelp);
+    QObject::connect(actionHelp, &QAction::triggered, &window, [this]() { ShowHelp(); });
+    CreateWebPageActions();
+    helpMenu->addSeparator();
+    QAction* about = helpMenu->addAction(QStringLiteral("About"));
+    QObject::connect(about, &QAction::triggered, &window, [this]() {
+        TAboutForm form(&window);
+        form.exec();
+    });
+}
+
+void TMainActions::CreateToolBar()
+{
+    auto* toolBar = window.addToolBar(QStringLiteral("ToolBar"));
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->addAction(actionNewScan);
+    toolBar->addAction(actionOpenProject);
+    toolBar->addAction(actionSaveProject);
+    toolBar->addSeparator();
+    toolBar->addAction(actionAddFolder);
+    toolBar->addAction(actionCompareFolders);
+    toolBar->widgetForAction(actionCompareFolders)->setObjectName(QStringLiteral("CompareFoldersToolButton"));
+    toolBar->addSeparator();
+    toolBar->addAction(actionFilter);
+    toolBar->addAction(actionImageSearch);
+    toolBar->widgetForAction(actionImageSearch)->setObjectName(QStringLiteral("SearchToolButton"));
+    toolBar->addAction(actionScanLightroom);
+    toolBar->widgetForAction(actionScanLightroom)->setObjectName(QStringLiteral("ScanLightroomToolButton"));
+    toolBar->addSeparator();
+    startScanToolButton = new QToolButton(toolBar);
+    startScanToolButton->setObjectName(QStringLiteral("StartScanToolButton"));
+    startScanToolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    startScanToolButton->setIconSize(QSize(32, 32));
+    toolBar->addWidget(startScanToolButton);
+    toolBar->addAction(actionPause);
+    toolBar->widgetForAction(actionPause)->setObjectName(QStringLiteral("PauseToolButton"));
+    toolBar->widgetForAction(actionAddFolder)->setObjectName(QStringLiteral("AddFolderToolButton"));
+    toolBar->widgetForAction(actionFilter)->setObjectName(QStringLiteral("FilterToolButton"));
+    toolBar->addSeparator();
+    toolBar->addAction(actionAutoCheck);
+    toolBar->widgetForAction(actionAutoCheck)->setObjectName(QStringLiteral("AutoCheckToolButton"));
+    toolBar->addAction(actionQuickCheck);
+    toolBar->widgetForAction(actionQuickCheck)->setObjectName(QStringLiteral("QuickCheckToolButton"));
+    toolBar->addSeparator();
+    toolBar->addAction(actionOptions);
+    toolBar->widgetForAction(actionOptions)->setObjectName(QStringLiteral("OptionsToolButton"));
+    // The button that shows the tools a narrow window has no room for.
+    if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
+}
+
+void TMainActions::EnableIdleCommands(bool enabled)
+{
+    actionStartScan->setEnabled(enabled);
+    for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
+                            actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
+                            actionCompareFolders, actionImageSearch, actionScanLightroom, actionAutoCheck,
+                            actionQuickCheck})
+        action->setEnabled(enabled);
+    fileMenu->menuAction()->setEnabled(enabled);
+    toolsMenu->menuAction()->setEnabled(enabled);
+    helpMenu->menuAction()->setEnabled(enabled);
+}
+
+void TMainActions::EnableScanCommands(bool enabled)
+{
+    actionStopScan->setEnabled(enabled);
+    actionPause->setEnabled(enabled);
+}
+
+void TMainActions::CreateWebPageActions()
+{
+    const struct
+    {
+        const char* text;
+        QString address;
+    } pages[] = {{"Go To Homepage", WebLinks::Homepage},
+                 {"Support", WebLinks::Support},
+                 {"FAQ (Frequently Asked Questions)", WebLinks::Faq}};
+    for (const auto& page : pages) {
+        const QUrl address(page.address);
+        QObject::connect(helpMenu->addAction(QLatin1String(page.text)), &QAction::triggered, &window,
+                [this, address]() { TPageOpener::Open(address, &window); });
+    }
+}
+
+void TMainActions::ShowHelp()
+{
+    TPageOpener::Open(QUrl::fromLocalFile(qApp->property("helpLocation").toString()), &window);
+}
