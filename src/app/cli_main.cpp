@@ -1,4 +1,5 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
+#include "base/textutils.h"
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
 #include "engine/autocheck.h"
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -41,9 +43,10 @@ void StopOnSignal(int signal)
     ScanState().Aborted.store(true);
 }
 
-// No SA_RESTART: a read of standard input that the signal interrupts returns, so the stop is seen there too.
 void CatchStopSignals()
 {
+    // Made before a handler may need it: a signal handler must not be the first to build the scan state.
+    ScanState();
     struct sigaction action = {};
     action.sa_handler = StopOnSignal;
     sigemptyset(&action.sa_mask);
@@ -66,13 +69,19 @@ void Write(std::FILE* stream, const QByteArray& bytes)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-// Everything on standard input until its end or a stop signal.
+// Everything on standard input until its end or a stop signal. Polled, since the signal may be delivered to
+// another thread and then interrupts no read here.
 QByteArray ReadStandardInput()
 {
+    constexpr int PollMs = 200;
     QByteArray input;
     char buffer[65536];
+    pollfd in{STDIN_FILENO, POLLIN, 0};
     while (!Stopped()) {
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        const int ready = ::poll(&in, 1, PollMs);
+        if (ready == 0 || (ready < 0 && errno == EINTR))
+            continue;
+        const ssize_t count = ready < 0 ? -1 : ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (count > 0)
             input.append(buffer, count);
         else if (count == 0 || errno != EINTR)
@@ -110,8 +119,9 @@ void TellPhase(const TDFinder& finder, int& toldPhase, bool afterProgress)
     if (phase < 0 || phase == toldPhase)
         return;
     toldPhase = phase;
-    std::fprintf(stderr, "%spelorix-cli: %s %d files\n", afterProgress ? "\n" : "", qPrintable(PhaseName(phase)),
-                 finder.Total.load());
+    const QString files = phase == 0 ? QStringLiteral("files") : QStringLiteral("%1 files").arg(finder.Total.load());
+    std::fprintf(stderr, "%spelorix-cli: %s %s\n", afterProgress ? "\n" : "", qPrintable(PhaseName(phase)),
+                 qPrintable(files));
 }
 
 // Folders are walked, files taken as they are. Returns the path that is neither, or an empty string.
@@ -242,7 +252,7 @@ int main(int argc, char** argv)
             exitCode = ExitNotSaved;
         } else if (!command.ScriptFile.isEmpty() && !command.Quiet) {
             std::fprintf(stderr, "pelorix-cli: the plan is in %s; review it, then run it with sh\n",
-                         qPrintable(command.ScriptFile));
+                         qPrintable(EscapeControlCharacters(command.ScriptFile)));
         }
     }
     if (!command.SaveProject.isEmpty()) {

@@ -38,7 +38,7 @@ may_go() {
     fi
 }
 
-# place mv|cp PATH TARGET: never over a file that is there.
+# place mv|cp PATH TARGET VERB: never over a file that is there.
 place() {
     if [ -e "$3" ] || [ -L "$3" ]; then
         problem "skipped: $2: the destination is taken: $3"

@@ -103,6 +103,13 @@ private Q_SLOTS:
         QCOMPARE(pages->Thumbnails().rowCount(), 3);
         QTRY_COMPARE(pages->SelectedInGroupPane().ShownPath(), Fixture("quad_exif.jpg"));
         QVERIFY(!pages->SelectedInGroupPane().Picture().isNull());
+        // Each pane tells its file's dimensions, size and format, the values that differ from the other's
+        // marked; the strip's captions carry dimensions and size under the name.
+        QTRY_VERIFY(pages->FactsLabel(1).accessibleDescription().contains(QStringLiteral("JPEG (differs)")));
+        QVERIFY(pages->FactsLabel(1).accessibleDescription().startsWith(QStringLiteral("48x32, ")));
+        QTRY_VERIFY(pages->FactsLabel(0).accessibleDescription().contains(QStringLiteral("PNG (differs)")));
+        QTRY_VERIFY(pages->Thumbnails().data(Thumbnail(1), Qt::DisplayRole).toString().startsWith(
+            QStringLiteral("quad_exif.jpg\n48x32, ")));
 
         SelectAndWait(4);
         QCOMPARE(pages->Thumbnails().rowCount(), 2);

@@ -169,6 +169,27 @@ private Q_SLOTS:
         QCOMPARE(form->ZoomText(), QStringLiteral("Zoom Factor: 75%"));
     }
 
+    // With "Auto shrink" and "Auto stretch" on in the main window the window opens fitted; a zoom the user
+    // chose stays from one picture to the next of the same size; the title gives the dimensions.
+    void OpensFittedAndKeepsTheZoomOnNext()
+    {
+        settings->AutoShrink = settings->AutoStretch = true;
+        settings->AutoShrinkLarge = settings->AutoStretchLarge = false;
+        form = std::make_unique<TPreviewForm>(*settings, *rows);
+        form->resize(640, 480);
+        OpenOn(0);
+        QTRY_VERIFY(form->View().HasPicture());
+        QVERIFY(Box("AutoShrink")->isChecked());
+        QVERIFY(form->View().Zoom() > 100);
+        QTRY_VERIFY(form->windowTitle().endsWith(QStringLiteral(" - 48x32")));
+        QTest::keyClick(form.get(), Qt::Key_Minus);
+        const double chosen = form->View().Zoom();
+        QTest::keyClick(form.get(), Qt::Key_Right);
+        QTRY_VERIFY(form->windowTitle().startsWith(Fixture("quad.jpg")));
+        QTRY_VERIFY(form->windowTitle().endsWith(QStringLiteral(" - 48x32")));
+        QCOMPARE(form->View().Zoom(), chosen);
+    }
+
     void ExifOrientationFollowsTheSetting()
     {
         for (const bool adjust : {true, false}) {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/loadimagethread.h"
 
+#include "imaging/decodecancel.h"
+
 TLoadImageThread::TLoadImageThread(TQueueRule rule, TPictureDecoder decoder, QObject* parent)
     : QThread(parent), rule(rule), decoder(std::move(decoder))
 {
@@ -29,6 +31,11 @@ void TLoadImageThread::DropPending()
 {
     const std::lock_guard guard(lock);
     queue.clear();
+}
+
+void TLoadImageThread::CancelRunning()
+{
+    cancelRunning = true;
 }
 
 bool TLoadImageThread::IsIdle() const
@@ -62,11 +69,13 @@ bool TLoadImageThread::TakeNext(TPictureRequest& request)
         queue.pop_front();
     }
     busy = true;
+    cancelRunning = false;
     return true;
 }
 
 void TLoadImageThread::run()
 {
+    const TDecodeCancelScope cancelScope(cancelRunning);
     TPictureRequest request;
     while (TakeNext(request)) {
         TDecodedPicture picture;

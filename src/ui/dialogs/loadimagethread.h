@@ -4,6 +4,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,6 +30,9 @@ public:
     void Request(const TPictureRequest& request);
     // Drops every queued request; a decode already running still ends and reports.
     void DropPending();
+    // Stops the decode running now (its worker is killed; it reports an empty picture), so that a request
+    // that follows need not wait for it.
+    void CancelRunning();
     // True while the loader sleeps: nothing queued and nothing being decoded.
     bool IsIdle() const;
     // Asks the loader to end, wakes it and waits until it has.
@@ -49,6 +53,7 @@ private:
     mutable std::mutex lock;
     std::condition_variable wake;
     std::deque<TPictureRequest> queue;
+    std::atomic<bool> cancelRunning{false};
     bool busy = false;
     bool stopping = false;
 };

@@ -151,9 +151,21 @@ void TPreviewForm::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this]() {
         if (!isVisible())
             return;
+        TakeMainWindowSwitches();
         ShowCurrent();
         panTimer.start();
     });
+}
+
+// An opening starts with the switches of the main window's previews, so that with "Auto shrink" on there the
+// picture opens fitted; the boxes then stay as the user sets them from one picture to the next.
+void TPreviewForm::TakeMainWindowSwitches()
+{
+    const QSignalBlocker shrinkBlocker(autoShrink), stretchBlocker(autoStretch), smoothBlocker(smoothResize);
+    autoShrink->setChecked(settings.AutoShrink);
+    autoStretch->setChecked(settings.AutoStretch);
+    smoothResize->setChecked(settings.SmoothResize);
+    settings.SmoothResizeLarge = settings.SmoothResize;
 }
 
 void TPreviewForm::done(int result)
@@ -202,7 +214,9 @@ void TPreviewForm::PictureLoaded(const TPictureRequest& request, const TDecodedP
 {
     if (request.Path != requestedPath)
         return;
-    previewImage->SetPicture(picture.Image);
+    previewImage->ShowNext(picture.Image);
+    if (!picture.Image.isNull())
+        setWindowTitle(QStringLiteral("%1 - %2x%3").arg(windowTitle()).arg(picture.Image.width()).arg(picture.Image.height()));
     UpdateZoomLabel();
 }
 

@@ -51,6 +51,7 @@ private:
     void FittingClick();
     void SmoothResizeClick();
     void ApplyViewSwitches();
+    void TakeMainWindowSwitches();
     void DeleteKey(Qt::KeyboardModifiers modifiers);
     // Runs the window's command for a key; false when the key is not one of them.
     bool HandleKey(const QKeyEvent& event);

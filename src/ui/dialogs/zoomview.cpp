@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -52,6 +53,18 @@ void TZoomView::SetPicture(const QImage& picture)
     ApplyFitting();
 }
 
+void TZoomView::ShowNext(const QImage& picture)
+{
+    if (picture.isNull() || picture.size() != pictureSize) {
+        SetPicture(picture);
+        return;
+    }
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+    item->setPixmap(QPixmap::fromImage(picture));
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
+}
+
 bool TZoomView::HasPicture() const
 {
     return !pictureSize.isEmpty();
@@ -59,6 +72,9 @@ bool TZoomView::HasPicture() const
 
 void TZoomView::SetFitting(bool shrink, bool stretch)
 {
+    // The same switches again keep the zoom the user chose.
+    if (shrink == autoShrink && stretch == autoStretch)
+        return;
     autoShrink = shrink;
     autoStretch = stretch;
     userZoom = false;

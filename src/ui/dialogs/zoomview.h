@@ -16,6 +16,9 @@ public:
     // Shows a picture (a null one empties the view) at the fitting zoom.
     void SetPicture(const QImage& picture);
     void Clear() { SetPicture({}); }
+    // The next picture of a walk through the results: one of the same size as the picture shown keeps the
+    // zoom and the scroll position, so the same detail of the next shot is in view; any other fits anew.
+    void ShowNext(const QImage& picture);
     bool HasPicture() const;
     QSize PictureSize() const { return pictureSize; }
     // Pictures larger than the window shrink to fit, smaller ones stretch; with both off they show at 100%.

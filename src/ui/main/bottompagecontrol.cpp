@@ -1,5 +1,6 @@
 #include "ui/main/bottompagecontrol.h"
 
+#include "engine/comparefacts.h"
 #include "model/dimage.h"
 #include "store/settings.h"
 #include "ui/dialogs/previewimage.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QShortcut>
@@ -106,18 +108,21 @@ QWidget* TBottomPageControl::CreatePreviewTab(const TPictureDecoder& decoder)
     connect(smoothResizeToolButton, &QToolButton::clicked, this, &TBottomPageControl::SmoothResizeButtonClick);
     layout->addLayout(buttons);
 
-    previewPanel1 = CreatePane(QStringLiteral("First in Group"), decoder, previewLabel1, page);
+    previewPanel1 = CreatePane(QStringLiteral("First in Group"), decoder, previewLabel1, factsLabels[0], page);
     previewPanel1->setObjectName(QStringLiteral("PreviewPanel1"));
-    previewPanel2 = CreatePane(QStringLiteral("Selected in Group"), decoder, previewLabel2, page);
+    previewPanel2 = CreatePane(QStringLiteral("Selected in Group"), decoder, previewLabel2, factsLabels[1], page);
     previewPanel2->setObjectName(QStringLiteral("PreviewPanel2"));
     connect(previewPanel2, &TPreviewImage::ImageShown, this, &TBottomPageControl::ExifShown);
+    for (int pane = 0; pane < 2; ++pane)
+        connect(pane == 0 ? previewPanel1 : previewPanel2, &TPreviewImage::ImageShown, this,
+                [this, pane](const QString& path, const TExifParams& params) { PaneShown(pane, path, params); });
     layout->addWidget(previewPanel1->parentWidget(), 1);
     layout->addWidget(previewPanel2->parentWidget(), 1);
     return page;
 }
 
 TPreviewImage* TBottomPageControl::CreatePane(const QString& name, TPictureDecoder decoder, TPathLabel*& label,
-                                              QWidget* parent)
+                                              QLabel*& facts, QWidget* parent)
 {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
@@ -126,6 +131,10 @@ TPreviewImage* TBottomPageControl::CreatePane(const QString& name, TPictureDecod
     label = new TPathLabel(column);
     label->setAccessibleName(name + QStringLiteral(" file"));
     layout->addWidget(label);
+    facts = new QLabel(column);
+    facts->setAccessibleName(name + QStringLiteral(" facts"));
+    facts->setTextFormat(Qt::RichText);
+    layout->addWidget(facts);
     auto* pane = new TPreviewImage(column, std::move(decoder));
     pane->setAccessibleName(name);
     pane->setToolTip(name);
@@ -148,7 +157,8 @@ QWidget* TBottomPageControl::CreateMultiPreviewTab()
     thumbnailView->setMovement(QListView::Static);
     thumbnailView->setUniformItemSizes(true);
     thumbnailView->setIconSize(TThumbnailModel::ThumbnailSize);
-    thumbnailView->setGridSize(TThumbnailModel::ThumbnailSize + QSize(24, 40));
+    // Room for the caption's two lines: the name, the dimensions and size.
+    thumbnailView->setGridSize(TThumbnailModel::ThumbnailSize + QSize(24, 56));
     thumbnailView->setSelectionMode(QAbstractItemView::SingleSelection);
     thumbnailView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette green = thumbnailView->palette();
@@ -199,6 +209,41 @@ void TBottomPageControl::LoadPane(TPreviewImage& pane, TPathLabel& label, TDImag
     label.SetPath(image->FullName());
 }
 
+void TBottomPageControl::PaneShown(int pane, const QString& path, const TExifParams& params)
+{
+    paneFacts[size_t(pane)] = TImageFacts::Of(path, params);
+    ShowFacts();
+}
+
+// Each pane's facts, a value that differs from the other pane's in bold, the better one in green too.
+void TBottomPageControl::ShowFacts()
+{
+    for (size_t pane = 0; pane < 2; ++pane) {
+        QStringList html, plain;
+        for (const TCompareFacts::TRow& row : TCompareFacts::Brief(paneFacts[pane], paneFacts[1 - pane])) {
+            if (row.Left.isEmpty())
+                continue;
+            const QString value = row.Left.toHtmlEscaped();
+            switch (row.Mark) {
+            case TCompareFacts::TMark::LeftBetter:
+                html << QStringLiteral("<b><font color=\"#1a7f37\">%1</font></b>").arg(value);
+                plain << row.Left + QStringLiteral(" (better)");
+                break;
+            case TCompareFacts::TMark::Same:
+                html << value;
+                plain << row.Left;
+                break;
+            default:
+                html << QStringLiteral("<b>%1</b>").arg(value);
+                plain << row.Left + QStringLiteral(" (differs)");
+                break;
+            }
+        }
+        factsLabels[pane]->setText(html.join(QStringLiteral(", ")));
+        factsLabels[pane]->setAccessibleDescription(plain.join(QStringLiteral(", ")));
+    }
+}
+
 void TBottomPageControl::PaneClicked(const TPreviewImage& pane)
 {
     if (pane.Tag != nullptr)
@@ -213,6 +258,8 @@ void TBottomPageControl::ClearPreviews(bool blank)
     if (blank) {
         previewLabel1->SetPath({});
         previewLabel2->SetPath({});
+        paneFacts = {};
+        ShowFacts();
     }
     thumbnailLoader.DropPending();
     thumbnails->Clear();

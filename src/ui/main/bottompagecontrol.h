@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/imagefacts.h"
 #include "ui/dialogs/loadimagethread.h"
 
 #include <QTabWidget>
 #include <QTimer>
 
+#include <array>
+
+class QLabel;
 class QListView;
 class QToolButton;
 class TDImage;
@@ -53,6 +57,9 @@ public:
     TPreviewImage& SelectedInGroupPane() const { return *previewPanel2; }
     TPathLabel& FirstInGroupLabel() const { return *previewLabel1; }
     TPathLabel& SelectedInGroupLabel() const { return *previewLabel2; }
+    // Dimensions, size and format of a pane's file (0 first in group, 1 selected), the values that differ
+    // from the other pane's marked.
+    QLabel& FactsLabel(int pane) const { return *factsLabels[size_t(pane)]; }
     QListView& ThumbnailView() const { return *thumbnailView; }
     const TThumbnailModel& Thumbnails() const { return *thumbnails; }
 
@@ -65,7 +72,10 @@ Q_SIGNALS:
 private:
     QWidget* CreatePreviewTab(const TPictureDecoder& decoder);
     QWidget* CreateMultiPreviewTab();
-    TPreviewImage* CreatePane(const QString& name, TPictureDecoder decoder, TPathLabel*& label, QWidget* parent);
+    TPreviewImage* CreatePane(const QString& name, TPictureDecoder decoder, TPathLabel*& label, QLabel*& facts,
+                              QWidget* parent);
+    void PaneShown(int pane, const QString& path, const TExifParams& params);
+    void ShowFacts();
     void UpdateTimerFired();
     void LoadPane(TPreviewImage& pane, TPathLabel& label, TDImage* image);
     void PaneClicked(const TPreviewImage& pane);
@@ -83,6 +93,8 @@ private:
     TPreviewImage* previewPanel2 = nullptr;
     TPathLabel* previewLabel1 = nullptr;
     TPathLabel* previewLabel2 = nullptr;
+    std::array<QLabel*, 2> factsLabels{};
+    std::array<TImageFacts, 2> paneFacts;
     QToolButton* autoShrinkToolButton = nullptr;
     QToolButton* autoStretchToolButton = nullptr;
     QToolButton* smoothResizeToolButton = nullptr;

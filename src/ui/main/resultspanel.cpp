@@ -196,8 +196,9 @@ void TResultsPanel::ShowResultsPopup(const QPoint& position)
     if (SelectedResultRows().empty())
         return;
     QMenu menu(&window);
-    menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->RenameAction(),
-                     resultsPopup->RemoveAction(), resultsPopup->RemoveGroupAction(), actionDeleteFromDisk});
+    menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->CompareAction(),
+                     resultsPopup->RenameAction(), resultsPopup->RemoveAction(), resultsPopup->RemoveGroupAction(),
+                     actionDeleteFromDisk});
     menu.setDefaultAction(resultsPopup->OpenAction());
     menu.addAction(resultsPopup->LocateAction());
     menu.addSeparator();

@@ -2,6 +2,8 @@
 
 #include "base/filemanager.h"
 #include "engine/dfinder.h"
+#include "model/dgroup.h"
+#include "model/dimage.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/renamefileform.h"
 #include "ui/main/resultsgrid.h"
@@ -22,6 +24,7 @@ TResultsPopup::TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* wind
     open = AddAction(QStringLiteral("Open"), QKeySequence(Qt::Key_Return), &TResultsPopup::Open);
     open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     openWith = AddAction(QStringLiteral("Open with Associated Program"), {}, &TResultsPopup::OpenWithAssociatedProgram);
+    compare = AddAction(QStringLiteral("Compare..."), QKeySequence(Qt::Key_C), &TResultsPopup::Compare);
     rename = AddAction(QStringLiteral("Rename..."), QKeySequence(Qt::Key_F2), &TResultsPopup::Rename);
     remove = AddAction(QStringLiteral("Remove from List..."), QKeySequence(Qt::Key_Delete), &TResultsPopup::RemoveFromList);
     removeGroup = AddAction(QStringLiteral("Remove Group from List..."), {}, &TResultsPopup::RemoveGroupFromList);
@@ -48,7 +51,7 @@ QAction* TResultsPopup::AddAction(const QString& text, const QKeySequence& short
 void TResultsPopup::UpdateEnabled()
 {
     const bool selected = grid->selectionModel()->hasSelection();
-    for (QAction* action : {open, openWith, rename, remove, removeGroup, locate, selectChecked, properties})
+    for (QAction* action : {open, openWith, compare, rename, remove, removeGroup, locate, selectChecked, properties})
         action->setEnabled(selected);
 }
 
@@ -70,6 +73,25 @@ void TResultsPopup::Open()
 {
     if (TDImage* image = SelectedImage())
         Q_EMIT OpenRequested(image);
+}
+
+void TResultsPopup::Compare()
+{
+    const std::vector<int> rows = SelectedRows();
+    const TResultsModel& model = *grid->ResultsModel();
+    if (rows.size() == 2) {
+        TDImage* left = model.ImageAt(rows[0]);
+        TDImage* right = model.ImageAt(rows[1]);
+        if (left && right)
+            Q_EMIT CompareRequested(left, right);
+        return;
+    }
+    TDImage* image = SelectedImage();
+    const TDGroup* group = image ? image->Group.load() : nullptr;
+    if (group == nullptr || group->Count() < 2)
+        return;
+    TDImage* first = group->First();
+    Q_EMIT CompareRequested(first, first == image ? group->Members[1] : image);
 }
 
 void TResultsPopup::OpenWithAssociatedProgram()

@@ -12,8 +12,8 @@ class TDImage;
 class TResultsGrid;
 
 // The file commands of the results grid's popup menu and their keys: Open, Open with Associated Program,
-// Rename, Remove from List, Remove Group from List, Locate in File Manager, Select Checked and Properties.
-// Each acts on the selected rows and is enabled only while a row is selected.
+// Compare, Rename, Remove from List, Remove Group from List, Locate in File Manager, Select Checked and
+// Properties. Each acts on the selected rows and is enabled only while a row is selected.
 class TResultsPopup : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
 
     QAction* OpenAction() const { return open; }
     QAction* OpenWithAction() const { return openWith; }
+    QAction* CompareAction() const { return compare; }
     QAction* RenameAction() const { return rename; }
     QAction* RemoveAction() const { return remove; }
     QAction* RemoveGroupAction() const { return removeGroup; }
@@ -37,6 +38,9 @@ public:
 Q_SIGNALS:
     // Open (Enter, double-click) on the selected row's image.
     void OpenRequested(TDImage* image);
+    // Compare (C): two selected rows against each other, else the selected row against its group's first
+    // file (the first against the group's second).
+    void CompareRequested(TDImage* left, TDImage* right);
     // Rows were renamed or removed: the project holds changes and the counts changed.
     void ResultsChanged();
 
@@ -49,6 +53,7 @@ private:
 
     void Open();
     void OpenWithAssociatedProgram();
+    void Compare();
     void Rename();
     void RemoveFromList();
     void RemoveGroupFromList();
@@ -61,6 +66,7 @@ private:
     QWidget* window;
     QAction* open = nullptr;
     QAction* openWith = nullptr;
+    QAction* compare = nullptr;
     QAction* rename = nullptr;
     QAction* remove = nullptr;
     QAction* removeGroup = nullptr;

@@ -3,6 +3,7 @@
 #include "model/dimage.h"
 #include "ui/dialogs/previewform.h"
 #include "ui/main/bottompagecontrol.h"
+#include "ui/main/comparelauncher.h"
 #include "ui/main/gridrows.h"
 #include "ui/main/resultsgrid.h"
 #include "ui/main/resultspanel.h"
@@ -17,6 +18,8 @@ TReviewPanels::TReviewPanels(TSettings& settings, TResultsPanel& results, QWidge
     gridRows = std::make_unique<TGridRows>(*results.Grid(), *results.Model());
     gridRows->OnCheckChanged = [this]() { this->results.ResultsChangedByUser(); };
     bottomPageControl = new TBottomPageControl(settings, *gridRows, results.Widget());
+    connect(results.Popup(), &TResultsPopup::CompareRequested, new TCompareLauncher(*gridRows, &window),
+            &TCompareLauncher::Open);
 }
 
 TReviewPanels::~TReviewPanels() = default;

@@ -1,5 +1,6 @@
 #include "ui/main/thumbnailmodel.h"
 
+#include "base/textutils.h"
 #include "model/dgroup.h"
 #include "model/dimage.h"
 
@@ -53,7 +54,7 @@ void TThumbnailModel::SetPicture(const QString& path, const QImage& picture, con
     cache.insert(path, new TThumbnail{picture, params});
     for (int row = 0; row < int(members.size()); ++row) {
         if (members[size_t(row)]->FullName() == path)
-            Q_EMIT dataChanged(index(row), index(row), {Qt::DecorationRole});
+            Q_EMIT dataChanged(index(row), index(row), {Qt::DecorationRole, Qt::DisplayRole});
     }
 }
 
@@ -82,13 +83,24 @@ int TThumbnailModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(members.size());
 }
 
+QString TThumbnailModel::Caption(const TDImage& image) const
+{
+    const TThumbnail* thumbnail = cache.object(image.FullName());
+    const int width = thumbnail && thumbnail->Params.Width > 0 ? thumbnail->Params.Width : image.Width;
+    const int height = thumbnail && thumbnail->Params.Height > 0 ? thumbnail->Params.Height : image.Height;
+    const QString size = FormatByteSize(image.FileSize);
+    if (width <= 0 || height <= 0)
+        return image.FileName + QLatin1Char('\n') + size;
+    return QStringLiteral("%1\n%2x%3, %4").arg(image.FileName).arg(width).arg(height).arg(size);
+}
+
 QVariant TThumbnailModel::data(const QModelIndex& index, int role) const
 {
     const TDImage* image = ImageAt(index.row());
     if (!index.isValid() || image == nullptr)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return image->FileName;
+    case Qt::DisplayRole: return Caption(*image);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: return image->FullName();
     case Qt::CheckStateRole: return image->CheckState != 0 ? Qt::Checked : Qt::Unchecked;

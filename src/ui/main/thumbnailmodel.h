@@ -11,8 +11,8 @@
 class TDGroup;
 class TDImage;
 
-// The thumbnails of one group for the "Multi Preview" strip: one item per member in group order, named by
-// the file, with the member's check box. Pictures arrive later from a loader (SetPicture); the last 200
+// The thumbnails of one group for the "Multi Preview" strip: one item per member in group order, captioned
+// with the file's name, dimensions and size, with the member's check box. Pictures arrive later from a loader (SetPicture); the last 200
 // stay cached by path.
 class TThumbnailModel : public QAbstractListModel
 {
@@ -54,6 +54,8 @@ private:
         QImage Picture;
         TExifParams Params;
     };
+
+    QString Caption(const TDImage& image) const;
 
     const TDGroup* group = nullptr;
     std::vector<TDImage*> members;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+class TDImage;
+
+// The results list as the compare view sees it: its groups in the order shown, and the news that a decision
+// changed an image's check mark.
+class TCompareHost
+{
+public:
+    virtual ~TCompareHost() = default;
+
+    // Each group's images in list order, the first one first.
+    virtual std::vector<std::vector<TDImage*>> Groups() const = 0;
+    virtual void CheckChanged(TDImage* image) = 0;
+};
