@@ -185,7 +185,9 @@ int main(int argc, char** argv)
     }
     TDFinder finder;
     if (!command.CatalogFile.isEmpty()) {
-        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error)) {
+        TCatalogReadControl control;
+        control.Abort = &ScanState().Aborted;
+        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error, control)) {
             PrintError(error);
             return ExitCannotStart;
         }

@@ -808,6 +808,7 @@ protected:
 TEST_F(ScanNamesTest, AFileReachedByTwoNamesIsOneImage)
 {
     const QString lone = CopyImage("lone", "d1.jpg");
+    CopyImage("docs", "d1.odt");
     Link("lone", "alias");
     Link("lone/d1.jpg", "d1_link.jpg");
     QDir().mkpath(Folder("hard"));
@@ -825,6 +826,8 @@ TEST_F(ScanNamesTest, AFileReachedByTwoNamesIsOneImage)
         {"catalog file inside the scanned folder", {"lone"}, {"lone/d1.jpg"}, {}, {}},
         {"catalog file through a linked folder", {"lone"}, {"alias/d1.jpg"}, {}, {}},
         {"catalog naming one file twice", {}, {"lone/d1.jpg", "d1_link.jpg"}, {}, {}},
+        // A catalog's files pass the file-type masks as walked files do.
+        {"catalog file of a type the scan leaves out", {}, {"lone/d1.jpg", "docs/d1.odt"}, {}, {}},
         {"hard link in another scanned folder", {"lone", "hard"}, {}, {}, {}},
         // A sample inside a scanned folder that matches nothing is shown alone.
         {"sample through a linked folder", {"lone"}, {}, {"alias/d1.jpg"}, {1}},
