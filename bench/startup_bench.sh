@@ -2,6 +2,7 @@
 # Start-up of the two programs where they end before any real work:
 #   cli help      pelorix-cli --help
 #   batch check   pelorix -src_list MISSING -log RESULT (the option check fails: exit code 4)
+#   empty scan    pelorix-cli EMPTY_FOLDER (a whole scan that finds no file, so needs no decoder worker)
 # Each command runs RUNS times (default 20); printed are the mean and the best wall time and the mean CPU
 # time (user + system) in milliseconds. Settings live in a temporary folder.
 # Usage: bench/startup_bench.sh [RUNS] [BUILD_DIR]
@@ -47,4 +48,6 @@ measure() {
 }
 
 measure "cli help" 0 "$build/src/pelorix-cli" --help
+mkdir -p "$tmp/empty"
+measure "empty scan" 0 "$build/src/pelorix-cli" "$tmp/empty"
 measure "batch check" 4 "$build/src/pelorix" -src_list "$tmp/missing.txt" -log "$tmp/result.txt"

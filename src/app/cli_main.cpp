@@ -176,6 +176,7 @@ int main(int argc, char** argv)
 
     // Before the settings load: they switch off the formats this system cannot decode.
     Startup::InstallCodecTests();
+    Startup::LogDecoderMessages();
     TSettings settings;
     command.ApplyTo(settings);
     if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
@@ -189,7 +190,9 @@ int main(int argc, char** argv)
     }
     TDFinder finder;
     if (!command.CatalogFile.isEmpty()) {
-        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error)) {
+        TCatalogReadControl control;
+        control.Abort = &ScanState().Aborted;
+        if (!ReadCatalogFiles(QFileInfo(command.CatalogFile).absoluteFilePath(), finder, error, control)) {
             PrintError(error);
             return ExitCannotStart;
         }

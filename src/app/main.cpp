@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pelorix"));
     TInstanceLock instanceLock(QStringLiteral("PELRXMutex"));
     Startup::SetNoWindow(false);
+    Startup::LogDecoderMessages();
     // The batch road names its files in lists and never asks which file types a scan takes, so it skips
     // the codec tests, which would start a decoder worker before the options are even checked.
 

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -88,12 +89,15 @@ bool IsDotOrDotDot(const char* name)
 TDirectoryReader::TDirectoryReader(const QString& folder)
 {
     fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return;
+    }
     struct stat status;
     if (::fstat(fd, &status) == 0)
         dir = ::fdopendir(fd);
     if (dir == nullptr) {
+        error = errno;
         ::close(fd);
         fd = -1;
         return;

@@ -34,6 +34,8 @@ public:
 
     // False when the folder cannot be listed (missing, not a folder, access denied).
     bool IsOpen() const { return dir != nullptr; }
+    // The errno of a folder that could not be opened; 0 when it is open.
+    int Error() const { return error; }
     // The identity of the folder itself.
     TFileId Id() const { return id; }
 
@@ -51,5 +53,6 @@ private:
 
     DIR* dir = nullptr;
     int fd = -1;
+    int error = 0;
     TFileId id;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +15,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString AnyName = u"*.*"_s;
+
+const QString NotScanned = u", its files were not scanned"_s;
+
+QString TooLongReason(bool isFolder)
+{
+    return u"path is longer than the system limit of %1 bytes"_s.arg(TFindFile::MaxPathBytes) +
+           (isFolder ? NotScanned : QString());
+}
+
+QString FolderErrorReason(int error)
+{
+    if (error == ENAMETOOLONG)
+        return TooLongReason(true);
+    return u"folder cannot be read: "_s + QString::fromLocal8Bit(std::strerror(error)) + NotScanned;
+}
 
 // "*" and the lower-cased extension of the name with its dot; "*" when the name has none.
 QString MaskOf(const QString& name)
@@ -105,9 +122,13 @@ void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
         OnNewPath(*this, folder, Files.size(), Abort);
     if (Abort)
         return;
+    // A folder gone since it was listed is no loss; one that is there but cannot be read is.
+    if (!reader.IsOpen() && reader.Error() != ENOENT && reader.Error() != ENOTDIR)
+        ReportUnreadable(folder, true, FolderErrorReason(reader.Error()));
 
     for (const QByteArray& name : unreadableFolders)
         ReportUnreadableName(folder, name, true);
+    const qsizetype folderBytes = QFile::encodeName(folder).size();
     TDirEntry file;
     for (const TCandidate& candidate : candidates) {
         if (!reader.ReadFile(candidate.Entry, file))
@@ -117,11 +138,37 @@ void TFindFile::ReadFolder(const QString& folder, std::deque<QString>* queue)
         file.Name = candidate.Name;
         if (!PassesFilter(folder, file))
             continue;
-        if (candidate.IsText)
-            Report(folder, file);
-        else
+        if (!candidate.IsText)
             ReportUnreadableName(folder, candidate.Entry.Name, false);
+        else if (folderBytes + candidate.Entry.Name.size() > MaxPathBytes)
+            ReportUnreadable(folder + candidate.Name, false, TooLongReason(false));
+        else
+            Report(folder, file);
     }
+}
+
+bool TFindFile::AcceptsListedFile(const QString& path, TDirEntry& entry)
+{
+    const qsizetype slash = path.lastIndexOf(PathDelimiter);
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    if (slash < 0 || !AcceptsName(name) || QFile::encodeName(path).size() > MaxPathBytes)
+        return false;
+    if (!listedFolder || folder != listedFolderPath) {
+        listedFolder = std::make_unique<TDirectoryReader>(folder);
+        listedFolderPath = folder;
+    }
+    const TDirectoryReader::TEntry listed{QFile::encodeName(name), TDirectoryReader::TKind::File, std::nullopt};
+    if (!listedFolder->ReadFile(listed, entry))
+        return false;
+    entry.Name = name;
+    return !(SkipEmptyFiles && entry.Size == 0) && PassesFilter(folder, entry);
+}
+
+void TFindFile::EndListedFiles()
+{
+    listedFolder.reset();
+    listedFolderPath.clear();
 }
 
 // Hidden folders are walked whatever Attributes says. A link is followed only where it leads somewhere the
@@ -174,7 +221,12 @@ void TFindFile::Report(const QString& folder, const TDirEntry& entry)
 
 void TFindFile::ReportUnreadableName(const QString& folder, const QByteArray& name, bool isFolder)
 {
-    if (OnUnreadableName)
-        OnUnreadableName(folder + EscapedName(name) + (isFolder ? QString(PathDelimiter) : QString()),
-                         isFolder);
+    ReportUnreadable(folder + EscapedName(name) + (isFolder ? QString(PathDelimiter) : QString()), isFolder,
+                     isFolder ? u"folder name is not valid UTF-8"_s + NotScanned : u"file name is not valid UTF-8"_s);
+}
+
+void TFindFile::ReportUnreadable(const QString& path, bool isFolder, const QString& reason)
+{
+    if (OnUnreadable)
+        OnUnreadable(path, isFolder, reason);
 }

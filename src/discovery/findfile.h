@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <bitset>
+#include <climits>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <set>
 
 class TFilter;
@@ -31,10 +33,15 @@ public:
         std::function<void(TFindFile& sender, const QString& folder, qsizetype fileCount, bool& abort)>;
     // Called for each accepted file with its folder (trailing "/") and its entry.
     using TNewFileEvent = std::function<void(const QString& folder, const TDirEntry& entry)>;
-    // Called instead for a file that would be reported, or a folder that would be walked, whose name is no
-    // text Qt can hold (IsTextName): path is the folder and the escaped name (EscapedName), a folder's with
-    // a trailing "/". Such a file cannot be opened through Qt and such a folder is not walked.
-    using TUnreadableNameEvent = std::function<void(const QString& path, bool isFolder)>;
+    // Called instead for a file that would be reported, or a folder that would be walked, that the program
+    // cannot use: its name is no text Qt can hold (IsTextName), its path is longer than the system's limit
+    // (MaxPathBytes), or the folder cannot be listed (other than by being gone). path is the folder and the
+    // name (escaped by EscapedName where it is no text), a folder's with a trailing "/"; reason says why, in
+    // a few words, and for a folder that its files were not scanned.
+    using TUnreadableEvent = std::function<void(const QString& path, bool isFolder, const QString& reason)>;
+
+    // The longest path in bytes the system takes, without its terminating zero.
+    static constexpr qsizetype MaxPathBytes = PATH_MAX - 1;
 
     // Read-only, hidden, system and archive.
     static TAttributes DefaultAttributes();
@@ -57,7 +64,7 @@ public:
     TAttributes Attributes = DefaultAttributes();
     TNewPathEvent OnNewPath;
     TNewFileEvent OnNewFileEvent;
-    TUnreadableNameEvent OnUnreadableName;
+    TUnreadableEvent OnUnreadable;
 
     // Set through OnNewPath; stops the walk.
     bool Abort = false;
@@ -65,6 +72,13 @@ public:
     const TFilter* Filter = nullptr;
     // Leave out files of 0 bytes.
     bool SkipEmptyFiles = false;
+
+    // For a file a list names (a catalog) rather than a walk: whether the walk would report it (a regular
+    // file, not a link, that passes the masks, the attributes, SkipEmptyFiles and the filter); when it
+    // would, entry holds its name and facts.
+    bool AcceptsListedFile(const QString& path, TDirEntry& entry);
+    // Closes the folder AcceptsListedFile keeps open for the next file of a list.
+    void EndListedFiles();
 
 private:
     // A file entry whose name passed the masks, waiting for the folder's files to be read.
@@ -85,6 +99,7 @@ private:
     bool PassesFilter(const QString& folder, const TDirEntry& entry) const;
     void Report(const QString& folder, const TDirEntry& entry);
     void ReportUnreadableName(const QString& folder, const QByteArray& name, bool isFolder);
+    void ReportUnreadable(const QString& path, bool isFolder, const QString& reason);
 
     QStringList filters;
     bool acceptsAll = false;
@@ -92,4 +107,7 @@ private:
     QStringList roots;
     // Folders read so far in this run.
     std::set<TFileId> readFolders;
+    // The folder of the last listed file, kept open for the next: lists name many files of one folder.
+    std::unique_ptr<TDirectoryReader> listedFolder;
+    QString listedFolderPath;
 };

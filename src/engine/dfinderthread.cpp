@@ -143,6 +143,7 @@ void TDFinderThread::run()
     finder.Total = 0;
     listedFiles.clear();
     walkedSamples.clear();
+    PrepareFileFinder();
     if (finder.UseCatalog)
         AddCatalogFiles();
     if (finder.SearchMode)
@@ -210,22 +211,23 @@ void TDFinderThread::CloseCache()
     cache.reset();
 }
 
+// A catalog names its files, but they pass the same masks and filter as walked files.
 void TDFinderThread::AddCatalogFiles()
 {
+    TDirEntry entry;
     for (const QString& path : finder.CatalogFiles()) {
         if (ScanState().Aborted)
             break;
-        const std::optional<TFileId> id = RegularFileId(path);
-        if (!id || ListedImage(*id))
+        if (!fileFinder.AcceptsListedFile(path, entry) || ListedImage(entry.Id))
             continue;
-        auto image = std::make_shared<TDImage>(path, resampleSize);
-        image->FileId = *id;
+        auto image = std::make_shared<TDImage>(path.left(path.lastIndexOf(QLatin1Char('/')) + 1), entry, resampleSize);
         if (UsesSizeIndex(settings.FindMode))
             AddToSizeIndex(*image);
-        listedFiles[*id] = image.get();
+        listedFiles[entry.Id] = image.get();
         finder.Images.push_back(std::move(image));
         finder.Total = static_cast<int32_t>(finder.Images.size());
     }
+    fileFinder.EndListedFiles();
 }
 
 void TDFinderThread::AddSampleFiles()
@@ -269,6 +271,13 @@ QStringList TDFinderThread::WalkList() const
     return list;
 }
 
+void TDFinderThread::PrepareFileFinder()
+{
+    fileFinder.SkipEmptyFiles = true;
+    fileFinder.Attributes = TFindFile::DefaultAttributes().reset(ffSystem);
+    fileFinder.Filter = &settings.Filter();
+}
+
 void TDFinderThread::WalkFolders()
 {
     finder.ResolveFolders();
@@ -279,23 +288,20 @@ void TDFinderThread::WalkFolders()
     }
     fileFinder.Recurse = settings.Recurse;
     fileFinder.Folders = existing;
-    fileFinder.SkipEmptyFiles = true;
     fileFinder.Abort = false;
-    fileFinder.Attributes = TFindFile::DefaultAttributes().reset(ffSystem);
-    fileFinder.Filter = &settings.Filter();
     fileFinder.OnNewPath = [this](TFindFile&, const QString&, qsizetype, bool& abort) {
         WaitWhilePaused();
         abort = ScanState().Aborted;
     };
     fileFinder.OnNewFileEvent = [this](const QString& folder, const TDirEntry& entry) { OnNewFile(folder, entry); };
-    fileFinder.OnUnreadableName = [this](const QString& path, bool isFolder) {
-        OnUnreadableName(path, isFolder);
+    fileFinder.OnUnreadable = [this](const QString& path, bool, const QString& reason) {
+        OnUnreadable(path, reason);
     };
     if (!existing.isEmpty())
         fileFinder.Execute();
     fileFinder.OnNewPath = nullptr;
     fileFinder.OnNewFileEvent = nullptr;
-    fileFinder.OnUnreadableName = nullptr;
+    fileFinder.OnUnreadable = nullptr;
     fileFinder.Files.clear();
     LogLine(QStringLiteral("File list retreived."));
 }
@@ -315,12 +321,9 @@ void TDFinderThread::OnNewFile(const QString& folder, const TDirEntry& entry)
     finder.Total = static_cast<int32_t>(finder.Images.size());
 }
 
-// Qt cannot open such a file or walk such a folder; the user learns which one and why.
-void TDFinderThread::OnUnreadableName(const QString& path, bool isFolder)
+// The scan cannot open such a file or walk such a folder; the user learns which one and why.
+void TDFinderThread::OnUnreadable(const QString& path, const QString& reason)
 {
-    const QString reason = isFolder
-                               ? QStringLiteral("folder name is not valid UTF-8, its files were not scanned")
-                               : QStringLiteral("file name is not valid UTF-8");
     LogLine(QStringLiteral("*** ERROR Listing (") + reason + QStringLiteral(") *** \"") + path +
             QLatin1Char('"'));
     ScanState().AddAccessDenied(path + QStringLiteral(" (") + reason + QLatin1Char(')'));

@@ -55,12 +55,14 @@ protected:
 private:
     bool OpenCache();
     void CloseCache();
+    // The masks' companions that walked and listed files share: attributes, empty files, the filter.
+    void PrepareFileFinder();
     void AddCatalogFiles();
     void AddSampleFiles();
     QStringList WalkList() const;
     void WalkFolders();
     void OnNewFile(const QString& folder, const TDirEntry& entry);
-    void OnUnreadableName(const QString& path, bool isFolder);
+    void OnUnreadable(const QString& path, const QString& reason);
     // The image already listed for a file, by whatever name; null when the file is new.
     TDImage* ListedImage(const TFileId& id) const;
     bool InScannedFolder(const TDImage& sample) const;

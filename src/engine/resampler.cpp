@@ -137,10 +137,11 @@ bool TResampler::Load(TBitmap& bitmap)
 }
 
 // A worker that crashed or overran its limit is logged beside the corrupt-image line that follows.
-void TResampler::ReportDecoderFailure(const TLoadResult& result) const
+void TResampler::ReportDecoderFailure(const TLoadResult& result)
 {
     if (result.Status != TLoadStatus::DecoderCrashed && result.Status != TLoadStatus::DecoderTimedOut)
         return;
+    timedOut = timedOut || result.Status == TLoadStatus::DecoderTimedOut;
     Show([&] {
         LogLine(QStringLiteral("*** ERROR Loading (") + result.Message + QStringLiteral(") *** ") +
                 Quoted(Work->FullName()));
@@ -196,6 +197,10 @@ void TResampler::ReportCorrupt()
     if (ScanState().Aborted.load())
         return;
     Show([this] {
+        if (timedOut) {
+            ScanState().AddCorrupt(Work->FullName() + QStringLiteral(" (decoder timed out)"));
+            return;
+        }
         LogLine(QStringLiteral("*** ERROR Loading (Corrupt image) *** ") + Quoted(Work->FullName()));
         ScanState().AddCorrupt(Work->FullName());
     });

@@ -48,7 +48,7 @@ public:
 private:
     bool PreRead();
     bool Load(TBitmap& bitmap);
-    void ReportDecoderFailure(const TLoadResult& result) const;
+    void ReportDecoderFailure(const TLoadResult& result);
     bool Reduce(TBitmap& loaded, TBitmap& square);
     void SaveToCache();
     void ReportCorrupt();
@@ -64,6 +64,8 @@ private:
     TResampleOptions options;
     uint8_t checkState = 0;
     int32_t folderIndex = -1;
+    // A decode of this file overran its time limit: the file is listed as timed out, not as corrupt.
+    bool timedOut = false;
     // The cache open when the job was made: a late job never writes into a later scan's cache.
     uint64_t cacheGeneration;
     uint64_t stage;

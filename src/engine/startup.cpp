@@ -1,9 +1,11 @@
 #include "engine/startup.h"
 
+#include "base/log.h"
 #include "base/systeminfo.h"
 #include "engine/batchmode.h"
 #include "engine/versionreport.h"
 #include "imaging/codectest.h"
+#include "imaging/decoderclient.h"
 #include "installlayout.h"
 #include "store/settings.h"
 
@@ -113,6 +115,11 @@ void InstallCodecTests()
         default: return true;
         }
     });
+}
+
+void LogDecoderMessages()
+{
+    SetWorkerMessageSink([](const QString& line) { LogLine(QStringLiteral("Decoder: ") + line); });
 }
 
 int RunBatchRoad(const QStringList& arguments)

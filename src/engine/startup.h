@@ -32,6 +32,8 @@ void SetExitCode(int code);
 
 // Lets the settings ask the imaging layer whether WebP, HEIC and AVIF decode on this system.
 void InstallCodecTests();
+// Sends what the decoder workers print on their standard error to the log, marked as theirs.
+void LogDecoderMessages();
 
 // Runs one batch comparison for the process command line and returns its exit code.
 int RunBatchRoad(const QStringList& arguments);

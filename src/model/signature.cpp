@@ -120,14 +120,27 @@ bool TSignature::LoadFromBytes(const char* data, int64_t size)
 {
     if (size != StoredSize() || qFromLittleEndian<qint32>(data) != count)
         return false;
+    // A record proves itself: every value in range, and the stored sums those of its values (a flipped bit in
+    // a value or a sum would otherwise pair this picture with unrelated ones).
     const char* in = data + 4;
-    for (int i = 0; i < count; ++i)
-        if (qFromLittleEndian<quint16>(in + 2 * i) > MaxCellValue)
-            return false;
-    qFromLittleEndian<quint16>(in, count, values.get());
+    uint64_t total = 0;
+    uint64_t totalOfSquares = 0;
+    bool inRange = true;
+    for (int i = 0; i < count; ++i) {
+        const uint64_t value = qFromLittleEndian<quint16>(in + 2 * i);
+        inRange &= value <= MaxCellValue;
+        total += value;
+        totalOfSquares += value * value;
+    }
     in += 2 * qint64(count);
-    sum = std::bit_cast<float>(qFromLittleEndian<quint32>(in));
-    sumOfSquares = std::bit_cast<double>(qFromLittleEndian<quint64>(in + 4));
+    const float storedSum = std::bit_cast<float>(qFromLittleEndian<quint32>(in));
+    const double storedSumOfSquares = std::bit_cast<double>(qFromLittleEndian<quint64>(in + 4));
+    if (!inRange || storedSum != static_cast<float>(total) ||
+        storedSumOfSquares != static_cast<double>(totalOfSquares))
+        return false;
+    qFromLittleEndian<quint16>(data + 4, count, values.get());
+    sum = storedSum;
+    sumOfSquares = storedSumOfSquares;
     squaredSumPerCount = SquaredSumPerCountOf(sum, count);
     built = true;
     return true;

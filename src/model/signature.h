@@ -44,7 +44,8 @@ class TSignature
     // Save returns false when there is no device or the write falls short.
     bool SaveToStream(QIODevice* device) const;
     // Returns false, leaving the signature unchanged, when there is no device, the read falls short, the
-    // stored count differs from this signature's or a stored value exceeds MaxCellValue (a damaged record).
+    // stored count differs from this signature's, a stored value exceeds MaxCellValue or the stored Sum or
+    // SumOfSquares is not that of the stored values (a damaged record).
     bool LoadFromStream(QIODevice* device);
     // Bytes of the stored form: 4 + 2 x Count + 12.
     int64_t StoredSize() const;

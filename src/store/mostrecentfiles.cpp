@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The registry value that holds a project file while it opens.
+const QString OpeningValue = u"OpeningProject"_s;
+
 bool FileExists(const QString& fileName)
 {
     return QFileInfo(fileName).isFile();
@@ -50,6 +53,7 @@ void TMostRecentFiles::Load()
 {
     fileList.clear();
     const TRegistry registry;
+    unfinished = registry.ReadString(regPath, OpeningValue, QString());
     for (unsigned position = 1; position <= maxFiles; ++position) {
         const QString name = ValueName(position);
         if (!registry.ValueExists(regPath, name))
@@ -68,6 +72,35 @@ void TMostRecentFiles::Save() const
     for (unsigned position = 1; position <= maxFiles; ++position)
         registry.WriteString(regPath, ValueName(position), fileList.value(position - 1));
     registry.Save();
+}
+
+void TMostRecentFiles::Opening(const QString& fileName)
+{
+    TRegistry registry;
+    registry.WriteString(regPath, OpeningValue, fileName);
+    registry.Save();
+}
+
+void TMostRecentFiles::Opened(const QString& fileName, bool loaded)
+{
+    TRegistry registry;
+    registry.DeleteValue(regPath, OpeningValue);
+    registry.Save();
+    if (PathsEqual(unfinished, fileName))
+        unfinished.clear();
+    if (loaded) {
+        Add(fileName);
+    } else if (fileList.removeIf([&fileName](const QString& entry) { return PathsEqual(entry, fileName); }) > 0) {
+        Save();
+        Changed();
+    }
+}
+
+QString TMostRecentFiles::StartFile() const
+{
+    if (fileList.isEmpty() || !FileExists(fileList.first()) || PathsEqual(fileList.first(), unfinished))
+        return QString();
+    return fileList.first();
 }
 
 QStringList TMostRecentFiles::Captions() const

@@ -56,6 +56,15 @@ public:
     // Writes "MRU1" to "MRU<MaxFiles>", an empty string for each position beyond the list.
     void Save() const;
 
+    // Opening a project is bracketed by these two, so that a project that failed, was refused or never
+    // finished opening (the program was killed while it loaded) is not opened again at the next start:
+    // Opening records the file in the registry at once, Opened clears that record and puts a loaded file
+    // first or takes a failed one out of the list.
+    void Opening(const QString& fileName);
+    void Opened(const QString& fileName, bool loaded);
+    // The project to open at start: the first entry when it is a file and its last opening ended.
+    QString StartFile() const;
+
     // "&<position>  <path or file name>" per entry, position 1 first.
     QStringList Captions() const;
     // The entry at position (1 = first) was chosen in the menu. Ignored when OnMenuClick is not set or the
@@ -70,4 +79,6 @@ private:
     unsigned maxFiles = DefaultMaxFiles;
     QString regPath;
     QStringList fileList;
+    // The file whose opening had not ended when the list was loaded.
+    QString unfinished;
 };

@@ -2,9 +2,12 @@
 
 #include "base/filetime.h"
 #include "model/finderdata.h"
+#include "store/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -225,6 +229,28 @@ qsizetype EstimatedBytes(const QString& cacheName, const TFinderData& finder)
     return length;
 }
 
+// The members a catalog listed, so that loading keeps them though they lie outside the project's folders.
+void AppendCatalogImages(TProjectFileWriter& writer, const TFinderData& finder)
+{
+    const QStringList& catalog = finder.CatalogFiles();
+    if (catalog.isEmpty())
+        return;
+    QString& out = writer.Text();
+    out += u"<CatalogImages>"_s;
+    for (const auto& group : finder.Groups) {
+        for (const TDImage* image : group->Members) {
+            const QString path = image->FullName();
+            if (!std::binary_search(catalog.begin(), catalog.end(), path))
+                continue;
+            out += u"<CatalogImage>"_s;
+            AppendEscaped(out, path);
+            out += u"</CatalogImage>"_s;
+            writer.FlushWhenFull();
+        }
+    }
+    out += u"</CatalogImages>"_s;
+}
+
 // The whole project file; empty when it is too large for its length field.
 QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
                             const TProject::TMessagePump& pump)
@@ -259,7 +285,9 @@ QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
         out += u"</SearchImage>"_s;
         writer.FlushWhenFull();
     }
-    out += u"</SearchImages></Project>"_s;
+    out += u"</SearchImages>"_s;
+    AppendCatalogImages(writer, finder);
+    out += u"</Project>"_s;
     return writer.Finish();
 }
 
@@ -281,9 +309,164 @@ struct TLoadedProject
     QString CacheName;
     std::vector<TScanFolder> Folders;
     QStringList SampleFiles;
+    QStringList CatalogImages;
     std::vector<std::unique_ptr<TDGroup>> Groups;
     std::vector<std::shared_ptr<TDImage>> Images;
+    QStringList Dropped;
 };
+
+// ".", ".." and doubled "/" resolved without asking the disk, which may no longer hold the file; a
+// relative path stays relative. A path ending in "/" keeps it.
+QString CanonicalPath(const QString& path)
+{
+    QString clean = QDir::cleanPath(path);
+    if (path.endsWith(u'/') && !clean.endsWith(u'/'))
+        clean += u'/';
+    return clean;
+}
+
+qsizetype Utf8Length(QStringView text)
+{
+    // A UTF-16 unit takes one to three bytes, so most paths need no count.
+    if (text.size() * 3 <= TProject::MaxPathBytes || text.size() > TProject::MaxPathBytes)
+        return text.size();
+    return text.toUtf8().size();
+}
+
+// An element with too many attributes is refused before the XML reader, whose time grows with the square
+// of an element's attribute count, sees it. Attribute values cannot hold "<", so tags are found by it;
+// markup that is not an element (comments, declarations) is passed over.
+//
+// Every value and text of a project is a number or a path, so a longer run of characters than the longest
+// path written with every character escaped is refused here too, before the reader copies it.
+constexpr qsizetype LongestRun = 6 * TProject::MaxPathBytes;
+
+[[noreturn]] void RefuseLongPath()
+{
+    throw TNotAProject(u"The project is refused: a path is longer than the system limit of %1 bytes."_s.arg(
+        TProject::MaxPathBytes));
+}
+
+// Checks the tag that starts at c (after its "<"); returns where it ends (its ">", or end).
+const QChar* CheckTag(const QChar* c, const QChar* end)
+{
+    int count = 0;
+    QChar quote;
+    const QChar* quoteStart = c;
+    for (; c != end && (quote != QChar() || *c != u'>'); ++c) {
+        if (quote != QChar()) {
+            if (*c == quote)
+                quote = QChar();
+            else if (c - quoteStart > LongestRun)
+                RefuseLongPath();
+        } else if (*c == u'"' || *c == u'\'') {
+            quote = *c;
+            quoteStart = c;
+        } else if (*c == u'=' && ++count > TProject::MaxAttributes) {
+            throw TNotAProject(u"The project is refused: an element has more than %1 attributes, far more than "
+                               u"a project holds."_s.arg(TProject::MaxAttributes));
+        }
+    }
+    return c;
+}
+
+void CheckUnreasonableItems(const QString& xml)
+{
+    const QChar* c = xml.constData();
+    const QChar* end = c + xml.size();
+    const QChar* textStart = c;
+    while (c != end) {
+        if (*c++ != u'<') {
+            if (c - textStart > LongestRun)
+                RefuseLongPath();
+            continue;
+        }
+        if (c != end && (c->isLetter() || *c == u'_'))
+            c = CheckTag(c, end);
+        textStart = c;
+    }
+}
+
+// Whether a member may stay: under an outermost folder, or named by the sample or catalog list.
+class TMemberCheck
+{
+public:
+    explicit TMemberCheck(const TLoadedProject& project)
+        : named(project.SampleFiles.begin(), project.SampleFiles.end())
+    {
+        named.unite(QSet<QString>(project.CatalogImages.begin(), project.CatalogImages.end()));
+        for (const TScanFolder& folder : project.Folders)
+            roots << folder.Path;
+        roots.sort();
+        roots.removeDuplicates();
+        // Only the outermost folders decide; without the nested ones no root is a prefix of another, so
+        // the one root that can hold a path is the last one sorted before it.
+        QStringList outermost;
+        for (const QString& root : roots) {
+            if (outermost.isEmpty() || !root.startsWith(outermost.last()))
+                outermost << root;
+        }
+        roots = outermost;
+    }
+
+    // Empty when the member may stay, else why not.
+    QString Reason(const TDImage& image) const
+    {
+        const QString path = image.FullName();
+        if (!TSettings::IsImageFileName(image.FileName))
+            return u"not of a file type the program reads"_s;
+        if (!named.contains(path) && !UnderARoot(path))
+            return u"not under any of the project's folders"_s;
+        return {};
+    }
+
+private:
+    bool UnderARoot(const QString& path) const
+    {
+        const auto after = std::upper_bound(roots.begin(), roots.end(), path);
+        return after != roots.begin() && path.startsWith(*(after - 1));
+    }
+
+    QSet<QString> named;
+    QStringList roots;
+};
+
+// Leaves out the members that may not stay, and the groups they leave empty.
+void DropStrangers(TLoadedProject& project)
+{
+    const TMemberCheck check(project);
+    std::vector<std::unique_ptr<TDGroup>> kept;
+    kept.reserve(project.Groups.size());
+    std::unordered_set<const TDImage*> dropped;
+    for (auto& group : project.Groups) {
+        std::vector<TDImage*> members;
+        for (TDImage* image : group->Members) {
+            const QString reason = check.Reason(*image);
+            if (reason.isEmpty()) {
+                members.push_back(image);
+            } else {
+                project.Dropped << image->FullName() + u": "_s + reason;
+                dropped.insert(image);
+            }
+        }
+        if (members.size() == group->Members.size()) {
+            kept.push_back(std::move(group));
+            continue;
+        }
+        if (members.empty())
+            continue;
+        auto rebuilt = std::make_unique<TDGroup>();
+        rebuilt->GroupNumber = group->GroupNumber;
+        for (TDImage* image : members) {
+            image->Group.store(rebuilt.get());
+            rebuilt->Append(image);
+        }
+        kept.push_back(std::move(rebuilt));
+    }
+    project.Groups = std::move(kept);
+    if (!dropped.empty())
+        std::erase_if(project.Images, [&dropped](const auto& image) { return dropped.count(image.get()) > 0; });
+}
 
 QString ReadScrambledText(const QString& fileName)
 {
@@ -321,7 +504,10 @@ QString UnscrambledXml(QString text)
 class TProjectReader
 {
 public:
-    TProjectReader(const QString& text, int resampleSize) : xml(text), resampleSize(resampleSize) {}
+    TProjectReader(const QString& text, int resampleSize, const TProject::TLoadProgress& progress)
+        : xml(text), textLength(std::max<qsizetype>(text.size(), 1)), resampleSize(resampleSize), progress(progress)
+    {
+    }
 
     TLoadedProject Read()
     {
@@ -335,7 +521,9 @@ public:
             else if (xml.name() == u"Folders"_s)
                 ReadFolders();
             else if (xml.name() == u"SearchImages"_s)
-                ReadSearchImages();
+                ReadPathList(u"SearchImage"_s, project.SampleFiles);
+            else if (xml.name() == u"CatalogImages"_s)
+                ReadPathList(u"CatalogImage"_s, project.CatalogImages);
             else
                 xml.skipCurrentElement();
         }
@@ -357,6 +545,22 @@ private:
     {
         if (xml.hasError())
             Fail(xml.errorString());
+    }
+
+    // A path as the project will hold it, canonical; refused when no system call could take it.
+    QString CheckedPath(QStringView path) const
+    {
+        if (Utf8Length(path) > TProject::MaxPathBytes)
+            throw TNotAProject(u"The project is refused at line %1: a path is longer than the system limit of "
+                               u"%2 bytes."_s.arg(xml.lineNumber())
+                                   .arg(TProject::MaxPathBytes));
+        return CanonicalPath(path.toString());
+    }
+
+    void ReportProgress()
+    {
+        if (progress && ++imagesRead % TProject::PumpInterval == 0)
+            progress(int(xml.characterOffset() * 100 / textLength));
     }
 
     QStringView Attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name) const
@@ -401,8 +605,11 @@ private:
         group->GroupNumber = Integer<int32_t>(xml.attributes(), "ID"_L1, std::numeric_limits<int32_t>::min(),
                                               std::numeric_limits<int32_t>::max());
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"I"_s)
-                group->Append(ReadImage(group.get()));
+            if (xml.name() == u"I"_s) {
+                if (TDImage* image = ReadImage(group.get()))
+                    group->Append(image);
+                ReportProgress();
+            }
             xml.skipCurrentElement();
         }
         CheckXml();
@@ -415,7 +622,7 @@ private:
     TDImage* ReadImage(TDGroup* group)
     {
         const QXmlStreamAttributes attributes = xml.attributes();
-        const QString path = Attribute(attributes, "FN"_L1).toString();
+        const QString path = CheckedPath(Attribute(attributes, "FN"_L1));
         const auto size = Integer<int64_t>(attributes, "FS"_L1, 0, std::numeric_limits<int64_t>::max());
         const TFileTime fileTime = Time(attributes, "FD64"_L1);
         // Given a size and time of 0 the record would read them from the disk; the saved values hold.
@@ -429,6 +636,11 @@ private:
         image->Similarity = Similarity(attributes);
         image->CreationTime = Time(attributes, "CFD64"_L1);
         image->AccessTime = Time(attributes, "AFD64"_L1);
+        // The record would take a relative path as one of the working folder's.
+        if (QDir::isRelativePath(path)) {
+            project.Dropped << path + u": not an absolute path"_s;
+            return nullptr;
+        }
         image->Group.store(group);
         project.Images.push_back(image);
         return image.get();
@@ -450,21 +662,24 @@ private:
 
     // Folders are compared as prefixes of file paths, so one without its trailing "/" would also take in
     // its namesakes ("/a/photos" and "/a/photos old/"); an empty one would stand for every file.
-    QString FolderPath(QString path) const
+    QString FolderPath(const QString& text) const
     {
         CheckXml();
-        if (path.isEmpty())
+        if (text.isEmpty())
             Fail(u"a folder path is empty."_s);
+        QString path = CheckedPath(text);
+        if (QDir::isRelativePath(path))
+            Fail(u"a folder path is not absolute."_s);
         if (!path.endsWith(u'/'))
             path += u'/';
         return path;
     }
 
-    void ReadSearchImages()
+    void ReadPathList(const QString& itemName, QStringList& list)
     {
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"SearchImage"_s)
-                project.SampleFiles << xml.readElementText();
+            if (xml.name() == itemName)
+                list << CheckedPath(xml.readElementText());
             else
                 xml.skipCurrentElement();
         }
@@ -472,11 +687,26 @@ private:
     }
 
     QXmlStreamReader xml;
+    qsizetype textLength;
     int resampleSize;
+    const TProject::TLoadProgress& progress;
+    int imagesRead = 0;
     TLoadedProject project;
 };
 
 } // namespace
+
+QString TProject::DroppedText() const
+{
+    if (Dropped.isEmpty())
+        return {};
+    QString text = u"These files were left out of the project:"_s;
+    for (qsizetype i = 0; i < std::min<qsizetype>(Dropped.size(), DroppedShown); ++i)
+        text += u"\r\n"_s + Dropped[i];
+    if (Dropped.size() > DroppedShown)
+        text += u"\r\n... and %1 more."_s.arg(Dropped.size() - DroppedShown);
+    return text;
+}
 
 bool TProject::Save(const TFinderData& finder, QString& errorText, const TMessagePump& pump) const
 {
@@ -503,19 +733,27 @@ bool TProject::SaveAs(const QString& fileName, const TFinderData& finder, QStrin
     return Save(finder, errorText, pump);
 }
 
-bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText)
+bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSize, QString& errorText,
+                    const TLoadProgress& progress)
 {
     TLoadedProject loaded;
     try {
         const QString xml = UnscrambledXml(ReadScrambledText(fileName));
-        loaded = TProjectReader(xml, resampleSize).Read();
+        CheckUnreasonableItems(xml);
+        loaded = TProjectReader(xml, resampleSize, progress).Read();
     } catch (const TNotAProject& error) {
         errorText = u"Error while opening "_s + fileName + u"\r\n"_s + error.Reason;
         return false;
     }
+    DropStrangers(loaded);
     finder.Clear();
     finder.Folders = std::move(loaded.Folders);
     finder.SampleFiles = std::move(loaded.SampleFiles);
+    // Kept, so that saving the project again keeps its catalog's members.
+    loaded.CatalogImages.sort();
+    for (const QString& path : loaded.CatalogImages)
+        finder.AddCatalogFile(path);
+    Dropped = std::move(loaded.Dropped);
     finder.Groups = std::move(loaded.Groups);
     finder.Images = std::move(loaded.Images);
     CacheName = loaded.CacheName;

@@ -13,6 +13,7 @@
 #include "store/settingsvalues.h"
 #include "store/storage.h"
 
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -409,6 +410,18 @@ int TSettings::ResampleSize() const
     default:
         return 64;
     }
+}
+
+bool TSettings::IsImageFileName(const QString& name)
+{
+    static const QSet<QString> masks = [] {
+        QSet<QString> all;
+        for (const TFileTypeInfo& info : FileTypeTable())
+            all.unite(QSet<QString>(info.Masks.begin(), info.Masks.end()));
+        return all;
+    }();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && masks.contains(u'*' + name.mid(dot).toLower());
 }
 
 void TSettings::FillFileMasks(QStringList& masks) const

@@ -68,6 +68,9 @@ public:
     static void SetCodecTest(TCodecTest test);
     // True for the types without a test and while no test is installed.
     static bool CodecTest(TFileType type);
+    // Whether a file name carries the extension of one of the file types the program reads (any type,
+    // switched on or not).
+    static bool IsImageFileName(const QString& name);
 
     // The resample size in pixels from PrecisionLevel: 0 -> 48, 2 -> 96, 3 -> 128, else 64.
     int ResampleSize() const;

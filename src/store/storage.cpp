@@ -1,7 +1,9 @@
 #include "store/storage.h"
 
 #include "base/filelock.h"
+#include "base/log.h"
 #include "base/pathutils.h"
+#include "imaging/imagelimits.h"
 #include "model/dimage.h"
 #include "model/signature.h"
 
@@ -143,6 +145,14 @@ void ParseRecordHeader(const char* in, int64_t size, THashImage& entry)
         entry.QuickHash.First = qFromLittleEndian<quint64>(in + 24);
     if (whole(40))
         entry.QuickHash.Second = qFromLittleEndian<quint64>(in + 32);
+}
+
+// What a record header can prove about itself: no negative size, dimensions a decode could have given.
+bool IsPlausibleHeader(const THashImage& entry)
+{
+    const auto dimension = [](int32_t value) { return value >= 0 && value <= MaxImagePixels; };
+    return entry.FileSize >= 0 && dimension(entry.Width) && dimension(entry.Height) &&
+           int64_t(entry.Width) * entry.Height <= MaxImagePixels;
 }
 
 } // namespace
@@ -380,18 +390,18 @@ bool TStorage::HasDataHeader()
 void TStorage::LoadRecordHeaders()
 {
     const int64_t dataSize = dataFile.size();
-    std::vector<THashImage*> entries;
-    keys->ForEach([&](const QString&, THashImage* entry) {
+    std::vector<std::pair<THashImage*, const QString*>> entries;
+    keys->ForEach([&](const QString& key, THashImage* entry) {
         if (entry->RecordOffset >= 0 && entry->RecordOffset < dataSize)
-            entries.push_back(entry);
+            entries.emplace_back(entry, &key);
     });
-    const auto byOffset = [](const THashImage* a, const THashImage* b) { return a->RecordOffset < b->RecordOffset; };
+    const auto byOffset = [](const auto& a, const auto& b) { return a.first->RecordOffset < b.first->RecordOffset; };
     // Records are appended in the order of their keys, so the entries are usually in order already.
     if (!std::is_sorted(entries.begin(), entries.end(), byOffset))
         std::sort(entries.begin(), entries.end(), byOffset);
     QByteArray window;
     int64_t windowStart = 0;
-    for (THashImage* entry : entries) {
+    for (const auto& [entry, key] : entries) {
         const int64_t offset = entry->RecordOffset;
         if (window.isEmpty() || offset < windowStart || offset + RecordHeaderSize > windowStart + window.size()) {
             if (!dataFile.seek(offset)) {
@@ -405,7 +415,18 @@ void TStorage::LoadRecordHeaders()
         ParseRecordHeader(window.constData() + start, std::min<int64_t>(RecordHeaderSize, window.size() - start),
                           *entry);
         entry->SignatureOffset = entry->RecordOffset + RecordHeaderSize;
+        if (!IsPlausibleHeader(*entry))
+            DropDamaged(*entry, *key);
     }
+}
+
+// The entry keeps its key and offset, so the record is rebuilt in place when its file is decoded again.
+void TStorage::DropDamaged(THashImage& entry, const QString& key)
+{
+    const int64_t offset = entry.RecordOffset;
+    entry = THashImage();
+    entry.RecordOffset = offset;
+    LogLine(QStringLiteral("*** Cache record damaged, rebuilt *** \"") + key + QLatin1Char('"'));
 }
 
 bool TStorage::StartAnew()
@@ -451,7 +472,12 @@ bool TStorage::ReadSignature(const THashImage& entry, TSignature& signature)
         if (readAhead.size() < size)
             return false;
     }
-    return signature.LoadFromBytes(readAhead.constData() + (offset - readAheadStart), size);
+    if (signature.LoadFromBytes(readAhead.constData() + (offset - readAheadStart), size))
+        return true;
+    // The caller decodes the file, and saving it writes the record anew in place.
+    LogLine(QStringLiteral("*** Cache record damaged, rebuilt *** ") + fileNames.Data + QStringLiteral(" at ") +
+            QString::number(entry.RecordOffset));
+    return false;
 }
 
 bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant)

@@ -111,7 +111,9 @@ private:
     bool Load();
     bool LoadIndex();
     bool HasDataHeader();
+    // Record headers that fail the checks a header can make of itself are dropped (logged).
     void LoadRecordHeaders();
+    void DropDamaged(THashImage& entry, const QString& key);
     bool StartAnew();
     bool AppendIndexEntry(const QString& key, int64_t recordOffset);
     bool OpenColours(bool loaded);

@@ -1,5 +1,6 @@
 #include "discovery/catalogreader.h"
 
+#include "base/log.h"
 #include "engine/dfinder.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,22 @@ private:
 class CatalogReaderTest : public ::testing::Test
 {
 protected:
+    // The log lines written while work runs.
+    QString Logged(const std::function<void()>& work) const
+    {
+        const QString path = dir.filePath(u"log.txt"_s);
+        {
+            TLog log;
+            log.MessageMode = lmmSimple;
+            log.SetFileName(path);
+            TLog::SetCurrent(&log);
+            work();
+            TLog::SetCurrent(nullptr);
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -113,14 +132,59 @@ TEST_F(CatalogReaderTest, UnreadableCatalogsGiveTheOneErrorText)
     const QString folder = dir.filePath(u"folder.lrcat"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
 
-    for (const QString& catalog : {notDatabase, noTables, folder}) {
+    // The user sees the one text; the log keeps SQLite's own words for the cause.
+    const struct
+    {
+        QString catalog;
+        const char* sqliteError;
+    } cases[] = {{notDatabase, "file is not a database"},
+                 {noTables, "no such table: AgLibraryFile"},
+                 {folder, "disk I/O error"}};
+    for (const auto& c : cases) {
         finder.AddCatalogFile(u"/stale/entry.jpg"_s);
         QString error;
-        EXPECT_FALSE(ReadCatalogFiles(catalog, finder, error)) << catalog.toStdString();
+        const QString logText = Logged([&] { EXPECT_FALSE(ReadCatalogFiles(c.catalog, finder, error)); });
         EXPECT_EQ(error,
                   u"Error opening database.\r\nThe database is in use - locked. Stop Lightroom and retry."_s);
         EXPECT_TRUE(finder.CatalogFiles().isEmpty());
+        EXPECT_TRUE(logText.contains(u"*** ERROR Reading catalog *** \""_s + c.catalog + u"\": "_s +
+                                     QString::fromLatin1(c.sqliteError)))
+            << qPrintable(logText);
     }
+}
+
+// A view that recurses for ever keeps the query running: it stops at the time limit or at the abort flag,
+// which the pump of a waiting window sets here.
+TEST_F(CatalogReaderTest, ANeverEndingQueryStopsAtTheTimeLimitOrWhenAborted)
+{
+    const QString catalog = dir.filePath(u"endless.lrcat"_s);
+    TTestDatabase db(catalog);
+    db.Exec("CREATE TABLE AgLibraryRootFolder(id_local INTEGER PRIMARY KEY, absolutePath TEXT);"
+            "CREATE TABLE AgLibraryFolder(id_local INTEGER PRIMARY KEY, pathFromRoot TEXT, rootFolder INTEGER);"
+            "CREATE TABLE Adobe_images(id_local INTEGER PRIMARY KEY, rootFile INTEGER, touchCount REAL);"
+            "CREATE VIEW AgLibraryFile AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
+            " SELECT x AS id_local, 'a' AS baseName, 'jpg' AS extension, 1 AS folder FROM n;"
+            "INSERT INTO AgLibraryRootFolder VALUES (1, '/p/');"
+            "INSERT INTO AgLibraryFolder VALUES (1, '', 1);"
+            "INSERT INTO Adobe_images VALUES (1, 1, 0);");
+
+    TCatalogReadControl timed;
+    timed.TimeLimitMs = 300;
+    QString error;
+    EXPECT_FALSE(ReadCatalogFiles(catalog, finder, error, timed));
+    EXPECT_EQ(error, u"Reading the catalog took longer than 0.3 seconds and was stopped."_s);
+
+    std::atomic<bool> abort{false};
+    int pumped = 0;
+    TCatalogReadControl stopped;
+    stopped.Abort = &abort;
+    stopped.Pump = [&] {
+        if (++pumped == 2)
+            abort = true;
+    };
+    EXPECT_FALSE(ReadCatalogFiles(catalog, finder, error, stopped));
+    EXPECT_EQ(error, CatalogStoppedText);
+    EXPECT_EQ(pumped, 2);
 }
 
 TEST_F(CatalogReaderTest, LockedCatalogFailsAndReadsOnceReleased)

@@ -12,6 +12,9 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -358,7 +361,7 @@ TEST_F(FindFileTest, NamesThatAreNoTextAreReportedNotLost)
     finder.SetFilters({u"*.jpg"_s});
     finder.Directory = root;
     QStringList unreadable;
-    finder.OnUnreadableName = [&unreadable](const QString& path, bool isFolder) {
+    finder.OnUnreadable = [&unreadable](const QString& path, bool isFolder, const QString&) {
         unreadable.append(path + (isFolder ? u" folder"_s : u" file"_s));
     };
 
@@ -371,4 +374,104 @@ TEST_F(FindFileTest, NamesThatAreNoTextAreReportedNotLost)
     finder.Execute();
     EXPECT_EQ(Found(), QStringList({u"caf\u00E9.jpg"_s}));
     EXPECT_EQ(unreadable, QStringList({root + u"\\xE9t\\xE9/ folder"_s, root + u"caf\\xE9.jpg file"_s}));
+}
+
+namespace {
+
+// Root lists every folder; a thread that gives up the two capabilities that let it is held to the
+// permission bits (capabilities belong to a thread, so the rest of the test process keeps them).
+void WithoutReadOverride(const std::function<void()>& work)
+{
+    std::thread([&work] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        ::syscall(SYS_capget, &header, data);
+        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &header, data);
+        work();
+    }).join();
+}
+
+// A chain of folders named by `side` characters each, made and removed through their descriptors, since
+// its deepest paths are longer than any system call takes.
+class TDeepChain
+{
+public:
+    TDeepChain(const QString& base, int depth, int side) : name(side, 'd')
+    {
+        int fd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < depth && fd >= 0; ++level) {
+            ::mkdirat(fd, name.constData(), 0755);
+            const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+            fds.push_back(fd);
+            fd = next;
+        }
+        fds.push_back(fd);
+    }
+    ~TDeepChain()
+    {
+        for (size_t level = fds.size() - 1; level > 0; --level) {
+            ::unlinkat(fds[level], "inside.jpg", 0);
+            ::unlinkat(fds[level], Long().constData(), 0);
+            ::close(fds[level]);
+            ::unlinkat(fds[level - 1], name.constData(), AT_REMOVEDIR);
+        }
+        ::close(fds[0]);
+    }
+    // A file name long enough to pass the limit at the deepest level but one.
+    static QByteArray Long() { return QByteArray(200, 'f') + ".jpg"; }
+
+    void AddFile(int level, const QByteArray& file) const
+    {
+        const int fd = ::openat(fds[size_t(level)], file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_EQ(::write(fd, "xyz", 3), 3);
+        ::close(fd);
+    }
+    QString PathTo(int level) const
+    {
+        QString path;
+        for (int i = 0; i < level; ++i)
+            path += QString::fromLatin1(name) + u'/';
+        return path;
+    }
+
+private:
+    QByteArray name;
+    std::vector<int> fds;
+};
+
+} // namespace
+
+// A folder that cannot be read and a path longer than the system takes are named with the reason, not
+// passed over in silence.
+TEST_F(FindFileTest, FoldersThatCannotBeReadAndOverlongPathsAreReported)
+{
+    MakeFile(u"root/open/a.jpg"_s);
+    MakeFile(u"root/locked/b.jpg"_s);
+    ASSERT_EQ(::chmod(QFile::encodeName(root + u"locked"_s).constData(), 0), 0);
+    // With root's 30 bytes or so, 19 levels of 204 bytes stay below 4,095, a 204-byte name there does not,
+    // and the 20th level is too long itself.
+    const TDeepChain chain(root, 20, 203);
+    chain.AddFile(19, "inside.jpg");
+    chain.AddFile(19, TDeepChain::Long());
+    ASSERT_LT(QFile::encodeName(root + chain.PathTo(19)).size() + 10, TFindFile::MaxPathBytes);
+    ASSERT_GT(QFile::encodeName(root + chain.PathTo(19)).size() + 204, TFindFile::MaxPathBytes);
+
+    QStringList unreadable;
+    finder.OnUnreadable = [&unreadable](const QString& path, bool isFolder, const QString& reason) {
+        unreadable.append(path + (isFolder ? u" folder: "_s : u" file: "_s) +
+                          reason);
+    };
+    finder.Directory = root;
+    finder.Recurse = true;
+    WithoutReadOverride([this] { finder.Execute(); });
+    ::chmod(QFile::encodeName(root + u"locked"_s).constData(), 0755);
+
+    EXPECT_EQ(Found(), QStringList({u"open/a.jpg"_s, chain.PathTo(19) + u"inside.jpg"_s}));
+    const QString tooLong = u"path is longer than the system limit of 4095 bytes"_s;
+    EXPECT_EQ(unreadable,
+              QStringList({root + u"locked/ folder: folder cannot be read: Permission denied, its files were not "
+                                  "scanned"_s,
+                           root + chain.PathTo(19) + QString::fromLatin1(TDeepChain::Long()) + u" file: "_s + tooLong,
+                           root + chain.PathTo(20) + u" folder: "_s + tooLong + u", its files were not scanned"_s}));
 }

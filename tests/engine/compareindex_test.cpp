@@ -117,19 +117,23 @@ std::unique_ptr<TSignature> Reversed(const TSignature& source)
     return signature;
 }
 
-// The same grid with a stored sum of squares that does not belong to it, as a damaged cache record has.
+// The same grid with the same Sum but a sum of squares that does not belong to it. The cache no longer
+// hands out such a record, but the index must not rely on that: the sums are those of the grid with two
+// cells moved apart by d, after which the cells are put back.
 std::unique_ptr<TSignature> WithWrongSumOfSquares(const TSignature& source)
 {
-    QByteArray bytes(4 + 2 * source.Count() + 12, 0);
-    const int32_t count = source.Count();
-    const float sum = source.Sum();
-    const double sumOfSquares = source.SumOfSquares() + 1000;
-    std::memcpy(bytes.data(), &count, 4);
-    std::memcpy(bytes.data() + 4, source.Values(), size_t(2 * count));
-    std::memcpy(bytes.data() + 4 + 2 * count, &sum, 4);
-    std::memcpy(bytes.data() + 8 + 2 * count, &sumOfSquares, 8);
     auto signature = std::make_unique<TSignature>(source.GridSize() * 4);
-    EXPECT_TRUE(signature->LoadFromBytes(bytes.constData(), bytes.size()));
+    uint16_t* values = signature->Values();
+    std::copy(source.Values(), source.Values() + source.Count(), values);
+    const int high = int(std::max_element(values, values + source.Count()) - values);
+    const int other = high == 0 ? 1 : 0;
+    const uint16_t d = values[high] == values[other] + 10 ? 11 : 10;
+    values[other] = uint16_t(values[other] + d);
+    values[high] = uint16_t(values[high] - d);
+    signature->UpdateSums();
+    std::copy(source.Values(), source.Values() + source.Count(), values);
+    EXPECT_EQ(signature->Sum(), source.Sum());
+    EXPECT_NE(signature->SumOfSquares(), source.SumOfSquares());
     return signature;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/dfinderthread.h"
 #include "engine/resampler.h"
 #include "engine/scanstate.h"
+#include "engine/startup.h"
 #include "model/signature.h"
 #include "imaging/decoderpool.h"
 #include "imaging/workerdecode.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -411,8 +413,9 @@ pid_t WorkerDecoding(const QString& fileName)
 }
 
 // Files that crash, hang or overload a decoder cost only themselves: the scan goes on, finds every
-// normal duplicate and lists those files as corrupt; a worker killed in the middle of a scan loses only
-// the file it was decoding.
+// normal duplicate and lists those files as corrupt, the one that hung its decoder as timed out; a worker
+// killed in the middle of a scan loses only the file it was decoding. What a decoder prints as it fails
+// (GDCM's assertion) goes to the log, not to the terminal.
 TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
 {
     finder.Folders = {{Folder("photos"), 0}};
@@ -433,6 +436,7 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     log.MessageMode = lmmSimple;
     log.SetFileName(sandbox.filePath("log.txt"));
     TLog::SetCurrent(&log);
+    Startup::LogDecoderMessages();
     // Room for a loaded machine; only endless.jpg needs it, and it costs the scan this much time.
     settings->DecoderTimeLimit = 5;
     std::atomic<bool> scanning{true};
@@ -449,6 +453,13 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     Scan();
     scanning = false;
     killer.join();
+    // The workers' messages arrive through a pipe of their own, perhaps just after the scan.
+    const auto logged = [&log](const QString& text) {
+        QFile file(log.FileName());
+        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
+    };
+    for (int i = 0; i < 500 && !logged(QStringLiteral("Decoder: ")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     TLog::SetCurrent(nullptr);
     SetDecodeTimeLimit(DefaultDecodeTimeLimit);
 
@@ -460,9 +471,9 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     corrupt.removeOne(photos + "killed.png");
     corrupt.sort();
     QStringList expected;
-    for (const char* name :
-         {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr", "endless.jpg", "zeros.png"})
+    for (const char* name : {"bomb.png", "bomb.tif", "crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"})
         expected << photos + name;
+    expected << photos + "endless.jpg (decoder timed out)" << photos + "zeros.png";
     EXPECT_EQ(corrupt, expected);
     QFile written(log.FileName());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -470,6 +481,8 @@ TEST_F(DFinderThreadTest, FilesThatBreakADecoderCostOnlyThemselves)
     for (const char* name : {"crash_gdcm_assert.dcm", "crash_jxr_assert.jxr"})
         EXPECT_TRUE(text.contains("*** ERROR Loading (decoder crashed) *** \"" + photos + name + '"')) << name;
     EXPECT_TRUE(text.contains("*** ERROR Loading (decoder timed out) *** \"" + photos + "endless.jpg\""));
+    EXPECT_FALSE(text.contains("(Corrupt image) *** \"" + photos + "endless.jpg\""));
+    EXPECT_TRUE(text.contains(QRegularExpression("Decoder: .*Assertion"))) << qPrintable(text);
 }
 
 // Stop ends a decode that hangs its worker at once instead of at the decoder's time limit, and the file it cut
@@ -795,6 +808,7 @@ protected:
 TEST_F(ScanNamesTest, AFileReachedByTwoNamesIsOneImage)
 {
     const QString lone = CopyImage("lone", "d1.jpg");
+    CopyImage("docs", "d1.odt");
     Link("lone", "alias");
     Link("lone/d1.jpg", "d1_link.jpg");
     QDir().mkpath(Folder("hard"));
@@ -812,6 +826,8 @@ TEST_F(ScanNamesTest, AFileReachedByTwoNamesIsOneImage)
         {"catalog file inside the scanned folder", {"lone"}, {"lone/d1.jpg"}, {}, {}},
         {"catalog file through a linked folder", {"lone"}, {"alias/d1.jpg"}, {}, {}},
         {"catalog naming one file twice", {}, {"lone/d1.jpg", "d1_link.jpg"}, {}, {}},
+        // A catalog's files pass the file-type masks as walked files do.
+        {"catalog file of a type the scan leaves out", {}, {"lone/d1.jpg", "docs/d1.odt"}, {}, {}},
         {"hard link in another scanned folder", {"lone", "hard"}, {}, {}, {}},
         // A sample inside a scanned folder that matches nothing is shown alone.
         {"sample through a linked folder", {"lone"}, {}, {"alias/d1.jpg"}, {1}},

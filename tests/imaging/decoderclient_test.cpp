@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -103,6 +104,36 @@ TEST(DecoderClient, AMissingWorkerProgramCannotStart)
     TDecoderClient client(QStringLiteral("/nonexistent/pelorix-decoder"));
     TDecodeAnswer answer;
     EXPECT_EQ(LoadFixture(client, "quad.png", answer), TOutcome::CannotStart);
+}
+
+// What a worker prints on its standard error reaches the message sink line by line, never the terminal.
+TEST(DecoderClient, AWorkersErrorOutputGoesToTheMessageSink)
+{
+    static std::mutex lock;
+    static QStringList lines;
+    SetWorkerMessageSink([](const QString& line) {
+        const std::lock_guard<std::mutex> guard(lock);
+        lines << line;
+    });
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("chatty-worker"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho 'Frame size limit reduced from 0 to 67108864.' >&2\necho 'second line' >&2\n");
+    script.close();
+    ASSERT_EQ(chmod(qPrintable(program), 0700), 0);
+    TDecoderClient client(program);
+    TDecodeAnswer answer;
+    EXPECT_EQ(LoadFixture(client, "quad.png", answer), TOutcome::CannotStart);
+    QStringList seen;
+    for (int i = 0; i < 500 && seen.size() < 2; ++i) {
+        std::this_thread::sleep_for(10ms);
+        const std::lock_guard<std::mutex> guard(lock);
+        seen = lines;
+    }
+    SetWorkerMessageSink(nullptr);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Frame size limit reduced from 0 to 67108864."),
+                                 QStringLiteral("second line")}));
 }
 
 TEST(DecoderClient, TheWorkerRunsUnderTheCallFilterWithoutNewPrivileges)

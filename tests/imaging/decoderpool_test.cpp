@@ -118,4 +118,51 @@ TEST(DecoderPool, CancelledJobsEndAtOnceAndOthersRun)
     EXPECT_TRUE(otherAnswer.Load.Ok() && ShowsQuadrants(otherAnswer.Bitmap, 0));
 }
 
+// Workers start as the work needs them: none before the first job, and a run of quick jobs from several
+// threads keeps to the one worker it started while a growth delay longer than their waits holds; with no
+// delay, jobs that find every worker busy start more, up to the pool's size.
+TEST(DecoderPool, WorkersStartOnlyForWorkThatWaits)
+{
+    const auto decodeMany = [](TDecoderPool& pool) {
+        std::vector<std::thread> threads;
+        std::atomic<int> answered{0};
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 6; ++i) {
+                    QFile file(ImagingFixture("quad.png"));
+                    TDecodeAnswer answer;
+                    if (file.open(QIODevice::ReadOnly) &&
+                        pool.Run(TDecodeJob{TDecodeKind::Load, file.fileName(), TLoadOptions{}}, file.handle(), 30s,
+                                 answer) == TOutcome::Answered &&
+                        ShowsQuadrants(answer.Bitmap, 0))
+                        ++answered;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        return answered.load();
+    };
+    TDecoderPool patient(DecoderProgram(), 4, 600s);
+    EXPECT_EQ(patient.RunningWorkers(), 0);
+    EXPECT_EQ(decodeMany(patient), 24);
+    EXPECT_EQ(patient.RunningWorkers(), 1);
+
+    TDecoderPool eager(DecoderProgram(), 3, 0ms);
+    EXPECT_EQ(decodeMany(eager), 24);
+    EXPECT_GE(eager.RunningWorkers(), 2);
+    EXPECT_LE(eager.RunningWorkers(), 3);
+}
+
+// The worker count follows the memory: a quarter of it in shares of 256 MiB, at least one worker, never more
+// than the processors.
+TEST(DecoderPool, TheWorkerLimitFollowsMemoryAndProcessors)
+{
+    constexpr int64_t GiB = int64_t(1) << 30;
+    EXPECT_EQ(DecoderWorkerLimit(16, 64 * GiB), 16);
+    EXPECT_EQ(DecoderWorkerLimit(16, 4 * GiB), 4);
+    EXPECT_EQ(DecoderWorkerLimit(16, GiB / 2), 1);
+    EXPECT_EQ(DecoderWorkerLimit(0, 64 * GiB), 1);
+}
+
 } // namespace

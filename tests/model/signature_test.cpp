@@ -194,7 +194,17 @@ TEST(Signature, DamagedOrForeignRecordsAreRefusedAndLeaveTheSignatureAlone)
     QByteArray tooLarge = bytes;
     tooLarge[4 + 2 * 7] = char(0xD1); // value 7 becomes 0x2FD1 = 12241
     tooLarge[4 + 2 * 7 + 1] = char(0x2F);
+    // One flipped bit that leaves every value in range: in a value, in Sum, in SumOfSquares.
+    const auto flipped = [&bytes](qsizetype at, int bit) {
+        QByteArray copy = bytes;
+        copy[at] = char(copy[at] ^ (1 << bit));
+        return copy;
+    };
+    const qsizetype sums = 4 + 2 * qsizetype(original.Count());
     const QByteArray damaged[] = {
+        flipped(4 + 2 * 11, 0),
+        flipped(sums + 1, 3),
+        flipped(sums + 4 + 2, 5),
         QByteArray(),                   // nothing to read
         bytes.left(3),                  // count cut short
         bytes.left(bytes.size() - 1),   // SumOfSquares cut short

@@ -218,3 +218,38 @@ TEST_F(MostRecentFilesTest, ListWithoutRegPathIsNotStored)
     }
     EXPECT_TRUE(StoreBytes().isEmpty());
 }
+
+// A project that failed, was refused or never finished opening (the program was killed while it loaded) is
+// not opened again at the next start.
+TEST_F(MostRecentFilesTest, OnlyAProjectThatOpenedIsOpenedAtStart)
+{
+    const QString older = Existing(u"older.pelrx"_s);
+    const QString project = Existing(u"p.pelrx"_s);
+    const struct
+    {
+        const char* name;
+        int ending; // 0: never ended, 1: failed, 2: loaded
+        QString startFile;
+        QStringList listAfter;
+    } cases[] = {{"killed while loading", 0, {}, {project, older}},
+                 {"failed or refused", 1, older, {older}},
+                 {"loaded", 2, project, {project, older}}};
+    for (const auto& c : cases) {
+        Store({project, older});
+        {
+            TMostRecentFiles list;
+            list.SetRegPath(ProgramKey);
+            list.Opening(project);
+            if (c.ending > 0)
+                list.Opened(project, c.ending == 2);
+        }
+        TMostRecentFiles next;
+        next.SetRegPath(ProgramKey);
+        EXPECT_EQ(next.StartFile(), c.startFile) << c.name;
+        EXPECT_EQ(next.FileList(), c.listAfter) << c.name;
+        // Opened at last, the project is opened at start again.
+        next.Opening(project);
+        next.Opened(project, true);
+        EXPECT_EQ(next.StartFile(), project) << c.name;
+    }
+}

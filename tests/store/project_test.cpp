@@ -2,6 +2,7 @@
 
 #include "engine/dfinder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -312,7 +313,8 @@ TEST_F(ProjectTest, LargeProjectIsWrittenByteForByteAndPumpsMessages)
         xml += u"<I FS=\"1\" W=\"0\" H=\"0\" FN=\""_s + path +
                u"\" C=\"0\" S=\"100\" CFD64=\"0,0\" FD64=\"0,0\" AFD64=\"0,0\" />"_s;
     }
-    xml += u"</G><Folders></Folders><SearchImages></SearchImages></Project>"_s;
+    xml += u"</G><Folders><Folder V=\"0\">/p/</Folder></Folders><SearchImages></SearchImages></Project>"_s;
+    finder.Folders = {{u"/p/"_s, 0}};
     TProject project;
     QString error;
     int pumped = 0;
@@ -408,7 +410,7 @@ TEST_F(ProjectTest, LoadRepairsFoldersAndLeavesOutEmptyGroups)
 {
     const QString xml =
         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>c</CacheName><G ID=\"1\"></G>"
-        "<G ID=\"2\"><I FS=\"1\" W=\"2\" H=\"3\" FN=\"/a/x.jpg\" C=\"0\" S=\"100\" CFD64=\"0,0\" "
+        "<G ID=\"2\"><I FS=\"1\" W=\"2\" H=\"3\" FN=\"/b/x.jpg\" C=\"0\" S=\"100\" CFD64=\"0,0\" "
         "FD64=\"0,0\" AFD64=\"0,0\" /></G><G ID=\"3\"/><Folders><Folder V=\"1\">/a/photos</Folder>"
         "<Folder V=\"2\">/b/</Folder></Folders><SearchImages></SearchImages></Project>"_s;
     WriteAll(PathOf(u"p.pelrx"_s), ExpectedFile(xml));
@@ -417,9 +419,170 @@ TEST_F(ProjectTest, LoadRepairsFoldersAndLeavesOutEmptyGroups)
     ASSERT_TRUE(project.Load(PathOf(u"p.pelrx"_s), finder, ResampleSize, error)) << error.toStdString();
     ASSERT_EQ(finder.Groups.size(), 1u);
     EXPECT_EQ(finder.Groups[0]->GroupNumber, 2);
-    EXPECT_EQ(finder.Groups[0]->First()->FullName(), u"/a/x.jpg"_s);
+    EXPECT_EQ(finder.Groups[0]->First()->FullName(), u"/b/x.jpg"_s);
     ASSERT_EQ(finder.Folders.size(), 2u);
     EXPECT_EQ(finder.Folders[0].Path, u"/a/photos/"_s);
     EXPECT_EQ(finder.Folders[0].Flags, 1u);
     EXPECT_EQ(finder.Folders[1].Path, u"/b/"_s);
+}
+
+namespace {
+
+QString ImageElement(const QString& path, const QString& extra = {})
+{
+    return u"<I FS=\"1\" W=\"2\" H=\"3\" FN=\""_s + path +
+           u"\" C=\"0\" S=\"100\" CFD64=\"0,0\" FD64=\"0,0\" AFD64=\"0,0\" "_s + extra + u"/>"_s;
+}
+
+QString ProjectXml(const QString& groups, const QString& folders, const QString& tail = {})
+{
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName>c</CacheName>"_s + groups +
+           u"<Folders>"_s + folders + u"</Folders>"_s + tail + u"</Project>"_s;
+}
+
+} // namespace
+
+// A project from elsewhere names the files that actions will act on: only pictures inside what it says it
+// scanned stay, under their canonical paths, and every other member is named with the reason.
+TEST_F(ProjectTest, MembersOutsideTheProjectOrOfOtherTypesAreLeftOutAndNamed)
+{
+    const struct
+    {
+        QString written;
+        QString kept; // empty: left out
+        QString reason;
+    } members[] = {
+        {u"/home/u/photos/a.jpg"_s, u"/home/u/photos/a.jpg"_s, {}},
+        {u"/home/u/photos//sub/./../b.JPG"_s, u"/home/u/photos/b.JPG"_s, {}},
+        {u"/home/u/photos/../secret.jpg"_s, {}, u"not under any of the project's folders"_s},
+        {u"/home/u/photos old/c.jpg"_s, {}, u"not under any of the project's folders"_s},
+        {u"/etc/passwd.png"_s, {}, u"not under any of the project's folders"_s},
+        {u"/home/u/photos/letter.odt"_s, {}, u"not of a file type the program reads"_s},
+        {u"/home/u/photos/README"_s, {}, u"not of a file type the program reads"_s},
+        {u"photos/a.jpg"_s, {}, u"not an absolute path"_s},
+        {u"/elsewhere/sample.png"_s, u"/elsewhere/sample.png"_s, {}},
+        {u"/catalog/root/d.nef"_s, u"/catalog/root/d.nef"_s, {}},
+    };
+    QString groups;
+    QStringList kept;
+    QStringList dropped;
+    int id = 0;
+    for (const auto& member : members) {
+        // Each member with a partner in its group, so that every group stays and the partner shows where it went.
+        ++id;
+        groups += u"<G ID=\"%1\">"_s.arg(id) + ImageElement(member.written) +
+                  ImageElement(u"/home/u/photos/keep%1.jpg"_s.arg(id)) + u"</G>"_s;
+        if (member.kept.isEmpty())
+            dropped << QDir::cleanPath(member.written) + u": "_s + member.reason;
+        else
+            kept << member.kept;
+    }
+    groups += u"<G ID=\"99\">"_s + ImageElement(u"/tmp/x.jpg"_s) + u"</G>"_s;
+    dropped << u"/tmp/x.jpg: not under any of the project's folders"_s;
+    const QString xml = ProjectXml(groups, u"<Folder V=\"0\">/home/u/photos/sub/..</Folder>"_s,
+                                   u"<SearchImages><SearchImage>/elsewhere/./sample.png</SearchImage></SearchImages>"
+                                   "<CatalogImages><CatalogImage>/catalog/root/d.nef</CatalogImage></CatalogImages>"_s);
+    WriteAll(PathOf(u"p.pelrx"_s), ExpectedFile(xml));
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.Load(PathOf(u"p.pelrx"_s), finder, ResampleSize, error)) << error.toStdString();
+
+    EXPECT_EQ(finder.Folders[0].Path, u"/home/u/photos/"_s);
+    EXPECT_EQ(finder.SampleFiles, QStringList{u"/elsewhere/sample.png"_s});
+    QStringList firsts;
+    for (const auto& group : finder.Groups) {
+        EXPECT_EQ(group->First()->Group.load(), group.get());
+        if (group->Count() == 2)
+            firsts << group->First()->FullName();
+    }
+    EXPECT_EQ(firsts, kept);
+    EXPECT_EQ(finder.Groups.size(), std::size(members)); // the group of /tmp/x.jpg alone is gone
+    EXPECT_EQ(finder.Images.size(), 2 * std::size(members) - dropped.size() + 1);
+    // A relative path is left out as it is read, the others once the folders are known.
+    QStringList reported = project.Dropped;
+    reported.sort();
+    dropped.sort();
+    EXPECT_EQ(reported.join(u'\n').toStdString(), dropped.join(u'\n').toStdString());
+    EXPECT_TRUE(project.DroppedText().startsWith(u"These files were left out of the project:\r\n"_s +
+                                                 project.Dropped[0]));
+}
+
+// What the format never holds is refused before it can cost minutes or gigabytes, with a message that says
+// what; attributes a later version adds are read past.
+TEST_F(ProjectTest, UnreasonableItemsAreRefusedWithTheReason)
+{
+    QString manyAttributes;
+    for (int i = 0; i <= TProject::MaxAttributes; ++i)
+        manyAttributes += u"X%1=\"1\" "_s.arg(i);
+    const QString longPath = u"/home/u/photos/"_s + QString(TProject::MaxPathBytes, u'n') + u".jpg"_s;
+    const QString folder = u"<Folder V=\"0\">/home/u/photos/</Folder>"_s;
+    const struct
+    {
+        const char* name;
+        QString xml;
+        QString reason; // empty: loads
+    } cases[] = {
+        {"attributes of a later version", ProjectXml(u"<G ID=\"1\">"_s + ImageElement(u"/home/u/photos/a.jpg"_s,
+                                                                                      u"Dev=\"1\" Ino=\"2\""_s) +
+                                                         u"</G>"_s,
+                                                     folder),
+         {}},
+        {"too many attributes",
+         ProjectXml(u"<G ID=\"1\">"_s + ImageElement(u"/home/u/photos/a.jpg"_s, manyAttributes) + u"</G>"_s, folder),
+         u"an element has more than 64 attributes"_s},
+        {"too many attributes of an unknown element", ProjectXml(u"<Z "_s + manyAttributes + u"/>"_s, folder),
+         u"an element has more than 64 attributes"_s},
+        {"a member's path too long", ProjectXml(u"<G ID=\"1\">"_s + ImageElement(longPath) + u"</G>"_s, folder),
+         u"a path is longer than the system limit of 4095 bytes"_s},
+        {"a folder's path too long", ProjectXml({}, u"<Folder V=\"0\">"_s + longPath + u"</Folder>"_s),
+         u"a path is longer than the system limit of 4095 bytes"_s},
+        // Refused before the reader copies them: no escaping makes a path this long.
+        {"a member's path far too long",
+         ProjectXml(u"<G ID=\"1\">"_s + ImageElement(QString(30000, u'n')) + u"</G>"_s, folder),
+         u"a path is longer than the system limit of 4095 bytes"_s},
+        {"a folder's path far too long", ProjectXml({}, u"<Folder V=\"0\">"_s + QString(30000, u'n') + u"</Folder>"_s),
+         u"a path is longer than the system limit of 4095 bytes"_s},
+        {"a relative folder", ProjectXml({}, u"<Folder V=\"0\">photos</Folder>"_s), u"a folder path is not absolute"_s},
+    };
+    for (const auto& c : cases) {
+        WriteAll(PathOf(u"p.pelrx"_s), ExpectedFile(c.xml));
+        TProject project;
+        QString error;
+        const bool loaded = project.Load(PathOf(u"p.pelrx"_s), finder, ResampleSize, error);
+        EXPECT_EQ(loaded, c.reason.isEmpty()) << c.name;
+        EXPECT_TRUE(error.contains(c.reason)) << c.name << ": " << error.toStdString();
+    }
+}
+
+TEST_F(ProjectTest, LoadingReportsItsProgressAndCatalogMembersSurviveASecondSave)
+{
+    TDGroup* group = finder.NewGroup();
+    for (int i = 0; i < 2 * TProject::PumpInterval + 1; ++i)
+        AddImage(finder, group, u"/p/%1.jpg"_s.arg(i), 1.0f);
+    finder.Folders = {{u"/p/"_s, 0}};
+    TDGroup* listed = finder.NewGroup();
+    AddImage(finder, listed, u"/lib/x.jpg"_s, 1.0f);
+    AddImage(finder, listed, u"/lib/y.jpg"_s, 1.0f);
+    finder.AddCatalogFile(u"/lib/x.jpg"_s);
+    finder.AddCatalogFile(u"/lib/y.jpg"_s);
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(PathOf(u"p.pelrx"_s), finder, error));
+
+    std::vector<int> reported;
+    TDFinder loaded;
+    ASSERT_TRUE(project.Load(PathOf(u"p.pelrx"_s), loaded, ResampleSize, error,
+                             [&reported](int percent) { reported.push_back(percent); }));
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_GT(reported[0], 0);
+    EXPECT_LT(reported[0], reported[1]);
+    EXPECT_LT(reported[1], 100);
+    EXPECT_EQ(loaded.Groups.size(), 2u);
+    EXPECT_TRUE(project.Dropped.isEmpty());
+
+    ASSERT_TRUE(project.Save(loaded, error));
+    TDFinder again;
+    ASSERT_TRUE(project.Load(PathOf(u"p.pelrx"_s), again, ResampleSize, error));
+    ASSERT_EQ(again.Groups.size(), 2u);
+    EXPECT_EQ(again.Groups[1]->Count(), 2);
 }

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "engine/cachedsignatures.h"
 #include "model/dimage.h"
 #include "model/signature.h"
@@ -849,4 +850,57 @@ TEST(StorageMessages, WriteErrorMessageIsTheFullText)
                              "This means that running PELRX as root does not imply that it will have access to all "
                              "locations.\r\n\r\n"
                              "Error : 0x0D - Permission denied"));
+}
+
+TEST_F(StorageTest, RecordThatFailsItsOwnChecksIsDroppedLoggedAndRebuiltInPlace)
+{
+    const auto changed = [](qsizetype at, const QByteArray& bytes) {
+        QByteArray record = RecordA;
+        record.replace(at, bytes.size(), bytes);
+        return record;
+    };
+    const auto flipped = [](qsizetype at, int bit) {
+        QByteArray record = RecordA;
+        record[at] = char(record[at] ^ (1 << bit));
+        return record;
+    };
+    constexpr qsizetype Values = 44;
+    constexpr qsizetype Sums = Values + 2 * 144;
+    const struct
+    {
+        const char* name;
+        QByteArray record;
+    } cases[] = {{"a value", flipped(Values + 2 * 9, 2)},
+                 {"Sum", flipped(Sums + 2, 1)},
+                 {"SumOfSquares", flipped(Sums + 4 + 3, 6)},
+                 {"negative size", changed(7, Hex("80"))},
+                 {"negative width", changed(16, Hex("ffffffff"))},
+                 {"more pixels than any decode gives", changed(16, Hex("00000100 00000100"))}};
+    for (const auto& c : cases) {
+        WriteCache(IndexHeader("01000000") + KeyA + At4, NewData + c.record);
+        const QString logPath = Folder() + QStringLiteral("log.txt");
+        {
+            TLog log;
+            log.MessageMode = lmmSimple;
+            log.SetFileName(logPath);
+            TLog::SetCurrent(&log);
+            TStorage store;
+            ASSERT_TRUE(Open(store));
+            const std::unique_ptr<TDImage> image = ImageA();
+            const THashImage* entry = store.FindImage(PathA, Resample0, vtMain);
+            const bool believed = TStorage::IsUsable(entry, SizeA, TimeA) &&
+                                  store.LoadSignature(*image, Resample0, vtMain);
+            EXPECT_FALSE(believed) << c.name;
+            ASSERT_TRUE(store.SaveSignature(*ImageA(), Resample0, vtMain)) << c.name;
+            ASSERT_TRUE(store.Flush());
+            TLog::SetCurrent(nullptr);
+        }
+        EXPECT_TRUE(Read(logPath).contains("*** Cache record damaged, rebuilt ***")) << c.name;
+        EXPECT_EQ(Read(DataPath()).size(), 4 + RecordSize0) << c.name;
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+        const std::unique_ptr<TDImage> image = ImageA();
+        EXPECT_TRUE(TStorage::IsUsable(store.FindImage(PathA, Resample0, vtMain), SizeA, TimeA)) << c.name;
+        EXPECT_TRUE(store.LoadSignature(*image, Resample0, vtMain)) << c.name;
+    }
 }

@@ -95,7 +95,8 @@ private:
         QVERIFY(registry.Save());
     }
 
-    // A project of groups of files in the scan folder; a name's first letter in upper case means checked.
+    // A project of groups of files in the scan folder, each name with ".png" added; a name's first letter in
+    // upper case means checked.
     QString SaveProject(const QList<QStringList>& groups)
     {
         QDir(scan).removeRecursively();
@@ -105,8 +106,9 @@ private:
         for (const QStringList& names : groups) {
             TDGroup* group = finder.NewGroup();
             for (const QString& name : names) {
-                WriteFile(scan + name, name.toUtf8());
-                auto image = std::make_shared<TDImage>(scan + name, 64);
+                // Named as pictures: a project keeps only members of a type the program reads.
+                WriteFile(scan + name + u".png"_s, name.toUtf8());
+                auto image = std::make_shared<TDImage>(scan + name + u".png"_s, 64);
                 image->CheckState = name[0].isUpper() ? 2 : 0;
                 image->Group = group;
                 group->Append(image.get());
@@ -142,8 +144,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("removeSingleFileGroups");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("groups of one stay") << 0 << QStringList{u"a"_s, u"c"_s, u"D [x]"_s};
-        QTest::newRow("groups of one go") << 1 << QStringList{u"c"_s, u"D [x]"_s};
+        QTest::newRow("groups of one stay") << 0 << QStringList{u"a.png"_s, u"c.png"_s, u"D.png [x]"_s};
+        QTest::newRow("groups of one go") << 1 << QStringList{u"c.png"_s, u"D.png [x]"_s};
     }
     void performTrashesTheCheckedFiles()
     {
@@ -152,7 +154,7 @@ private Q_SLOTS:
         SetSetting(u"RemoveSingleFileGroups"_s, removeSingleFileGroups);
         SetSetting(u"PerformAction"_s, 0);
         const QString project = SaveProject({{u"a"_s, u"B"_s}, {u"c"_s, u"D"_s}});
-        WriteFile(scan + u"D"_s, "changed after the scan");
+        WriteFile(scan + u"D.png"_s, "changed after the scan");
         TMainForm form;
         form.show();
         QVERIFY(form.OpenProjectFile(project));
@@ -166,9 +168,9 @@ private Q_SLOTS:
 
         QVERIFY(question.text.startsWith(u"Move 2 files ("_s));
         QCOMPARE(ResultRows(form), rows);
-        QVERIFY(!QFile::exists(scan + u"B"_s));
-        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B"_s));
-        QVERIFY(QFile::exists(scan + u"D"_s));
+        QVERIFY(!QFile::exists(scan + u"B.png"_s));
+        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/B.png"_s));
+        QVERIFY(QFile::exists(scan + u"D.png"_s));
         QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(),
                  u"1 of 2 files moved to the trash, 1 skipped or failed."_s);
         QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
@@ -195,14 +197,14 @@ private Q_SLOTS:
         QCOMPARE(question.text, u"Delete 2 files (%1) for good? They will not go to the trash and cannot be "
                                 "restored."_s.arg(size));
         QVERIFY(!offeredSwitch);
-        QVERIFY(QFile::exists(scan + u"Bb"_s) && QFile::exists(scan + u"Dd"_s));
+        QVERIFY(QFile::exists(scan + u"Bb.png"_s) && QFile::exists(scan + u"Dd.png"_s));
 
         AnswerNextBox(QMessageBox::Yes, question);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
-        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
-        QVERIFY(!QFile::exists(scan + u"Bb"_s));
-        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+        QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"c.png"_s}));
+        QVERIFY(!QFile::exists(scan + u"Bb.png"_s));
+        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb.png"_s));
 
         SetSetting(u"PerformAction"_s, 0);
         QVERIFY(form.OpenProjectFile(SaveProject({{u"a"_s, u"Bb"_s}, {u"c"_s, u"Dd"_s}})));
@@ -212,7 +214,7 @@ private Q_SLOTS:
         Perform(form)->click();
         QCOMPARE(question.text, u"Move 2 files (%1) to the trash?"_s.arg(size));
         QVERIFY(form.Settings().HideTrashWarningMsg);
-        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb"_s));
+        QVERIFY(QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/Bb.png"_s));
         QVERIFY(CloseDiscarding(form));
         QCOMPARE(TRegistry().ReadString(TSettings::SettingsKey(), u"HideTrashWarningMsg"_s, QString()), u"-1"_s);
         SetSetting(u"HideTrashWarningMsg"_s, u"0"_s);
@@ -235,7 +237,7 @@ private Q_SLOTS:
         Perform(form)->click();
         QVERIFY(move.text.startsWith(u"The checked files will be moved to the folder\r\n"_s + sandbox.path() + u"/dest"_s));
         QCOMPARE(move.caption, u"Warning"_s);
-        QCOMPARE(ResultRows(form), QStringList({u"A [x]"_s, u"B [x]"_s}));
+        QCOMPARE(ResultRows(form), QStringList({u"A.png [x]"_s, u"B.png [x]"_s}));
         QVERIFY(!form.Settings().HideMoveWarningMsg);
 
         TSeenBox wholeGroup;
@@ -247,13 +249,13 @@ private Q_SLOTS:
         QVERIFY(wholeGroup.text.startsWith(u"All files of at least one group are marked."_s));
         QVERIFY(form.Settings().HideMoveWarningMsg);
         QCOMPARE(ResultRows(form).size(), 2);
-        QVERIFY(QFile::exists(scan + u"A"_s));
+        QVERIFY(QFile::exists(scan + u"A.png"_s));
 
         AnswerNextBox(QMessageBox::Yes, wholeGroup);
         CloseDeletingDialogWhenDone();
         Perform(form)->click();
         QCOMPARE(ResultRows(form), QStringList());
-        QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A"_s, u"B"_s}));
+        QCOMPARE(QDir(sandbox.path() + u"/dest"_s).entryList(QDir::Files), QStringList({u"A.png"_s, u"B.png"_s}));
         QVERIFY(!Perform(form)->isEnabled());
         QVERIFY(!form.Settings().HideDelWholeGroupWarningMsg);
         QVERIFY(CloseDiscarding(form));
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(question.caption, u"Confirm"_s);
         QVERIFY(question.text.startsWith(u"Do you want to delete the selected files from disk?"_s));
-        QVERIFY(QFile::exists(scan + u"b"_s));
+        QVERIFY(QFile::exists(scan + u"b.png"_s));
 
         AnswerNextBox(QMessageBox::Yes, question);
         CloseDeletingDialogWhenDone();
@@ -326,9 +328,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(ResultRows(form), QStringList({u"a"_s, u"c"_s}));
-        QVERIFY(!QFile::exists(scan + u"b"_s));
-        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b"_s));
+        QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"c.png"_s}));
+        QVERIFY(!QFile::exists(scan + u"b.png"_s));
+        QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b.png"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
         QVERIFY(CloseDiscarding(form));
     }

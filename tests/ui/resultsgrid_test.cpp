@@ -421,6 +421,7 @@ private Q_SLOTS:
             group->Append(finder.Images[size_t(2 * g)].get());
             group->Append(finder.Images[size_t(2 * g + 1)].get());
         }
+        finder.Folders.push_back({folder + "/", 0});
         const QString fileName = folder + "/two.pelrx";
         TProject project;
         QString error;

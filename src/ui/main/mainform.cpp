@@ -171,9 +171,9 @@ void TMainForm::FirstShown()
         OpenProjectFile(startProject);
         return;
     }
-    const QStringList& recent = projects->RecentFileList();
-    if (settings.LoadLastProject && !recent.isEmpty() && QFileInfo(recent.first()).isFile())
-        OpenProjectFile(recent.first());
+    const QString lastProject = projects->StartFile();
+    if (settings.LoadLastProject && !lastProject.isEmpty())
+        OpenProjectFile(lastProject);
 }
 
 bool TMainForm::IsScanning() const

@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 
@@ -115,18 +116,29 @@ bool TProjectCommands::OpenProjectFile(const QString& fileName)
         return false;
     TProject opened;
     QString error;
+    QProgressDialog progress(QStringLiteral("Opening the project..."), QString(), 0, 100, &window);
+    progress.setAccessibleName(QStringLiteral("Opening the project"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool loaded = opened.Load(fileName, finder, settings.ResampleSize(), error);
+    recentFiles.Opening(fileName);
+    const bool loaded = opened.Load(fileName, finder, settings.ResampleSize(), error, [&progress](int percent) {
+        progress.setValue(percent);
+        QApplication::processEvents();
+    });
+    recentFiles.Opened(fileName, loaded);
     QApplication::restoreOverrideCursor();
+    progress.reset();
     if (!loaded) {
         ShowError(error, &window);
         return false;
     }
+    if (!opened.Dropped.isEmpty())
+        ShowError(opened.DroppedText(), &window);
     results.Clear();
     project = std::move(opened);
     // A project keeps no signatures: what auto-check must know of its groups comes from the scan's cache.
     GroupMatches::LearnFromNamedCache(finder, settings, project.CacheName);
-    recentFiles.Add(project.FileName);
     scan.ScanFinished(false);
     UpdateCaption(false);
     return true;

@@ -40,6 +40,8 @@ public:
     // Reads the recent list and shows it in the Reopen menu.
     void LoadRecentFiles();
     const QStringList& RecentFileList() const { return recentFiles.FileList(); }
+    // The project to open at start: the most recent one, unless its last opening failed or never ended.
+    QString StartFile() const { return recentFiles.StartFile(); }
 
     // Sets the caption from the project's file name with or without the unsaved mark, and keeps the mark
     // as the project's modified flag.

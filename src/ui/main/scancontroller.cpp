@@ -37,9 +37,12 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QToolButton>
+
+#include <atomic>
 
 TScanController::TScanController(TDFinder& finder, TSettings& settings, TFindFile& fileFinder, TProject& project,
                                  const TParts& parts, const QString& title, QMainWindow& window)
@@ -393,11 +396,25 @@ void TScanController::ScanLightroomClick()
     TSelectCatalogForm form(settings.LightroomCatalogs, &window);
     if (form.exec() != QDialog::Accepted)
         return;
+    // The query runs here, but the window answers and Cancel stops it.
+    QProgressDialog progress(QStringLiteral("Reading the catalog..."), QStringLiteral("Cancel"), 0, 0, &window);
+    progress.setAccessibleName(QStringLiteral("Reading the catalog"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    std::atomic<bool> cancelled{false};
+    TCatalogReadControl control;
+    control.Abort = &cancelled;
+    control.Pump = [&progress, &cancelled] {
+        progress.setValue(0);
+        QCoreApplication::processEvents();
+        cancelled = progress.wasCanceled();
+    };
     QString error;
-    if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error)) {
+    if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error, control)) {
         finder.ClearCatalogFiles();
         // The reader says nothing when the file went away after the dialog checked it.
-        ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, &window);
+        if (!cancelled)
+            ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, &window);
         return;
     }
     if (finder.CatalogFiles().size() < 2) {
