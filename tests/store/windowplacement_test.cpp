@@ -1,4 +1,5 @@
 #include "store/windowplacement.h"
+#include "store/splitterplacement.h"
 
 #include "base/registry.h"
 
@@ -75,6 +76,31 @@ TEST_F(WindowPlacementTest, MissingOrMalformedValueLoadsNothing)
     ASSERT_TRUE(registry.Save());
     EXPECT_FALSE(TWindowPlacement::Load(u"BrowseForm"_s, u"Short"_s).has_value());
     EXPECT_FALSE(TWindowPlacement::Load(u"BrowseForm"_s, u"Text"_s).has_value());
+}
+
+// The splitter's value sits beside the placement, which older versions read alone and byte for byte.
+TEST_F(WindowPlacementTest, SplitterValueLeavesThePlacementAsItIs)
+{
+    TWindowPlacement{-8, 30, 1288, 808, true}.Save(u"MainForm"_s, u"MainForm"_s);
+    TSplitterPlacement::Save(u"MainForm"_s, u"ResultsSplitter"_s, 345);
+    EXPECT_EQ(StoredText(u"MainForm"_s, u"MainForm"_s), u"hex:f8ffffff19fcffff0805000028030000"_s);
+    EXPECT_EQ(StoredText(u"MainForm"_s, u"ResultsSplitter"_s), u"dword:345"_s);
+    EXPECT_EQ(TSplitterPlacement::Load(u"MainForm"_s, u"ResultsSplitter"_s), 345);
+    ASSERT_TRUE(TWindowPlacement::Load(u"MainForm"_s, u"MainForm"_s).has_value());
+}
+
+TEST_F(WindowPlacementTest, MissingOrUnusableSplitterValueLoadsNothing)
+{
+    EXPECT_FALSE(TSplitterPlacement::Load(u"MainForm"_s, u"ResultsSplitter"_s).has_value());
+
+    TRegistry registry;
+    const QString key = u"/Software/Quarnel/Pelorix/MainForm"_s;
+    registry.WriteInteger(key, u"Zero"_s, 0);
+    registry.WriteInteger(key, u"Negative"_s, -40);
+    registry.WriteString(key, u"Text"_s, u"300"_s);
+    ASSERT_TRUE(registry.Save());
+    for (const QString& name : {u"Zero"_s, u"Negative"_s, u"Text"_s})
+        EXPECT_FALSE(TSplitterPlacement::Load(u"MainForm"_s, name).has_value()) << name.toStdString();
 }
 
 TEST(WindowPlacementRestore, AppliesOnlyEdgesThatKeepTheWindowReachable)

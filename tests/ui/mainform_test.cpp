@@ -40,6 +40,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -948,6 +950,44 @@ private Q_SLOTS:
         TMainForm form;
         form.show();
         QTRY_COMPARE(form.geometry(), placed);
+    }
+
+    // The previews take what a larger window gives them, and the height the bottom pages were left at
+    // comes back with the window.
+    void previewPanesGrowAndResultsSplitterComesBack()
+    {
+        int pagesHeight = 0;
+        {
+            TMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTest::qWait(50);
+            form.showNormal();
+            form.setGeometry(40, 50, 1100, 760);
+            QTRY_COMPARE(form.geometry(), QRect(40, 50, 1100, 760));
+            auto* pages = Child<QTabWidget>(form, "BottomPageControl");
+            pages->setCurrentWidget(Child<QWidget>(form, "PreviewTabSheet"));
+            auto* pane = Child<QWidget>(form, "PreviewPanel1");
+            QTRY_VERIFY(pane->height() > 0);
+            const QSize before = pane->size();
+            form.resize(1500, 1000);
+            QTRY_VERIFY(pane->width() > before.width() + 100);
+            // The window gained 240 pixels of height; the previews take a fair share of them.
+            QVERIFY(pane->height() > before.height() + 60);
+            auto* splitter = Child<QSplitter>(form, "ResultsSplitter");
+            const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+            const int grown = pane->height() - pages->height();
+            splitter->setSizes({total - 500, 500});
+            QTRY_COMPARE(pane->height(), grown + 500);
+            pagesHeight = splitter->sizes().value(1);
+            QCOMPARE(pagesHeight, 500);
+            form.close();
+        }
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.size(), QSize(1500, 1000));
+        QTRY_COMPARE(Child<QSplitter>(form, "ResultsSplitter")->sizes().value(1), pagesHeight);
     }
 
     void optionsReachTheGridAndTheCacheListAndExportFollowsTheColumns()

@@ -40,6 +40,8 @@ namespace {
 
 const QString PlacementKey = QStringLiteral("MainForm");
 const QString PlacementValue = QStringLiteral("MainForm");
+// A value of its own beside the placement, which keeps its 16 bytes for versions that read only those.
+const QString SplitterValue = QStringLiteral("ResultsSplitter");
 
 } // namespace
 
@@ -166,6 +168,7 @@ void TMainForm::FirstShown()
     }
     // The folders and the scan panel start wide enough for ordinary paths; the results take the rest.
     mainSplitter->setSizes({std::max(660, width() - 400), 400});
+    review->RestoreSplitter(PlacementKey, SplitterValue);
     scanPanel->ShowMethod();
     if (!startProject.isEmpty()) {
         OpenProjectFile(startProject);
@@ -289,6 +292,7 @@ void TMainForm::SaveOnClose()
     closed = true;
     scan->StopProgressTimer();
     SavePlacement(this, PlacementKey, PlacementValue);
+    review->SaveSplitter(PlacementKey, SplitterValue);
     results->Grid()->SaveLayout();
     settings.Save();
 }

@@ -1,6 +1,7 @@
 #include "ui/main/reviewpanels.h"
 
 #include "model/dimage.h"
+#include "store/splitterplacement.h"
 #include "ui/dialogs/previewform.h"
 #include "ui/main/bottompagecontrol.h"
 #include "ui/main/comparelauncher.h"
@@ -10,6 +11,8 @@
 #include "ui/main/resultspopup.h"
 
 #include <QSplitter>
+
+#include <algorithm>
 
 TReviewPanels::TReviewPanels(TSettings& settings, TResultsPanel& results, QWidget& window)
     : QObject(&window), settings(settings), results(results), window(window)
@@ -41,15 +44,35 @@ QWidget* TReviewPanels::AddFirstPage(QWidget* page, std::function<void()> delete
             results.Popup()->RemoveSelectedRows();
     };
 
-    auto* splitter = new QSplitter(Qt::Vertical, results.Widget());
-    splitter->setObjectName(QStringLiteral("ResultsSplitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(dupGrid);
-    splitter->addWidget(bottomPageControl);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->setSizes({450, 260});
-    return splitter;
+    resultsSplitter = new QSplitter(Qt::Vertical, results.Widget());
+    resultsSplitter->setObjectName(QStringLiteral("ResultsSplitter"));
+    resultsSplitter->setAccessibleName(QStringLiteral("Results and review"));
+    resultsSplitter->setChildrenCollapsible(false);
+    resultsSplitter->addWidget(dupGrid);
+    resultsSplitter->addWidget(bottomPageControl);
+    // A taller window gives the grid and the previews half each of what it gains.
+    resultsSplitter->setStretchFactor(0, 1);
+    resultsSplitter->setStretchFactor(1, 1);
+    return resultsSplitter;
+}
+
+void TReviewPanels::RestoreSplitter(const QString& subKey, const QString& valueName)
+{
+    const QList<int> sizes = resultsSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    // The splitter shares what the window gains in the proportion of the sizes set here, so neither may
+    // be below the pane's minimum: a pane set smaller than it can be would not grow until the other's
+    // share passed it.
+    const int fewest = bottomPageControl->minimumSizeHint().height();
+    const int most = std::max(fewest, total - results.Grid()->minimumHeight());
+    const int pagesHeight =
+        std::clamp(TSplitterPlacement::Load(subKey, valueName).value_or(total * 2 / 5), fewest, most);
+    resultsSplitter->setSizes({total - pagesHeight, pagesHeight});
+}
+
+void TReviewPanels::SaveSplitter(const QString& subKey, const QString& valueName) const
+{
+    TSplitterPlacement::Save(subKey, valueName, resultsSplitter->sizes().value(1));
 }
 
 void TReviewPanels::CreatePreviewForm()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QSplitter;
 class QWidget;
 class TBottomPageControl;
 class TDImage;
@@ -34,11 +35,17 @@ public:
     // The image's thumbnail check box follows its check state.
     void SyncThumbnailCheck(const TDImage* image);
 
+    // The bottom pages' height between the grid and the pages, kept in valueName of subKey. Restoring
+    // without a stored height gives the pages two fifths of the height.
+    void RestoreSplitter(const QString& subKey, const QString& valueName);
+    void SaveSplitter(const QString& subKey, const QString& valueName) const;
+
 private:
     TSettings& settings;
     TResultsPanel& results;
     QWidget& window;
     std::unique_ptr<TGridRows> gridRows;
     TBottomPageControl* bottomPageControl = nullptr;
+    QSplitter* resultsSplitter = nullptr;
     TPreviewForm* previewForm = nullptr;
 };
