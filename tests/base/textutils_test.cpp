@@ -82,7 +82,7 @@ TEST(TextUtils, EscapeControlCharactersAsJsonDoes)
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(EscapeControlCharacters(text), QString::fromUtf8(c.expected)) << c.expected;
     }
-    for (const QString name : {QStringLiteral("a\nb"), QStringLiteral("c\\d\te"), QStringLiteral("\x01")}) {
+    for (const QString& name : {QStringLiteral("a\nb"), QStringLiteral("c\\d\te"), QStringLiteral("\x01")}) {
         const QByteArray json = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact);
         EXPECT_EQ(json, "[\"" + EscapeControlCharacters(name).toUtf8() + "\"]");
     }

@@ -88,8 +88,9 @@ TEST(CompareFactsTest, ListsTheFactsOfJpegPngHeicAndRaw)
         const TImageFacts facts = FactsOf(c.path);
         auto rows = RowsByName(facts, plain);
         EXPECT_EQ(rows["Format"].Left, QLatin1String(c.format)) << c.path;
-        if (*c.dimensions)
+        if (*c.dimensions) {
             EXPECT_EQ(rows["Dimensions"].Left, QLatin1String(c.dimensions)) << c.path;
+        }
         EXPECT_EQ(rows["Bit Depth"].Left, QLatin1String(c.bitDepth)) << c.path;
         EXPECT_FALSE(rows["File Size"].Left.isEmpty()) << c.path;
         EXPECT_FALSE(rows["File Date"].Left.isEmpty()) << c.path;

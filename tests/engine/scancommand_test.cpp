@@ -618,8 +618,9 @@ TEST(ScanCommand, VersionAndHelpNeedNoDisplay)
         EXPECT_EQ(process.exitCode(), 0) << name.constData() << " " << qPrintable(c.arguments.join(' '));
         EXPECT_TRUE(output.startsWith(c.firstLine)) << output.constData();
         EXPECT_TRUE(output.contains(c.contains)) << output.constData();
-        if (c.arguments == QStringList{"--version"})
+        if (c.arguments == QStringList{"--version"}) {
             EXPECT_EQ(output, c.firstLine + QByteArray(PELORIX_VERSION_TEXT) + "\n");
+        }
     }
 }
 
@@ -700,8 +701,9 @@ TEST(ScanCommand, ScriptCarriesOutThePlanLater)
         ASSERT_TRUE(changed.open(QIODevice::Append));
         changed.write("x");
         changed.close();
-        if (c.keptRemoved)
+        if (c.keptRemoved) {
             ASSERT_TRUE(QFile::remove(folder + "/keep.jpg"));
+        }
         QProcess shell;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", sandbox.filePath("data"));

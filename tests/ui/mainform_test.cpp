@@ -32,12 +32,16 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSplitter>
@@ -625,6 +629,70 @@ private Q_SLOTS:
         TModalAnswers answers;
         answers.Button(QMessageBox::Discard);
         QVERIFY(form.close());
+    }
+
+    // The window and pelorix-cli mark the same copies of one photo, and both keep the original.
+    void keepTheBestCopyMarksAsTheCommandLineDoes()
+    {
+        const QString folder = Sandbox("photos") + "/";
+        QVERIFY(QDir().mkpath(folder));
+        const QString original = folder + "photo.jpg";
+        const auto convert = [](const QStringList& arguments) {
+            return QProcess::execute(QStringLiteral("/usr/bin/convert"), arguments) == 0;
+        };
+        QVERIFY(convert({"-size", "480x360", "-seed", "7", "plasma:", "-fill", "navy", "-draw",
+                         "circle 120,120 120,60", "-quality", "92", original}));
+        QVERIFY(convert({original, "-bordercolor", "white", "-border", "24", "-quality", "92", folder + "bordered.jpg"}));
+        QVERIFY(convert({original, "-flop", "-quality", "92", folder + "mirrored.jpg"}));
+        QVERIFY(convert({original, folder + "converted.bmp"}));
+        QVERIFY(convert({original, "-quality", "70", folder + "recompressed.jpg"}));
+        // The mirrored copy is found only with the flip variant on; both read it from the same settings.
+        SetSetting(QStringLiteral("FlipHorizontal"), 1);
+        TKeepPresets presets;
+        presets.Load();
+        presets.SetCurrent(TKeepPresets::OriginalsFirst);
+        presets.Save();
+
+        QProcess cli;
+        cli.start(QStringLiteral(PELORIX_CLI_BINARY),
+                  {"--json", "--auto-check", "best", "--keep", TKeepPresets::OriginalsFirst, Sandbox("photos")});
+        QVERIFY(cli.waitForFinished(120000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonArray groups = QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["groups"].toArray();
+        QCOMPARE(groups.size(), 1);
+        QStringList byCli;
+        for (const QJsonValue& member : groups[0]["members"].toArray()) {
+            if (member["checkState"].toInt() != 0)
+                byCli << member["path"].toString();
+        }
+
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        DropUrls(form, {QUrl::fromLocalFile(folder)});
+        TModalAnswers answers;
+        answers.Accept();
+        StartScan(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 120000);
+        QTRY_VERIFY(answers.Done());
+        Child<QComboBox>(form, "AutoCheckCombo")->setCurrentIndex(acKeepBest);
+        Child<QPushButton>(form, "AutoCheckButton")->click();
+        const QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
+        QCOMPARE(model->rowCount(), 5);
+        QStringList byWindow;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                byWindow << model->index(row, 2).data().toString() + model->index(row, 1).data().toString();
+        }
+        byCli.sort();
+        byWindow.sort();
+        QCOMPARE(byWindow, byCli);
+        QCOMPARE(byWindow, QStringList({folder + "bordered.jpg", folder + "converted.bmp", folder + "mirrored.jpg",
+                                        folder + "recompressed.jpg"}));
+        answers.Button(QMessageBox::Discard);
+        QVERIFY(form.close());
+        QCOMPARE(answers.seen.size(), 2);
+        SetSetting(QStringLiteral("FlipHorizontal"), 0);
     }
 
     void excludeButtonShowsWhetherRulesAreOn()
