@@ -50,7 +50,7 @@ QWidget* TReviewPanels::AddFirstPage(QWidget* page, std::function<void()> delete
     resultsSplitter->setChildrenCollapsible(false);
     resultsSplitter->addWidget(dupGrid);
     resultsSplitter->addWidget(bottomPageControl);
-    // A taller window gives the grid and the previews half each of what it gains.
+    // A taller window shares what it gains between the grid and the previews in proportion to their heights.
     resultsSplitter->setStretchFactor(0, 1);
     resultsSplitter->setStretchFactor(1, 1);
     return resultsSplitter;
