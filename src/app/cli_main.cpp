@@ -129,12 +129,16 @@ QString AddScanPaths(const QStringList& paths, TDFinder& finder)
 {
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (info.isDir())
-            finder.Folders.push_back({info.absoluteFilePath() + QLatin1Char('/'), 0});
-        else if (info.isFile())
-            finder.AddCatalogFile(info.absoluteFilePath());
-        else
+        QString absolute = QDir::cleanPath(info.absoluteFilePath());
+        if (info.isDir()) {
+            if (!absolute.endsWith(QLatin1Char('/')))
+                absolute += QLatin1Char('/');
+            finder.Folders.push_back({absolute, 0});
+        } else if (info.isFile()) {
+            finder.AddCatalogFile(absolute);
+        } else {
             return path;
+        }
     }
     finder.UseCatalog = finder.UseCatalog || !finder.CatalogFiles().isEmpty();
     return QString();

@@ -109,7 +109,8 @@ TEST(ScanCommand, CliPrintsGroupsAsJson)
     environment.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
     process.setProcessEnvironment(environment);
     const QString fixtures = QStringLiteral(PELORIX_TEST_DATA "/nearduplicates");
-    process.start(QStringLiteral(PELORIX_CLI_BINARY), {"--json", fixtures});
+    // A folder given with a trailing slash still gives clean member paths.
+    process.start(QStringLiteral(PELORIX_CLI_BINARY), {"--json", fixtures + "/"});
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0);
     const QJsonArray groups = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["groups"].toArray();
@@ -118,7 +119,8 @@ TEST(ScanCommand, CliPrintsGroupsAsJson)
     for (const auto& group : groups) {
         for (const auto& member : group.toObject()["members"].toArray()) {
             const QJsonObject image = member.toObject();
-            EXPECT_TRUE(image["path"].toString().startsWith(fixtures));
+            EXPECT_TRUE(image["path"].toString().startsWith(fixtures + "/"));
+            EXPECT_FALSE(image["path"].toString().contains("//")) << image["path"].toString().toStdString();
             EXPECT_GT(image["width"].toInt(), 0);
             EXPECT_GT(image["height"].toInt(), 0);
             EXPECT_GE(image["similarity"].toDouble(), 0.95);
