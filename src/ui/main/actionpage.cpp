@@ -87,6 +87,7 @@ QWidget* TActionPage::CreateAutoCheckPanel()
     auto* ruleRow = new QHBoxLayout;
     ruleRow->addWidget(autoCheckCombo);
     ruleRow->addWidget(keepBestButton);
+    ruleRow->addStretch(1);
     autoCheckButton = new QPushButton(QStringLiteral("Autocheck"), box);
     autoCheckButton->setObjectName(QStringLiteral("AutoCheckButton"));
     connect(autoCheckButton, &QPushButton::clicked, this,
