@@ -29,6 +29,24 @@ namespace {
 
 using TLoad = TLoadResult (*)(const QString&, const TLoadOptions&, TBitmap&);
 
+// The /proc stat fields after the command name (state ppid ...) of each running child of this process.
+std::vector<QList<QByteArray>> ChildStatFields()
+{
+    std::vector<QList<QByteArray>> children;
+    const QByteArray parent = QByteArray::number(getpid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile stat(processes.next() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == parent)
+            children.push_back(std::move(fields));
+    }
+    return children;
+}
+
 // Processor seconds of this process and of its running children (the decoder workers).
 double ProcessorSeconds()
 {
@@ -37,16 +55,9 @@ double ProcessorSeconds()
     double seconds = double(self.ru_utime.tv_sec + self.ru_stime.tv_sec) +
                      double(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e6;
     const long ticks = sysconf(_SC_CLK_TCK);
-    const QString parent = QString::number(getpid());
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        QFile stat(processes.next() + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // Fields after the command name: state ppid ... utime (12th) stime (13th).
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12 && fields[1] == parent.toLatin1())
+    for (const QList<QByteArray>& fields : ChildStatFields()) {
+        // utime and stime are the 12th and 13th fields after the name.
+        if (fields.size() > 12)
             seconds += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(ticks);
     }
     return seconds;
@@ -54,18 +65,7 @@ double ProcessorSeconds()
 
 int WorkerCount()
 {
-    int count = 0;
-    const QString parent = QString::number(getpid());
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        QFile stat(processes.next() + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        count += fields.size() > 1 && fields[1] == parent.toLatin1() ? 1 : 0;
-    }
-    return count;
+    return int(ChildStatFields().size());
 }
 
 void DecodeAll(const QStringList& files, int threads, TLoad load, const char* road)
