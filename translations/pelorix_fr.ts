@@ -187,10 +187,6 @@ They will not go to the trash and cannot be restored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#1a7f37&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (better)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,10 +219,6 @@ They will not go to the trash and cannot be restored.</source>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -443,10 +435,6 @@ Do you want to save them before closing?</source>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -775,10 +763,6 @@ A move to another drive copies the file, checks the copy and only then removes t
     </message>
     <message>
         <source>Note: File names support wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1584,10 +1568,6 @@ A file name cannot contain &quot;/&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OKButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1857,10 +1837,6 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2232,10 +2208,6 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2869,10 +2841,6 @@ Use | as file names separator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OKButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2889,10 +2857,6 @@ Use | as file names separator</source>
     </message>
     <message>
         <source>Scan results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OKButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

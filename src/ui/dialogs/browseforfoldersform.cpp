@@ -63,7 +63,7 @@ void TBrowseForFoldersForm::CreateControls()
     FolderEdit->installEventFilter(this);
     folderLabel->setBuddy(FolderEdit);
     GotoButton = NewButton(u"GotoButton"_s, tr("Go To"));
-    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    OKButton = NewButton(QStringLiteral("OKButton"), tr("OK"));
     CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     // Enter anywhere in the window goes to the typed folder.
     GotoButton->setDefault(true);

@@ -74,7 +74,7 @@ void TCompareFoldersForm::CreateControls()
     grid->addWidget(TargetFolders, 3, 0);
     grid->addLayout(targetButtons, 3, 1);
 
-    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    OKButton = NewButton(QStringLiteral("OKButton"), tr("OK"));
     CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     OKButton->setDefault(true);
     auto* bottom = new QHBoxLayout;

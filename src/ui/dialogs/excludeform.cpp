@@ -61,7 +61,7 @@ TExcludeForm::TExcludeForm(TSettings& settings, QWidget* parent) : QDialog(paren
     layout->addWidget(namesBox);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(NewButton(tr("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(NewButton(QStringLiteral("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
     buttons->addButton(NewButton(QStringLiteral("CancelButton"), tr("Cancel")), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

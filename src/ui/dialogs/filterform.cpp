@@ -54,7 +54,7 @@ TFilterForm::TFilterForm(TSettings& settings, QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* resetButton = NewButton(QStringLiteral("ResetButton"), tr("Reset"));
     resetButton->setAutoDefault(false);
-    buttons->addButton(NewButton(tr("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(NewButton(QStringLiteral("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
     buttons->addButton(NewButton(QStringLiteral("CancelButton"), tr("Cancel")), QDialogButtonBox::RejectRole);
     buttons->addButton(resetButton, QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -102,7 +102,7 @@ TKeepBestForm::TKeepBestForm(TKeepPresets& presets, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* deleteButton = NewButton(QStringLiteral("DeletePresetButton"), tr("Delete preset"));
     buttons->addButton(deleteButton, QDialogButtonBox::ResetRole);
-    buttons->addButton(NewButton(tr("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(NewButton(QStringLiteral("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
     buttons->addButton(NewButton(QStringLiteral("CancelButton"), tr("Cancel")), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -124,7 +124,7 @@ TOptionsForm::TOptionsForm(TSettings& settings, QWidget* parent)
     layout->addWidget(Pages);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = NewButton(tr("OKButton"), tr("OK"));
+    QPushButton* okButton = NewButton(QStringLiteral("OKButton"), tr("OK"));
     QPushButton* cancelButton = NewButton(QStringLiteral("CancelButton"), tr("Cancel"));
     okButton->setDefault(true);
     buttons->addButton(okButton, QDialogButtonBox::AcceptRole);

@@ -45,7 +45,7 @@ TRenameFileForm::TRenameFileForm(QWidget* parent)
     NewFileName = AddEdit(form, u"NewFileName"_s, tr("New File Name:"), false);
     NewExt = AddEdit(form, u"NewExt"_s, tr("New Extension:"), false);
 
-    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    OKButton = NewButton(QStringLiteral("OKButton"), tr("OK"));
     OKButton->setDefault(true);
     CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     CancelButton->setAutoDefault(false);

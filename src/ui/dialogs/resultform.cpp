@@ -25,7 +25,7 @@ TResultForm::TResultForm(QWidget* parent)
     ResultMemo->setReadOnly(true);
     ResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    OKButton = NewButton(QStringLiteral("OKButton"), tr("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TResultForm::accept);
 

@@ -227,7 +227,7 @@ void TBottomPageControl::ShowFacts()
             const QString value = row.Left.toHtmlEscaped();
             switch (row.Mark) {
             case TCompareFacts::TMark::LeftBetter:
-                html << tr("<b><font color=\"#1a7f37\">%1</font></b>").arg(value);
+                html << QStringLiteral("<b><font color=\"#1a7f37\">%1</font></b>").arg(value);
                 plain << tr("%1 (better)").arg(row.Left);
                 break;
             case TCompareFacts::TMark::Same:
