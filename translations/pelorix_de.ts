@@ -5,313 +5,317 @@
     <name>MessageBoxes</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Pelorix logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelorix-Logo</translation>
     </message>
     <message>
         <source>For Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Linux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TActionPage</name>
     <message>
         <source> Autocheck (Keeps unchecked one item per group) </source>
-        <translation type="unfinished"></translation>
+        <translation> Automatisch markieren (lässt je Gruppe eine Datei unmarkiert) </translation>
     </message>
     <message>
         <source>Autocheck images with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder automatisch markieren nach:</translation>
     </message>
     <message>
         <source>Autocheck images with</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder automatisch markieren nach</translation>
     </message>
     <message>
         <source>Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterien...</translation>
     </message>
     <message>
         <source>What &quot;Keep the best copy&quot; keeps, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Was „Beste Kopie behalten“ behält, in dieser Reihenfolge</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
         <source>Exclude is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschließen ist AUS</translation>
     </message>
     <message>
         <source>The selected auto-check action is not applicable in equal files scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Regel für das automatische Markieren ist beim Suchen nach gleichen Dateien nicht anwendbar.</translation>
     </message>
     <message>
         <source>Exclude is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschließen ist AN</translation>
     </message>
     <message>
         <source>Delete from Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Festplatte löschen...</translation>
     </message>
     <message>
         <source>Do you want to delete the selected files from disk?<byte value="xd"/>
 They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Dateien von der Festplatte löschen?<byte value="xd"/>
+Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder automatisch markieren</translation>
     </message>
     <message>
         <source>Smaller dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Abmessungen</translation>
     </message>
     <message>
         <source>Smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Dateigröße bei gleichen Abmessungen</translation>
     </message>
     <message>
         <source>Smaller dimensions or smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Abmessungen, bei gleichen Abmessungen kleinere Dateigröße</translation>
     </message>
     <message>
         <source>Smaller file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Dateigröße unabhängig von den Abmessungen</translation>
     </message>
     <message>
         <source>Larger file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere Dateigröße unabhängig von den Abmessungen</translation>
     </message>
     <message>
         <source>Older dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Datumsangaben</translation>
     </message>
     <message>
         <source>Newer dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Datumsangaben</translation>
     </message>
     <message>
         <source>Longer file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Längere Dateinamen</translation>
     </message>
     <message>
         <source>Shorter file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzere Dateinamen</translation>
     </message>
     <message>
         <source>Shorter paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzere Pfade</translation>
     </message>
     <message>
         <source>Longer paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Längere Pfade</translation>
     </message>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Kopie behalten</translation>
     </message>
 </context>
 <context>
     <name>TBottomPageControl</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Multi Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachvorschau</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten (E)</translation>
     </message>
     <message>
         <source>First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste der Gruppe</translation>
     </message>
     <message>
         <source>Selected in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte der Gruppe</translation>
     </message>
     <message>
         <source>%1 file</source>
         <comment>the accessible name of a preview&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
         <comment>the accessible name of a preview&apos;s facts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: %1</translation>
     </message>
     <message>
         <source>%1 (better)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (besser)</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (abweichend)</translation>
     </message>
 </context>
 <context>
     <name>TBrowseForFoldersForm</name>
     <message>
         <source>Browse For Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner durchsuchen</translation>
     </message>
     <message>
         <source>Check multiple folders or select one folder to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Ordner ankreuzen oder einen Ordner zum Hinzufügen auswählen</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Folder doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht!</translation>
     </message>
     <message>
         <source>Please check or select at least one folder that you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte kreuzen Sie mindestens einen Ordner an, den Sie hinzufügen möchten, oder wählen Sie ihn aus.</translation>
     </message>
 </context>
 <context>
     <name>TCacheChooser</name>
     <message>
         <source>Cache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache:</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Delete cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Datei löschen</translation>
     </message>
     <message>
         <source>Do you want to delete cache %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Cache %1 löschen?</translation>
     </message>
     <message>
         <source>Cache file %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cache-Datei %1 existiert nicht!</translation>
     </message>
     <message>
         <source>Enter Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Namen eingeben</translation>
     </message>
     <message>
         <source>Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Name</translation>
     </message>
     <message>
         <source>Cache file %1 already exists!<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cache-Datei %1 existiert bereits!<byte value="xd"/>
+Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>TCacheList</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Name darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Name darf keines der folgenden Zeichen enthalten: 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Ordner kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>&lt; No Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Kein Cache &gt;</translation>
     </message>
     <message>
         <source>&lt; New Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Neuer Cache &gt;</translation>
     </message>
 </context>
 <context>
     <name>TCatalogReader</name>
     <message>
         <source>Reading the catalog took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen des Katalogs dauerte länger als %1 Sekunden und wurde beendet.</translation>
     </message>
     <message>
         <source>Error opening database.<byte value="xd"/>
 The database is in use - locked. Stop Lightroom and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datenbank.<byte value="xd"/>
+Die Datenbank ist in Benutzung (gesperrt). Beenden Sie Lightroom und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Reading the catalog was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen des Katalogs wurde beendet.</translation>
     </message>
 </context>
 <context>
@@ -319,46 +323,47 @@ The database is in use - locked. Stop Lightroom and retry.</source>
     <message>
         <source>The project %1 has unsaved changes.<byte value="xd"/>
 Do you want to save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt %1 hat ungespeicherte Änderungen.<byte value="xd"/>
+Möchten Sie sie vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
     <name>TCompareFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtiefe</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Pixel</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidatum</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
 </context>
 <context>
@@ -366,256 +371,256 @@ Do you want to save them before closing?</source>
     <message>
         <source>differs</source>
         <comment>a fact of the two files that is not the same</comment>
-        <translation type="unfinished"></translation>
+        <translation>abweichend</translation>
     </message>
     <message>
         <source>better</source>
         <comment>a fact of the file that is the better one</comment>
-        <translation type="unfinished"></translation>
+        <translation>besser</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no value</comment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>
     <name>TCompareFoldersForm</name>
     <message>
         <source>Compare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vergleichen</translation>
     </message>
     <message>
         <source>Source folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner:</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Browse for the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner suchen</translation>
     </message>
     <message>
         <source>Target folder(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner:</translation>
     </message>
     <message>
         <source>Target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Add target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner auswählen</translation>
     </message>
     <message>
         <source>Select valid source folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen gültigen Quellordner.</translation>
     </message>
     <message>
         <source>Please select source and target folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Quell- und Zielordner.</translation>
     </message>
     <message>
         <source>Source folder doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner existiert nicht.</translation>
     </message>
     <message>
         <source>Target folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>Source and target folders cannot be subfolders of each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell- und Zielordner dürfen keine Unterordner voneinander sein.</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Pictures and facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Eigenschaften</translation>
     </message>
     <message>
         <source>Facts of both files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften beider Dateien</translation>
     </message>
     <message>
         <source>%1, key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Taste %2</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>1:1 Each</source>
-        <translation type="unfinished"></translation>
+        <translation>Je 1:1</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Wipe position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Trennlinie</translation>
     </message>
     <message>
         <source>As Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gespeichert</translation>
     </message>
     <message>
         <source>Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidungen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Keep Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links behalten</translation>
     </message>
     <message>
         <source>Keep Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts behalten</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Next Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Paar</translation>
     </message>
     <message>
         <source>Next Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Gruppe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Left picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkes Bild</translation>
     </message>
     <message>
         <source>Right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtes Bild</translation>
     </message>
     <message>
         <source>Left file</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Datei</translation>
     </message>
     <message>
         <source>Right file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Datei</translation>
     </message>
     <message>
         <source>No further pair in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein weiteres Paar in der Liste.</translation>
     </message>
     <message>
         <source>Lined up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgerichtet: %1</translation>
     </message>
     <message>
         <source>Shown as stored (A lines them up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gespeichert angezeigt (A richtet sie aus)</translation>
     </message>
     <message>
         <source>Mean difference %1 of 255, %2% of pixels differ visibly, white = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Differenz %1 von 255, %2 % der Pixel sichtbar verschieden, Weiß = %3</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of the status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Compare - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen – %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -623,92 +628,93 @@ Do you want to save them before closing?</source>
     <message>
         <source>Cannot create cache: <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache kann nicht angelegt werden: <byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteFilesForm</name>
     <message>
         <source>Moving files to the trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden in den Papierkorb verschoben...</translation>
     </message>
     <message>
         <source>Deleting files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden gelöscht...</translation>
     </message>
     <message>
         <source>Moving files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden verschoben...</translation>
     </message>
     <message>
         <source>Copying files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden kopiert...</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen:</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Save Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern...</translation>
     </message>
     <message>
         <source>Error Codes Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung der Fehlercodes</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Angehalten. %1 von %n Datei erledigt, %2 übersprungen oder fehlgeschlagen.</numerusform>
+            <numerusform>Angehalten. %1 von %n Dateien erledigt, %2 übersprungen oder fehlgeschlagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Done. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fertig. %1 von %n Datei erledigt, %2 übersprungen oder fehlgeschlagen.</numerusform>
+            <numerusform>Fertig. %1 von %n Dateien erledigt, %2 übersprungen oder fehlgeschlagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Cannot save the log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>skipped: the file was left as it is, because it changed or went away after the scan, or because it is the last remaining file of its group.
@@ -716,796 +722,808 @@ Do you want to save them before closing?</source>
 failed: the system refused the step; the reason it gave follows the file name (for example &quot;Permission denied&quot;: you may not change that folder; &quot;No space left on device&quot;: the destination is full; &quot;no usable trash folder on its file system&quot;: the file&apos;s drive has no trash you may use). A file that failed is still where it was.
 
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: Die Datei blieb unverändert, weil sie sich nach dem Suchlauf geändert hat oder verschwunden ist oder weil sie die letzte verbliebene Datei ihrer Gruppe ist.
+
+fehlgeschlagen: Das System hat den Schritt verweigert; der angegebene Grund folgt auf den Dateinamen (zum Beispiel „Permission denied“: Sie dürfen diesen Ordner nicht ändern; „No space left on device“: das Ziel ist voll; „no usable trash folder on its file system“: das Laufwerk der Datei hat keinen Papierkorb, den Sie benutzen dürfen). Eine fehlgeschlagene Datei liegt noch dort, wo sie war.
+
+Beim Verschieben auf ein anderes Laufwerk wird die Datei kopiert, die Kopie geprüft und erst dann das Original entfernt.</translation>
     </message>
 </context>
 <context>
     <name>TExcludeForm</name>
     <message>
         <source>Exclude Files From Auto Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien vom automatischen Markieren ausschließen</translation>
     </message>
     <message>
         <source> Do not autocheck files with these extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Dateien mit diesen Endungen nicht automatisch markieren </translation>
     </message>
     <message>
         <source> Do not autocheck </source>
-        <translation type="unfinished"></translation>
+        <translation> Nicht automatisch markieren </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße kleiner als:</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße größer als:</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien älter als:</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien neuer als:</translation>
     </message>
     <message>
         <source>File names containing (separate the words with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen, die enthalten (Wörter mit | trennen)</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter im Dateinamen</translation>
     </message>
     <message>
         <source>Match full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Pfad vergleichen</translation>
     </message>
     <message>
         <source>Note: File names support wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Dateinamen unterstützen Platzhalter, z. B. DSC???? oder DSC*</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TExifInfoModel</name>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Name</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>TExifTags</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>User Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkommentar</translation>
     </message>
     <message>
         <source>Camera Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerahersteller</translation>
     </message>
     <message>
         <source>Camera Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameramodell</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstler</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Original Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliches Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Digitized Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierungsdatum und -uhrzeit</translation>
     </message>
     <message>
         <source>Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite</translation>
     </message>
     <message>
         <source>Image Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Camera Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraausrichtung</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit</translation>
     </message>
     <message>
         <source>Exposure Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsprogramm</translation>
     </message>
     <message>
         <source>F-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenzahl</translation>
     </message>
     <message>
         <source>Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenwert</translation>
     </message>
     <message>
         <source>Max Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Blendenwert</translation>
     </message>
     <message>
         <source>ISO Speed Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Digital Zoom Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaler Zoomfaktor</translation>
     </message>
     <message>
         <source>Scene Capture Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeart</translation>
     </message>
     <message>
         <source>Metering Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmessung</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite</translation>
     </message>
     <message>
         <source>Focal Length in 35mm Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite (Kleinbild)</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>Sensing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensortyp</translation>
     </message>
     <message>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenentyp</translation>
     </message>
     <message>
         <source>Chroma Sample Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma-Abtastpunkt</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmodus</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Gain Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Focal Plane Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung der Bildebene</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiquelle</translation>
     </message>
     <message>
         <source>Exposure Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsindex</translation>
     </message>
     <message>
         <source>Subject Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiventfernung</translation>
     </message>
     <message>
         <source>Subject Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivbereich</translation>
     </message>
     <message>
         <source>Subject Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivposition</translation>
     </message>
     <message>
         <source>Lens Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivhersteller</translation>
     </message>
     <message>
         <source>Lens Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivmodell</translation>
     </message>
     <message>
         <source>Lens Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv-Seriennummer</translation>
     </message>
     <message>
         <source>Camera Owner Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Kamerabesitzers</translation>
     </message>
     <message>
         <source>Body Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Gehäuses</translation>
     </message>
     <message>
         <source>GPS Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Breite</translation>
     </message>
     <message>
         <source>GPS Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Länge</translation>
     </message>
     <message>
         <source>GPS Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Höhe</translation>
     </message>
     <message>
         <source>GPS Image Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bildrichtung</translation>
     </message>
     <message>
         <source>GPS Movement Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bewegungsrichtung</translation>
     </message>
     <message>
         <source>GPS Movement Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Geschwindigkeit</translation>
     </message>
     <message>
         <source>GPS Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Datum und -Uhrzeit</translation>
     </message>
     <message>
         <source>GPS Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Satelliten</translation>
     </message>
     <message>
         <source>GPS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Version</translation>
     </message>
     <message>
         <source>Title (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel (Windows)</translation>
     </message>
     <message>
         <source>Comment (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar (Windows)</translation>
     </message>
     <message>
         <source>Author (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor (Windows)</translation>
     </message>
     <message>
         <source>Keywords (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter (Windows)</translation>
     </message>
     <message>
         <source>Subject (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff (Windows)</translation>
     </message>
     <message>
         <source>Rating (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung (Windows)</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei</translation>
     </message>
     <message>
         <source>FlashPix Version</source>
-        <translation type="unfinished"></translation>
+        <translation>FlashPix-Version</translation>
     </message>
     <message>
         <source>EXIF Version</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Version</translation>
     </message>
     <message>
         <source>Interoperability Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Interoperabilitätsversion</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source> per inch</source>
-        <translation type="unfinished"></translation>
+        <translation> pro Zoll</translation>
     </message>
     <message>
         <source> per cm</source>
-        <translation type="unfinished"></translation>
+        <translation> pro cm</translation>
     </message>
     <message>
         <source>Rectangle of %1,%2 centered at %3,%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck %1×%2 mit Mittelpunkt %3,%4</translation>
     </message>
     <message>
         <source>Circle of %1 centered at %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis mit Durchmesser %1 und Mittelpunkt %2,%3</translation>
     </message>
     <message>
         <source>Point at %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt bei %1,%2</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hart</translation>
     </message>
     <message>
         <source>Orientated Correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig ausgerichtet</translation>
     </message>
     <message>
         <source>Horizontally Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal gespiegelt</translation>
     </message>
     <message>
         <source>Offset by 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 180° gedreht</translation>
     </message>
     <message>
         <source>Vertically Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal gespiegelt</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal gespiegelt und um 90° gegen den Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>Offset by 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° gegen den Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal gespiegelt und um 90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>Offset by 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Aperture Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenpriorität</translation>
     </message>
     <message>
         <source>Shutter Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpriorität</translation>
     </message>
     <message>
         <source>Creative Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreativprogramm</translation>
     </message>
     <message>
         <source>Action Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Actionprogramm</translation>
     </message>
     <message>
         <source>Portrait Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträtmodus</translation>
     </message>
     <message>
         <source>Landscape Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaftsmodus</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtszene</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Center-weighted Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenbetont gewichtet</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multi-Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach-Spot</translation>
     </message>
     <message>
         <source>Multi-Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfeld</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektiv</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Flourescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühlampe</translation>
     </message>
     <message>
         <source>Standard Light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht A</translation>
     </message>
     <message>
         <source>Standard Light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht B</translation>
     </message>
     <message>
         <source>Standard Light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendet</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst</translation>
     </message>
     <message>
         <source>Fired, No Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, kein Rücklicht erkannt</translation>
     </message>
     <message>
         <source>Fired, with Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Rücklicht erkannt</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kalibriert</translation>
     </message>
     <message>
         <source>Single Chip Color Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Chip-Farbsensor</translation>
     </message>
     <message>
         <source>Directly Photographed</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt fotografiert</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Data Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpunkt</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Belichtung</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Weißabgleich</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Weißabgleich</translation>
     </message>
     <message>
         <source>Low gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Verstärkung</translation>
     </message>
     <message>
         <source>High gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung</translation>
     </message>
     <message>
         <source>Low gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Abschwächung</translation>
     </message>
     <message>
         <source>High gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Abschwächung</translation>
     </message>
     <message>
         <source>Low saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sättigung</translation>
     </message>
     <message>
         <source>High saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Sättigung</translation>
     </message>
     <message>
         <source>Digital Still Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Fotokamera</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahaufnahme</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernaufnahme</translation>
     </message>
 </context>
 <context>
     <name>TExtensionListBox</name>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen</translation>
     </message>
     <message>
         <source>Extension to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Endung</translation>
     </message>
     <message>
         <source>*.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TFileActionBox</name>
     <message>
         <source> Delete, Move or Copy Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Markierte Dateien löschen, verschieben oder kopieren </translation>
     </message>
     <message>
         <source>Action on checked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion für markierte Dateien</translation>
     </message>
     <message>
         <source>Delete Checked Files To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Dateien in den Papierkorb</translation>
     </message>
     <message>
         <source>Delete Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Dateien löschen</translation>
     </message>
     <message>
         <source>Move Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Dateien verschieben</translation>
     </message>
     <message>
         <source>Copy Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Dateien kopieren</translation>
     </message>
     <message>
         <source>Perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Destination folder to move or copy the checked files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner zum Verschieben oder Kopieren der markierten Dateien:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Browse for the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner suchen</translation>
     </message>
     <message>
         <source>Keep folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstruktur beibehalten</translation>
     </message>
     <message>
         <source>Delete empty folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Ordner löschen</translation>
     </message>
     <message>
         <source>Select target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner auswählen</translation>
     </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
     <message>
         <source>1 checked file matches no file of its group that stays unchecked: its picture may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 markierte Datei stimmt mit keiner unmarkiert bleibenden Datei ihrer Gruppe überein: ihr Bild könnte verloren gehen.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked files match no file of their group that stays unchecked: their pictures may be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln markierte Datei stimmt mit keiner unmarkiert bleibenden Datei ihrer Gruppe überein: ihr Bild könnte verloren gehen.</numerusform>
+            <numerusform>%Ln markierte Dateien stimmen mit keiner unmarkiert bleibenden Datei ihrer Gruppe überein: ihre Bilder könnten verloren gehen.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>There are no checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Dateien markiert.</translation>
     </message>
     <message>
         <source>Please choose the destination folder to move or copy the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Zielordner zum Verschieben oder Kopieren der markierten Dateien.</translation>
     </message>
     <message>
         <source>%1, %2 skipped or failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 übersprungen oder fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1, stopped by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vom Benutzer angehalten</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the end of the summary sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The checked files will be moved to the folder<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die markierten Dateien werden in diesen Ordner verschoben:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>All files of at least one group are marked.<byte value="xd"/>
 If you continue, no file of such a group will be left in its folder.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>In mindestens einer Gruppe sind alle Dateien markiert.<byte value="xd"/>
+Wenn Sie fortfahren, bleibt von einer solchen Gruppe keine Datei in ihrem Ordner.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files moved to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei in den Papierkorb verschoben</numerusform>
+            <numerusform>%1 von %n Dateien in den Papierkorb verschoben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei gelöscht</numerusform>
+            <numerusform>%1 von %n Dateien gelöscht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei verschoben</numerusform>
+            <numerusform>%1 von %n Dateien verschoben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei kopiert</numerusform>
+            <numerusform>%1 von %n Dateien kopiert</numerusform>
         </translation>
     </message>
 </context>
@@ -1513,934 +1531,944 @@ Do you want to continue?</source>
     <name>TFileFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert am</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am</translation>
     </message>
 </context>
 <context>
     <name>TFileRename</name>
     <message>
         <source>Please enter a new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen neuen Dateinamen ein.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid file name.
 A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Dateiname.
+Ein Dateiname darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei namens „%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in „%2“ umbenannt werden.
+%3</translation>
     </message>
 </context>
 <context>
     <name>TFilterForm</name>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützt Platzhalter, z. B. DSC???? oder DSC*</translation>
     </message>
     <message>
         <source>Filter Files And Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner filtern</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source> Match Folders </source>
-        <translation type="unfinished"></translation>
+        <translation> Ordner vergleichen </translation>
     </message>
     <message>
         <source>Names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die enthalten (mit | trennen)</translation>
     </message>
     <message>
         <source>Folder name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter im Ordnernamen</translation>
     </message>
     <message>
         <source> Match Files Extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Dateiendungen vergleichen </translation>
     </message>
     <message>
         <source> Match Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Dateien vergleichen </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße kleiner als:</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße größer als:</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien älter als:</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien neuer als:</translation>
     </message>
     <message>
         <source>File names (without extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen (ohne Endung)</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter im Dateinamen</translation>
     </message>
     <message>
         <source>%1
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+| trennt Dateinamen</translation>
     </message>
     <message>
         <source> Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> Modus </translation>
     </message>
     <message>
         <source>Exclude matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer ausschließen</translation>
     </message>
     <message>
         <source>Include only matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Treffer einschließen</translation>
     </message>
 </context>
 <context>
     <name>TFolderListBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>TFoldersModel</name>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom automatischen Markieren ausschließen</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstvergleich ausschalten</translation>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation type="unfinished"></translation>
+        <translation> Ordner (Ordner hierher ziehen)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
 Items in this folder will not be marked
 when &quot;Auto-check&quot; feature is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom „automatischen Markieren“ ausschließen
+Dateien in diesem Ordner werden beim
+„automatischen Markieren“ nicht markiert.</translation>
     </message>
     <message>
         <source>Disable &quot;Self-scan&quot;
 Do not compare the items inside this folder with each other.
 Compare them only with those in other folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Selbstvergleich“ ausschalten
+Dateien in diesem Ordner nicht miteinander vergleichen,
+sondern nur mit denen in anderen Ordnern.</translation>
     </message>
     <message>
         <source>List of folders to be scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zu durchsuchenden Ordner.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
     <message>
         <source>Folders to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchende Ordner</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner durchsuchen</translation>
     </message>
     <message>
         <source>Help on the folder switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Ordnerschaltern</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Include in Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim automatischen Markieren einbeziehen</translation>
     </message>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom automatischen Markieren ausschließen</translation>
     </message>
     <message>
         <source>Enable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstvergleich einschalten</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstvergleich ausschalten</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestForm</name>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Kopie behalten</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source> The first criterion that tells the files apart decides; ties fall to the next </source>
-        <translation type="unfinished"></translation>
+        <translation> Das erste Kriterium, das die Dateien unterscheidet, entscheidet; bei Gleichstand das nächste </translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterien</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Larger or newer first</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere oder neuere zuerst</translation>
     </message>
     <message>
         <source>Smaller or older first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere oder ältere zuerst</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatreihenfolge</translation>
     </message>
     <message>
         <source>Preferred folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Ordner</translation>
     </message>
     <message>
         <source>Folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu leerende Ordner</translation>
     </message>
     <message>
         <source>Copy marks in names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie-Kennzeichen in Namen</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsprung</translation>
     </message>
     <message>
         <source>Format order (best first, separate with , ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatreihenfolge (bestes zuerst, mit , trennen):</translation>
     </message>
     <message>
         <source>Preferred folders (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Ordner (mit | trennen):</translation>
     </message>
     <message>
         <source>Folders to empty (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu leerende Ordner (mit | trennen):</translation>
     </message>
     <message>
         <source>Copy marks in names (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie-Kennzeichen in Namen (mit | trennen):</translation>
     </message>
     <message>
         <source>Check nothing unless the best wins by more than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts markieren, außer die beste gewinnt mit mehr als:</translation>
     </message>
     <message>
         <source>Save as preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Vorlage speichern</translation>
     </message>
     <message>
         <source>Save as preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Vorlage speichern:</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestList</name>
     <message>
         <source>No border added</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rand hinzugefügt</translation>
     </message>
     <message>
         <source>Not turned or mirrored against the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüber den anderen nicht gedreht oder gespiegelt</translation>
     </message>
     <message>
         <source>Camera format, not a conversion of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraformat, keine Umwandlung davon</translation>
     </message>
     <message>
         <source>Not a lossy re-encode (JPEG quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verlustbehaftete Neukodierung (JPEG-Qualität)</translation>
     </message>
     <message>
         <source>EXIF completeness (date taken, camera, GPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Vollständigkeit (Aufnahmedatum, Kamera, GPS)</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatreihenfolge</translation>
     </message>
     <message>
         <source>Name without copy marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ohne Kopie-Kennzeichen</translation>
     </message>
     <message>
         <source>Preferred folders, not folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Ordner, keine zu leerenden Ordner</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>File date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidatum</translation>
     </message>
     <message>
         <source>Bytes per pixel within one format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes pro Pixel innerhalb eines Formats</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
 </context>
 <context>
     <name>TMainActions</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Open Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen...</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche beenden</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter ist AUS</translation>
     </message>
     <message>
         <source>Set filtering options before running a scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteroptionen vor dem Suchlauf festlegen.</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch markieren</translation>
     </message>
     <message>
         <source>Auto Check Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate automatisch markieren</translation>
     </message>
     <message>
         <source>Quick Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellmarkierung</translation>
     </message>
     <message>
         <source>Compare Folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vergleichen...</translation>
     </message>
     <message>
         <source>Comp. Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnervergleich</translation>
     </message>
     <message>
         <source>Image Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsuche</translation>
     </message>
     <message>
         <source>Search for similar images by samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnliche Bilder anhand von Beispielen suchen</translation>
     </message>
     <message>
         <source>Scan Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightroom durchsuchen</translation>
     </message>
     <message>
         <source>Scan Lightroom Catalog File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightroom-Katalogdatei durchsuchen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Homepage</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ (häufig gestellte Fragen)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Results and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse und Ordner</translation>
     </message>
 </context>
 <context>
     <name>TMessageDlg</name>
     <message>
         <source>&amp;Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese Meldung nicht mehr anzeigen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TOptionsForm</name>
     <message>
         <source>JPEG Bitmap (*.jpg;*.jpeg;*.jpe;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bitmap (*.jpg;*.jpeg;*.jpe;...)</translation>
     </message>
     <message>
         <source>Compuserve Bitmap (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe-Bitmap (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>TIFF Bitmap (*.tif;*.tiff;*.fax;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bitmap (*.tif;*.tiff;*.fax;...)</translation>
     </message>
     <message>
         <source>JPEG2000 Files (*.jp2;*.j2k;*.jpc;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000-Dateien (*.jp2;*.j2k;*.jpc;...)</translation>
     </message>
     <message>
         <source>Targa (*.tga;*.targa;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa (*.tga;*.targa;...)</translation>
     </message>
     <message>
         <source>Paintbrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paintbrush (*.pcx)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp;*.dib;*.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap (*.bmp;*.dib;*.rle)</translation>
     </message>
     <message>
         <source>Windows Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Metadatei (*.wmf)</translation>
     </message>
     <message>
         <source>Enhanced Windows Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Windows-Metadatei (*.emf)</translation>
     </message>
     <message>
         <source>Windows Icon (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Symbol (*.ico)</translation>
     </message>
     <message>
         <source>Windows Cursor (*.cur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Mauszeiger (*.cur)</translation>
     </message>
     <message>
         <source>Wireless Bitmap (*.wbmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Bitmap (*.wbmp)</translation>
     </message>
     <message>
         <source>Portable Pixmap (*.pxm;*.ppm;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Pixmap (*.pxm;*.ppm;...)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe-Photoshop-Dateien (*.psd)</translation>
     </message>
     <message>
         <source>Camera RAW (*.raw, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-RAW (*.raw, ...)</translation>
     </message>
     <message>
         <source>DICOM Files (*.dcm;*.dicom;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Dateien (*.dcm;*.dicom;...)</translation>
     </message>
     <message>
         <source>HDPhoto Files (*.hdp; *.wdp; *.jxr)</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-Photo-Dateien (*.hdp; *.wdp; *.jxr)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Dateien (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC-Dateien (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>AV1 Image File Format (*.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1-Bilddateiformat (*.avif)</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlichkeit</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateitypen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source> Program </source>
-        <translation type="unfinished"></translation>
+        <translation> Programm </translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Load last project on program startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Projekt beim Programmstart laden</translation>
     </message>
     <message>
         <source>Show user checked files in different color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer markierte Dateien in anderer Farbe zeigen</translation>
     </message>
     <message>
         <source>Show user checked files in bold font</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer markierte Dateien fett zeigen</translation>
     </message>
     <message>
         <source>Remove from list groups containing single file after delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen mit nur einer Datei nach Löschen/Verschieben aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Show warning if all files in a group are marked upon delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnen, wenn beim Löschen/Verschieben alle Dateien einer Gruppe markiert sind</translation>
     </message>
     <message>
         <source>Automatically adjust preview images orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung der Vorschaubilder automatisch anpassen</translation>
     </message>
     <message>
         <source>Enable logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll führen</translation>
     </message>
     <message>
         <source>Quick load images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder schnell laden</translation>
     </message>
     <message>
         <source>Process priority: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesspriorität: </translation>
     </message>
     <message>
         <source>Process priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesspriorität</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>Cache files folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Cache-Dateien:</translation>
     </message>
     <message>
         <source>Cache files folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Cache-Dateien</translation>
     </message>
     <message>
         <source>Browse for cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Ordner suchen</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the default cache folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Move/delete sidecar files together with images (separate exts with |  )</source>
-        <translation type="unfinished"></translation>
+        <translation>Begleitdateien mit den Bildern verschieben/löschen (Endungen mit | trennen)</translation>
     </message>
     <message>
         <source>Sidecar file extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen der Begleitdateien</translation>
     </message>
     <message>
         <source>Enter file extensions separated with &quot;|&quot;, for example: xmp|exf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendungen mit „|“ getrennt eingeben, zum Beispiel: xmp|exf</translation>
     </message>
     <message>
         <source> Advanced Compare </source>
-        <translation type="unfinished"></translation>
+        <translation> Erweiterter Vergleich </translation>
     </message>
     <message>
         <source>Rotated 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° gedreht</translation>
     </message>
     <message>
         <source>Rotated 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 180° gedreht</translation>
     </message>
     <message>
         <source>Rotated 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 270° gedreht</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal gespiegelt</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal gespiegelt</translation>
     </message>
     <message>
         <source>Auto skew detection on documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräglage bei Dokumenten erkennen</translation>
     </message>
     <message>
         <source>Recomennded only for scanned documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für gescannte Dokumente empfohlen</translation>
     </message>
     <message>
         <source>Detect images with solid borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit einfarbigem Rand erkennen</translation>
     </message>
     <message>
         <source>Confirm matches by colour and detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer durch Farbe und Details bestätigen</translation>
     </message>
     <message>
         <source>A pair that correlates is reported only when its colours, contrast and fine detail agree as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein korrelierendes Paar wird nur gemeldet, wenn auch Farben, Kontrast und feine Details übereinstimmen</translation>
     </message>
     <message>
         <source>Precision level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitsstufe:</translation>
     </message>
     <message>
         <source>Precision level</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitsstufe</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Keep the best copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Kopie behalten...</translation>
     </message>
     <message>
         <source> Search for file types </source>
-        <translation type="unfinished"></translation>
+        <translation> Nach diesen Dateitypen suchen </translation>
     </message>
     <message>
         <source>Search for file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach diesen Dateitypen suchen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <source> Supported extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Unterstützte Endungen </translation>
     </message>
     <message>
         <source>Supported extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Endungen</translation>
     </message>
     <message>
         <source>Click a file type above to see the extensions it covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie oben auf einen Dateityp, um seine Endungen zu sehen.</translation>
     </message>
     <message>
         <source> Visible Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Sichtbare Spalten </translation>
     </message>
     <message>
         <source> Auto Size Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Spaltenbreite automatisch </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <source>Auto size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite von %1 automatisch</translation>
     </message>
     <message>
         <source>Preserve group integrity on sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen beim Sortieren zusammenhalten</translation>
     </message>
     <message>
         <source>Normal level works best for common use - do not alter if not necessary.<byte value="xd"/>
 The setting is provided for special scientific and medical analysis!<byte value="xd"/>
 Every higher setting will increase the scan duration<byte value="xd"/>
 and memory usage by 4 times compared to the previous level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe „Normal“ eignet sich am besten für den üblichen Gebrauch – ändern Sie sie nur, wenn nötig.<byte value="xd"/>
+Die Einstellung ist für spezielle wissenschaftliche und medizinische Analysen gedacht!<byte value="xd"/>
+Jede höhere Stufe vervierfacht die Dauer des Suchlaufs<byte value="xd"/>
+und den Speicherbedarf gegenüber der vorigen Stufe.</translation>
     </message>
     <message>
         <source>To enable support for the following image formats:<byte value="xd"/>
@@ -2448,21 +2476,27 @@ and memory usage by 4 times compared to the previous level.</source>
 %1<byte value="xd"/>
 <byte value="xd"/>
 you have to install a decoder library that can decode them on your system and then restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die folgenden Bildformate zu unterstützen:<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+müssen Sie eine Decoder-Bibliothek für sie auf Ihrem System installieren und das Programm dann neu starten</translation>
     </message>
     <message>
         <source>Select cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Ordner auswählen</translation>
     </message>
     <message>
         <source>A folder name can&apos;t contain any of the following characters: 
 <byte value="xd"/> * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordnername darf keines der folgenden Zeichen enthalten: 
+<byte value="xd"/> * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>At least one file type should be selected.<byte value="xd"/>
 JPG format is now automatically selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Dateityp muss ausgewählt sein.<byte value="xd"/>
+Das JPG-Format ist jetzt automatisch ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -2471,81 +2505,85 @@ JPG format is now automatically selected.</source>
         <source>No program to show web pages was found.<byte value="xd"/>
 The help file can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm zum Anzeigen von Webseiten gefunden.<byte value="xd"/>
+Die Hilfedatei kann von Hand geöffnet werden unter:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>No program to show web pages was found.<byte value="xd"/>
 The web page can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm zum Anzeigen von Webseiten gefunden.<byte value="xd"/>
+Die Webseite kann von Hand geöffnet werden unter:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TPairAlignment</name>
     <message>
         <source>turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>um 90° gegen den Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>um 180° gedreht</translation>
     </message>
     <message>
         <source>turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>um 90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>gespiegelt</translation>
     </message>
     <message>
         <source>mirrored and turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>gespiegelt und um 90° gegen den Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>mirrored and turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>gespiegelt und um 180° gedreht</translation>
     </message>
     <message>
         <source>mirrored and turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>gespiegelt und um 90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>border cut from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand vom ersten abgeschnitten</translation>
     </message>
     <message>
         <source>border cut from the second</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand vom zweiten abgeschnitten</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a description</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TPerformQuestion</name>
     <message>
         <source>Move 1 file (%1) to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei (%1) in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Move %Ln files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Dateien (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete 1 file (%1) for good? It will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei (%1) endgültig löschen? Sie kommt nicht in den Papierkorb und kann nicht wiederhergestellt werden.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei (%1) endgültig löschen? Sie kommt nicht in den Papierkorb und kann nicht wiederhergestellt werden.</numerusform>
+            <numerusform>%Ln Dateien (%1) endgültig löschen? Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -2553,364 +2591,367 @@ The web page can be opened by hand from:<byte value="xd"/>
     <name>TPreviewForm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten (E)</translation>
     </message>
     <message>
         <source>&lt;  Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;  Zurück</translation>
     </message>
     <message>
         <source>Next  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter  &gt;</translation>
     </message>
     <message>
         <source>Mark for deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Löschen markieren</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden!</translation>
     </message>
     <message>
         <source>%1 - %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 Bytes</translation>
     </message>
     <message>
         <source>Zoom Factor: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor: %1 %</translation>
     </message>
     <message>
         <source>Do you want to remove the selected file from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte Datei aus der Liste entfernen (es werden keine Dateien gelöscht)?</translation>
     </message>
     <message>
         <source>Do you want to delete the selected file from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte Datei von der Festplatte löschen?</translation>
     </message>
 </context>
 <context>
     <name>TProgressDisplay</name>
     <message numerus="yes">
         <source>Building files list... (%Ln files)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dateiliste wird erstellt... (%Ln Datei)</numerusform>
+            <numerusform>Dateiliste wird erstellt... (%Ln Dateien)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preprocessing files...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden vorbereitet... (%1 %)</translation>
     </message>
     <message>
         <source>Comparing files... (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden verglichen... (%1 %)</translation>
     </message>
     <message>
         <source>Preparing results... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse werden vorbereitet... Bitte warten...</translation>
     </message>
     <message>
         <source>100% done</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % erledigt</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % erledigt</translation>
     </message>
 </context>
 <context>
     <name>TProject</name>
     <message>
         <source>The project is too large for the project file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt ist zu groß für das Projektdateiformat.</translation>
     </message>
     <message>
         <source>The project is refused: a path is longer than the system limit of %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt wird abgelehnt: Ein Pfad ist länger als die Systemgrenze von %1 Bytes.</translation>
     </message>
     <message>
         <source>The project is refused: an element has more than %1 attributes, far more than a project holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt wird abgelehnt: Ein Element hat mehr als %1 Attribute, weit mehr als ein Projekt enthält.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The file is too short to be a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu kurz für ein Projekt.</translation>
     </message>
     <message>
         <source>The length of the project text does not match the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Projekttextes passt nicht zur Datei.</translation>
     </message>
     <message>
         <source>The project text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projekttext ist kein gültiges UTF-8.</translation>
     </message>
     <message>
         <source>The file is not a project (its marker is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Projekt (ihre Kennung fehlt).</translation>
     </message>
     <message>
         <source>The project element is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projektelement fehlt.</translation>
     </message>
     <message>
         <source>The project text is damaged at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projekttext ist in Zeile %1, Spalte %2 beschädigt: %3</translation>
     </message>
     <message>
         <source>The project is refused at line %1: a path is longer than the system limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt wird in Zeile %1 abgelehnt: Ein Pfad ist länger als die Systemgrenze von %2 Bytes.</translation>
     </message>
     <message>
         <source>These files were left out of the project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien wurden nicht ins Projekt übernommen:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a control character or U+FFFE or U+FFFF, which a project file cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält ein Steuerzeichen oder U+FFFE oder U+FFFF, das eine Projektdatei nicht speichern kann.</translation>
     </message>
     <message>
         <source>Error while saving %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern von %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Error while opening %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TProjectCommands</name>
     <message>
         <source>PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELRX-Dateien (*.pelrx);;PELDT-Dateien (*.peldt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>PELRX Files (*.pelrx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELRX-Dateien (*.pelrx);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>File %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht!</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Opening the project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wird geöffnet...</translation>
     </message>
     <message>
         <source>Opening the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wird geöffnet</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TQuickCheckForm</name>
     <message>
         <source>Quick Check/Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell markieren/Markierung aufheben</translation>
     </message>
     <message>
         <source> Items that match the above criteria </source>
-        <translation type="unfinished"></translation>
+        <translation> Dateien, die die obigen Kriterien erfüllen </translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung aufheben</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source> Regardless of the above options </source>
-        <translation type="unfinished"></translation>
+        <translation> Unabhängig von den obigen Optionen </translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
         <source>Check All Except First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer der ersten jeder Gruppe markieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Files in the following folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in den folgenden Ordnern</translation>
     </message>
     <message>
         <source>Files with extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit den Endungen</translation>
     </message>
     <message>
         <source>Size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe kleiner als:</translation>
     </message>
     <message>
         <source>Size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe größer als:</translation>
     </message>
     <message>
         <source>Created before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt vor:</translation>
     </message>
     <message>
         <source>Created after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt nach:</translation>
     </message>
     <message>
         <source>File names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen, die enthalten (mit | trennen)</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter im Dateinamen</translation>
     </message>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützt Platzhalter, z. B. DSC???? oder DSC*
+| trennt Dateinamen</translation>
     </message>
 </context>
 <context>
     <name>TRenameFileForm</name>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <source>Old File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Dateiname:</translation>
     </message>
     <message>
         <source>Old Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Endung:</translation>
     </message>
     <message>
         <source>New File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Dateiname:</translation>
     </message>
     <message>
         <source>New Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Endung:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TResultForm</name>
     <message>
         <source>Scan Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf beendet</translation>
     </message>
     <message>
         <source>Scan results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TResultRows</name>
     <message numerus="yes">
         <source>+%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln Sek.</numerusform>
+            <numerusform>+%Ln Sek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Sek.</numerusform>
+            <numerusform>%Ln Sek.</numerusform>
         </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>EXIF Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlichkeit</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
@@ -2918,26 +2959,27 @@ Use | as file names separator</source>
     <message>
         <source>Cannot export the results to %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht exportiert werden nach %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TResultsModel</name>
     <message>
         <source>Shot in a series with another file of this group (taken seconds apart): a picture of its own, not a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Serie mit einer anderen Datei dieser Gruppe aufgenommen (Sekunden auseinander): ein eigenes Bild, keine Kopie</translation>
     </message>
     <message>
         <source>Auto-check left this file unchecked: no file of its group that stays unchecked shows the same picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Markieren ließ diese Datei unmarkiert: keine unmarkiert bleibende Datei ihrer Gruppe zeigt dasselbe Bild</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht markiert</translation>
     </message>
 </context>
 <context>
@@ -2947,142 +2989,146 @@ Use | as file names separator</source>
 This operation may uncheck some of them.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben einige Bilder von Hand markiert.<byte value="xd"/>
+Dieser Vorgang kann einige davon wieder abwählen.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate</translation>
     </message>
     <message>
         <source>Uncheck Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung der Gruppe aufheben</translation>
     </message>
     <message>
         <source>All Except Excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer den ausgeschlossenen</translation>
     </message>
     <message>
         <source>Are you sure you want to check all except the excluded images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle außer den ausgeschlossenen Bildern markieren?</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte</translation>
     </message>
     <message>
         <source>All in This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in diesem Ordner</translation>
     </message>
     <message>
         <source>All in This Folder and Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in diesem Ordner und Unterordnern</translation>
     </message>
     <message>
         <source>Uncheck Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung der ausgewählten aufheben</translation>
     </message>
     <message>
         <source>Are you sure you want to uncheck the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Markierung der ausgewählten Bilder wirklich aufheben?</translation>
     </message>
     <message>
         <source>Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Are you sure you want to invert the checked state of the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Markierung der ausgewählten Bilder wirklich umkehren?</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren</translation>
     </message>
     <message numerus="yes">
         <source>Check the files to be moved/deleted: %Ln files checked (%1) / Duplicated files: %2 (%3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Markieren Sie die zu verschiebenden/löschenden Dateien: %Ln Datei markiert (%1) / Doppelte Dateien: %2 (%3)</numerusform>
+            <numerusform>Markieren Sie die zu verschiebenden/löschenden Dateien: %Ln Dateien markiert (%1) / Doppelte Dateien: %2 (%3)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse werden vorbereitet...</translation>
     </message>
     <message>
         <source>Do you want to use auto check?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie automatisch markieren?</translation>
     </message>
     <message>
         <source>There is nothing to select - you have disabled auto-check for all folders in the folders list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu markieren – Sie haben das automatische Markieren für alle Ordner der Ordnerliste ausgeschaltet.</translation>
     </message>
     <message>
         <source>You have checked some images manually.<byte value="xd"/>
 Are you sure you want to uncheck all images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben einige Bilder von Hand markiert.<byte value="xd"/>
+Möchten Sie wirklich die Markierung aller Bilder aufheben?</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>TResultsPopup</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open with Associated Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit zugeordnetem Programm öffnen</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Remove from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen...</translation>
     </message>
     <message>
         <source>Remove Group from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe aus der Liste entfernen...</translation>
     </message>
     <message>
         <source>Locate in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Select Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte auswählen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>No program could open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm konnte %1 öffnen</translation>
     </message>
     <message>
         <source>Do you want to remove the selected items from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Einträge aus der Liste entfernen (es werden keine Dateien gelöscht)?</translation>
     </message>
     <message>
         <source>Do you want to remove the selected item&apos;s group from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Gruppe des ausgewählten Eintrags aus der Liste entfernen (es werden keine Dateien gelöscht)?</translation>
     </message>
     <message>
         <source>No file manager answered to show the properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateimanager hat auf die Anfrage nach den Eigenschaften von %1 geantwortet</translation>
     </message>
 </context>
 <context>
@@ -3090,85 +3136,87 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>Items are sorted without breaking the groups.<byte value="xd"/>
 If you want to sort regardless of the groups, go to File-&gt;Options-&gt;Columns and un-tick &quot;Preserve group integrity on sort&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge werden sortiert, ohne die Gruppen zu trennen.<byte value="xd"/>
+Um unabhängig von den Gruppen zu sortieren, öffnen Sie Datei-&gt;Einstellungen-&gt;Spalten und entfernen das Häkchen bei „Gruppen beim Sortieren zusammenhalten“.</translation>
     </message>
 </context>
 <context>
     <name>TReviewPanels</name>
     <message>
         <source>Autocheck &amp;&amp; Delete / Move or Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch markieren &amp;&amp; Löschen / Verschieben oder Kopieren</translation>
     </message>
     <message>
         <source>Results and review</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse und Prüfung</translation>
     </message>
 </context>
 <context>
     <name>TRuleControls</name>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zahl</translation>
     </message>
     <message>
         <source>%1 unit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einheit</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>KBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>KBytes</translation>
     </message>
     <message>
         <source>MBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>MBytes</translation>
     </message>
     <message>
         <source>%1 date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datum</translation>
     </message>
 </context>
 <context>
     <name>TScanController</name>
     <message>
         <source>Please add at least one folder to scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie mindestens einen zu durchsuchenden Ordner hinzu.</translation>
     </message>
     <message>
         <source>Starting a new scan will clear the current results.<byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Suchlauf löscht die aktuellen Ergebnisse.<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Aborted by user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Do you want to stop the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf beendet.</translation>
     </message>
     <message>
         <source>Aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
         <source>After completing your move/delete operations, perform the following actions in order to refresh the missing entries:<byte value="xd"/>
@@ -3176,289 +3224,293 @@ Do you want to continue?</source>
 - Start Adobe Lightroom<byte value="xd"/>
 - Select all catalog folders<byte value="xd"/>
 - Select &quot;Synchronize Folder...&quot; from the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie nach dem Verschieben/Löschen folgende Schritte aus, um die fehlenden Einträge zu aktualisieren:<byte value="xd"/>
+<byte value="xd"/>
+- Starten Sie Adobe Lightroom<byte value="xd"/>
+- Wählen Sie alle Katalogordner aus<byte value="xd"/>
+- Wählen Sie „Ordner synchronisieren...“ im Kontextmenü</translation>
     </message>
     <message>
         <source>Reading the catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog wird gelesen...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reading the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog wird gelesen</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lightroom-Katalogdatei existiert nicht.</translation>
     </message>
     <message>
         <source>The catalog contains less than 2 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog enthält weniger als 2 Dateien.</translation>
     </message>
 </context>
 <context>
     <name>TScanPanel</name>
     <message>
         <source>Visual Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Visueller Vergleich</translation>
     </message>
     <message>
         <source>100% Identical Files (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % identische Dateien (schnell)</translation>
     </message>
     <message>
         <source>File Size (equal file sizes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße (gleich große Dateien)</translation>
     </message>
     <message>
         <source>EXIF Date Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Aufnahmedatum und -zeit</translation>
     </message>
     <message>
         <source>Compare EXIF Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Tag vergleichen</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Name:</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Name</translation>
     </message>
     <message>
         <source>Similarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlichkeit:</translation>
     </message>
     <message>
         <source>% (or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>% (oder mehr)</translation>
     </message>
     <message>
         <source>After scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Suchlauf:</translation>
     </message>
     <message>
         <source>After scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Suchlauf</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <source>Difference in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand in Sekunden</translation>
     </message>
     <message>
         <source>second(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde(n)</translation>
     </message>
     <message>
         <source>Similarity in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlichkeit in Prozent</translation>
     </message>
     <message>
         <source>Filter is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter ist AN</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter ist AUS</translation>
     </message>
 </context>
 <context>
     <name>TScanReport</name>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf beendet.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate groups found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Duplikatgruppe gefunden.</numerusform>
+            <numerusform>%Ln Duplikatgruppen gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate files found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln doppelte Datei gefunden.</numerusform>
+            <numerusform>%Ln doppelte Dateien gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>*** ERROR: Corrupt image files:</source>
-        <translation type="unfinished"></translation>
+        <translation>*** FEHLER: Beschädigte Bilddateien:</translation>
     </message>
     <message>
         <source>*** ERROR: Cannot read file (Access denied):</source>
-        <translation type="unfinished"></translation>
+        <translation>*** FEHLER: Datei nicht lesbar (Zugriff verweigert):</translation>
     </message>
 </context>
 <context>
     <name>TSearchForm</name>
     <message>
         <source>All Supported Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Formate</translation>
     </message>
     <message>
         <source>Web Images (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Bilder (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</translation>
     </message>
     <message>
         <source>JPEG Images (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bilder (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</translation>
     </message>
     <message>
         <source>GIF Images (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Bilder (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</translation>
     </message>
     <message>
         <source>TIFF Images (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilder (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp; *.dib; *.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap (*.bmp; *.dib; *.rle)</translation>
     </message>
     <message>
         <source>PaintBrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush (*.pcx)</translation>
     </message>
     <message>
         <source>Camera RAW images (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-RAW-Bilder (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe-Photoshop-Dateien (*.psd)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Dateien (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC-Dateien (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Search For Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Bildern suchen</translation>
     </message>
     <message>
         <source>     Hint: Add the folders that will be searched in the folders list inside the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>     Hinweis: Fügen Sie die zu durchsuchenden Ordner in der Ordnerliste des Hauptfensters hinzu</translation>
     </message>
     <message>
         <source> Sample Images </source>
-        <translation type="unfinished"></translation>
+        <translation> Beispielbilder </translation>
     </message>
     <message>
         <source>Sample Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielbilder</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild hinzufügen</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Usage Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Start Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Bild</translation>
     </message>
     <message>
         <source>Please add some sample images you want to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie Beispielbilder hinzu, nach denen gesucht werden soll.</translation>
     </message>
 </context>
 <context>
     <name>TSelectCatalogForm</name>
     <message>
         <source>Scan Lightroom Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightroom-Katalog durchsuchen</translation>
     </message>
     <message>
         <source>Select Lightroom catalog (*.lrcat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightroom-Katalog auswählen (*.lrcat)</translation>
     </message>
     <message>
         <source>Lightroom catalog file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightroom-Katalogdatei</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Browse for the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog suchen</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>*.lrcat</source>
-        <translation type="unfinished"></translation>
+        <translation>*.lrcat</translation>
     </message>
     <message>
         <source>Please select Lightroom catalog file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Namen der Lightroom-Katalogdatei.</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lightroom-Katalogdatei existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -3466,72 +3518,75 @@ Do you want to continue?</source>
     <message>
         <source>You don&apos;t have permissions to log-off or shutdown the system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, sich abzumelden oder das System herunterzufahren!<byte value="xd"/>
+Bitte ändern Sie die Einstellung „Nach dem Suchlauf“.</translation>
     </message>
     <message>
         <source>The stored cache name &quot;%1&quot; cannot be used, the cache &quot;Default&quot; is used instead.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gespeicherte Cache-Name „%1“ ist nicht verwendbar, stattdessen wird der Cache „Default“ verwendet.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Hibernate is not supported on this system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ruhezustand wird auf diesem System nicht unterstützt!<byte value="xd"/>
+Bitte ändern Sie die Einstellung „Nach dem Suchlauf“.</translation>
     </message>
 </context>
 <context>
     <name>TShutForm</name>
     <message>
         <source>Program will close after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wird in %d Sek. geschlossen...</translation>
     </message>
     <message>
         <source>System log off after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldung in %d Sek...</translation>
     </message>
     <message>
         <source>System stand-by after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft in %d Sek...</translation>
     </message>
     <message>
         <source>System hibernate after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezustand in %d Sek...</translation>
     </message>
     <message>
         <source>System shut down after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren in %d Sek...</translation>
     </message>
     <message>
         <source>Display Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse anzeigen</translation>
     </message>
     <message>
         <source>Save project and display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und Ergebnisse anzeigen</translation>
     </message>
     <message>
         <source>Save project and close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und Programm schließen</translation>
     </message>
     <message>
         <source>Save project and Logoff Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und abmelden</translation>
     </message>
     <message>
         <source>Save project and Stand-by Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und Bereitschaft</translation>
     </message>
     <message>
         <source>Save project and Hibernate Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und Ruhezustand</translation>
     </message>
     <message>
         <source>Save project and Shutdown Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern und herunterfahren</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>You have set the &apos;After scan&apos; option to <byte value="xd"/>
@@ -3540,62 +3595,68 @@ Please change the after scan setting.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Press Cancel button to abort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Option „Nach dem Suchlauf“ auf <byte value="xd"/>
+„%1“ gesetzt<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Drücken Sie „Abbrechen“, um dies zu verhindern.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TStatusArea</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>TStorage</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Name darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Name darf keines der folgenden Zeichen enthalten: 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cache name cannot contain &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Name darf kein „..“ enthalten.</translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Ordner kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Cache file is in use by another scan or batch run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cache-Datei wird von einem anderen Suchlauf oder Batch-Lauf benutzt: %1</translation>
     </message>
     <message>
         <source>Cannot write cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cache-Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot open cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cache-Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Error while saving cache file in folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Cache-Datei im Ordner: %1</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -3604,22 +3665,27 @@ Note that the root account may not necessarily have sufficient privileges to acc
 This means that running PELRX as root does not imply that it will have access to all locations.<byte value="xd"/>
 <byte value="xd"/>
 Error : 0x%2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Bitte öffnen Sie die Einstellungen, geben Sie einen gültigen Pfad an und stellen Sie sicher, dass das Benutzerkonto, mit dem PELRX gestartet wurde, dort schreiben darf.<byte value="xd"/>
+Beachten Sie, dass auch das root-Konto nicht unbedingt auf einen Netzwerkpfad oder einen Pfad auf einem externen Laufwerk zugreifen darf, der auf einem anderen Rechner oder von einem anderen Benutzer angelegt wurde.<byte value="xd"/>
+PELRX als root auszuführen bedeutet also nicht, dass es auf alle Orte zugreifen kann.<byte value="xd"/>
+<byte value="xd"/>
+Fehler: 0x%2 – %3</translation>
     </message>
 </context>
 <context>
     <name>TTrash</name>
     <message>
         <source>Cannot move %1 to the trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden: %2</translation>
     </message>
     <message>
         <source>no usable trash folder on its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>kein nutzbarer Papierkorb auf seinem Dateisystem</translation>
     </message>
     <message>
         <source>no free name in the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Name im Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -3627,18 +3693,19 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft weiter
+Klicken Sie auf sein Symbol im Infobereich, um es wiederherzustellen.</translation>
     </message>
 </context>
 <context>
     <name>TWindowCaption</name>
     <message>
         <source>(%1% done) - %2 - Press ESC to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 % erledigt) – %2 – Esc bricht ab</translation>
     </message>
     <message>
         <source>(100% done) - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(100 % erledigt) – %1</translation>
     </message>
 </context>
 </TS>
