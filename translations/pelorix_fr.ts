@@ -5,313 +5,317 @@
     <name>MessageBoxes</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Pelorix logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Pelorix</translation>
     </message>
     <message>
         <source>For Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour Linux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TActionPage</name>
     <message>
         <source> Autocheck (Keeps unchecked one item per group) </source>
-        <translation type="unfinished"></translation>
+        <translation> Cocher automatiquement (laisse un élément non coché par groupe) </translation>
     </message>
     <message>
         <source>Autocheck images with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher automatiquement les images ayant :</translation>
     </message>
     <message>
         <source>Autocheck images with</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher automatiquement les images ayant</translation>
     </message>
     <message>
         <source>Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères...</translation>
     </message>
     <message>
         <source>What &quot;Keep the best copy&quot; keeps, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que « Garder la meilleure copie » garde, dans l&apos;ordre</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher auto.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Exclude is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion désactivée</translation>
     </message>
     <message>
         <source>The selected auto-check action is not applicable in equal files scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle de cochage automatique choisie ne s&apos;applique pas à la recherche de fichiers identiques.</translation>
     </message>
     <message>
         <source>Exclude is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion activée</translation>
     </message>
     <message>
         <source>Delete from Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du disque...</translation>
     </message>
     <message>
         <source>Do you want to delete the selected files from disk?<byte value="xd"/>
 They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer du disque les fichiers sélectionnés ?<byte value="xd"/>
+Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne cocher aucune image automatiquement</translation>
     </message>
     <message>
         <source>Smaller dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions plus petites</translation>
     </message>
     <message>
         <source>Smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers plus petits à dimensions égales</translation>
     </message>
     <message>
         <source>Smaller dimensions or smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions plus petites, ou fichiers plus petits à dimensions égales</translation>
     </message>
     <message>
         <source>Smaller file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers plus petits quelles que soient les dimensions</translation>
     </message>
     <message>
         <source>Larger file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers plus grands quelles que soient les dimensions</translation>
     </message>
     <message>
         <source>Older dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates plus anciennes</translation>
     </message>
     <message>
         <source>Newer dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates plus récentes</translation>
     </message>
     <message>
         <source>Longer file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier plus longs</translation>
     </message>
     <message>
         <source>Shorter file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier plus courts</translation>
     </message>
     <message>
         <source>Shorter paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemins plus courts</translation>
     </message>
     <message>
         <source>Longer paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemins plus longs</translation>
     </message>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la meilleure copie</translation>
     </message>
 </context>
 <context>
     <name>TBottomPageControl</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Multi Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu multiple</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser (E)</translation>
     </message>
     <message>
         <source>First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier du groupe</translation>
     </message>
     <message>
         <source>Selected in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné dans le groupe</translation>
     </message>
     <message>
         <source>%1 file</source>
         <comment>the accessible name of a preview&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
         <comment>the accessible name of a preview&apos;s facts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés %1</translation>
     </message>
     <message>
         <source>%1 (better)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (meilleur)</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (différent)</translation>
     </message>
 </context>
 <context>
     <name>TBrowseForFoldersForm</name>
     <message>
         <source>Browse For Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les dossiers</translation>
     </message>
     <message>
         <source>Check multiple folders or select one folder to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez plusieurs dossiers ou sélectionnez-en un à ajouter</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Folder doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas !</translation>
     </message>
     <message>
         <source>Please check or select at least one folder that you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cocher ou sélectionner au moins un dossier à ajouter.</translation>
     </message>
 </context>
 <context>
     <name>TCacheChooser</name>
     <message>
         <source>Cache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache :</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Delete cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier de cache</translation>
     </message>
     <message>
         <source>Do you want to delete cache %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer le cache %1 ?</translation>
     </message>
     <message>
         <source>Cache file %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cache %1 n&apos;existe pas !</translation>
     </message>
     <message>
         <source>Enter Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du cache</translation>
     </message>
     <message>
         <source>Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du cache</translation>
     </message>
     <message>
         <source>Cache file %1 already exists!<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cache %1 existe déjà !<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>TCacheList</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du cache ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du cache ne peut contenir aucun des caractères suivants : 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du cache : %1</translation>
     </message>
     <message>
         <source>&lt; No Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Aucun cache &gt;</translation>
     </message>
     <message>
         <source>&lt; New Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouveau cache &gt;</translation>
     </message>
 </context>
 <context>
     <name>TCatalogReader</name>
     <message>
         <source>Reading the catalog took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du catalogue a duré plus de %1 secondes et a été arrêtée.</translation>
     </message>
     <message>
         <source>Error opening database.<byte value="xd"/>
 The database is in use - locked. Stop Lightroom and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de la base de données.<byte value="xd"/>
+La base est utilisée (verrouillée). Quittez Lightroom et réessayez.</translation>
     </message>
     <message>
         <source>Reading the catalog was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du catalogue a été arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -319,46 +323,47 @@ The database is in use - locked. Stop Lightroom and retry.</source>
     <message>
         <source>The project %1 has unsaved changes.<byte value="xd"/>
 Do you want to save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet %1 contient des modifications non enregistrées.<byte value="xd"/>
+Voulez-vous les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 <context>
     <name>TCompareFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de couleur</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par pixel</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue</translation>
     </message>
     <message>
         <source>File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du fichier</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
 </context>
 <context>
@@ -366,256 +371,256 @@ Do you want to save them before closing?</source>
     <message>
         <source>differs</source>
         <comment>a fact of the two files that is not the same</comment>
-        <translation type="unfinished"></translation>
+        <translation>différent</translation>
     </message>
     <message>
         <source>better</source>
         <comment>a fact of the file that is the better one</comment>
-        <translation type="unfinished"></translation>
+        <translation>meilleur</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no value</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
 </context>
 <context>
     <name>TCompareFoldersForm</name>
     <message>
         <source>Compare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des dossiers</translation>
     </message>
     <message>
         <source>Source folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source :</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Browse for the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier source</translation>
     </message>
     <message>
         <source>Target folder(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier(s) cible(s) :</translation>
     </message>
     <message>
         <source>Target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers cibles</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Add target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des dossiers cibles</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier source</translation>
     </message>
     <message>
         <source>Select valid source folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un dossier source valide.</translation>
     </message>
     <message>
         <source>Please select source and target folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir les dossiers source et cibles.</translation>
     </message>
     <message>
         <source>Source folder doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Target folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier cible %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Source and target folders cannot be subfolders of each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers source et cibles ne peuvent pas être sous-dossiers l&apos;un de l&apos;autre.</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Pictures and facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et propriétés</translation>
     </message>
     <message>
         <source>Facts of both files</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés des deux fichiers</translation>
     </message>
     <message>
         <source>%1, key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, touche %2</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>1:1 Each</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 chacun</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Permuter</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence</translation>
     </message>
     <message>
         <source>Wipe position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du volet</translation>
     </message>
     <message>
         <source>As Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel qu&apos;enregistré</translation>
     </message>
     <message>
         <source>Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Décisions</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Keep Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder gauche</translation>
     </message>
     <message>
         <source>Keep Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder droite</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les deux</translation>
     </message>
     <message>
         <source>Next Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire suivante</translation>
     </message>
     <message>
         <source>Next Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Left picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de gauche</translation>
     </message>
     <message>
         <source>Right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de droite</translation>
     </message>
     <message>
         <source>Left file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de gauche</translation>
     </message>
     <message>
         <source>Right file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de droite</translation>
     </message>
     <message>
         <source>No further pair in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune paire dans la liste.</translation>
     </message>
     <message>
         <source>Lined up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignées : %1</translation>
     </message>
     <message>
         <source>Shown as stored (A lines them up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichées telles qu&apos;enregistrées (A les aligne)</translation>
     </message>
     <message>
         <source>Mean difference %1 of 255, %2% of pixels differ visibly, white = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence moyenne %1 sur 255, %2 % des pixels visiblement différents, blanc = %3</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of the status line</comment>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <source>Compare - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer – %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -623,92 +628,93 @@ Do you want to save them before closing?</source>
     <message>
         <source>Cannot create cache: <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le cache : <byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteFilesForm</name>
     <message>
         <source>Moving files to the trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement des fichiers vers la corbeille...</translation>
     </message>
     <message>
         <source>Deleting files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des fichiers...</translation>
     </message>
     <message>
         <source>Moving files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement des fichiers...</translation>
     </message>
     <message>
         <source>Copying files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des fichiers...</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages :</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Save Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal...</translation>
     </message>
     <message>
         <source>Error Codes Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication des codes d&apos;erreur</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêté. %1 fichier sur %n traité, %2 ignoré(s) ou en échec.</numerusform>
+            <numerusform>Arrêté. %1 fichiers sur %n traités, %2 ignoré(s) ou en échec.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Done. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Terminé. %1 fichier sur %n traité, %2 ignoré(s) ou en échec.</numerusform>
+            <numerusform>Terminé. %1 fichiers sur %n traités, %2 ignoré(s) ou en échec.</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Cannot save the log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le journal : %1</translation>
     </message>
     <message>
         <source>skipped: the file was left as it is, because it changed or went away after the scan, or because it is the last remaining file of its group.
@@ -716,1731 +722,1753 @@ Do you want to save them before closing?</source>
 failed: the system refused the step; the reason it gave follows the file name (for example &quot;Permission denied&quot;: you may not change that folder; &quot;No space left on device&quot;: the destination is full; &quot;no usable trash folder on its file system&quot;: the file&apos;s drive has no trash you may use). A file that failed is still where it was.
 
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : le fichier est resté tel quel, parce qu&apos;il a changé ou disparu après la recherche, ou parce que c&apos;est le dernier fichier restant de son groupe.
+
+en échec : le système a refusé l&apos;opération ; la raison donnée suit le nom du fichier (par exemple « Permission denied » : vous ne pouvez pas modifier ce dossier ; « No space left on device » : la destination est pleine ; « no usable trash folder on its file system » : le disque du fichier n&apos;a pas de corbeille utilisable). Un fichier en échec est toujours à sa place.
+
+Un déplacement vers un autre disque copie le fichier, vérifie la copie et ne retire l&apos;original qu&apos;ensuite.</translation>
     </message>
 </context>
 <context>
     <name>TExcludeForm</name>
     <message>
         <source>Exclude Files From Auto Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure des fichiers du cochage automatique</translation>
     </message>
     <message>
         <source> Do not autocheck files with these extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Ne pas cocher automatiquement les fichiers ayant ces extensions </translation>
     </message>
     <message>
         <source> Do not autocheck </source>
-        <translation type="unfinished"></translation>
+        <translation> Ne pas cocher automatiquement </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier inférieure à :</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier supérieure à :</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers antérieurs au :</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers postérieurs au :</translation>
     </message>
     <message>
         <source>File names containing (separate the words with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier contenant (séparer les mots par | )</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots du nom de fichier</translation>
     </message>
     <message>
         <source>Match full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer le chemin complet</translation>
     </message>
     <message>
         <source>Note: File names support wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les noms de fichier acceptent les jokers, p. ex. DSC???? ou DSC*</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TExifInfoModel</name>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la balise</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>TExifTags</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>User Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire utilisateur</translation>
     </message>
     <message>
         <source>Camera Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque de l&apos;appareil</translation>
     </message>
     <message>
         <source>Camera Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de l&apos;appareil</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Original Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure d&apos;origine</translation>
     </message>
     <message>
         <source>Digitized Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de numérisation</translation>
     </message>
     <message>
         <source>Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;image</translation>
     </message>
     <message>
         <source>Image Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Camera Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de l&apos;appareil</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exposition</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;obturation</translation>
     </message>
     <message>
         <source>Exposure Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;exposition</translation>
     </message>
     <message>
         <source>F-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;ouverture</translation>
     </message>
     <message>
         <source>Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;ouverture</translation>
     </message>
     <message>
         <source>Max Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture maximale</translation>
     </message>
     <message>
         <source>ISO Speed Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO</translation>
     </message>
     <message>
         <source>Digital Zoom Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de zoom numérique</translation>
     </message>
     <message>
         <source>Scene Capture Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de scène capturée</translation>
     </message>
     <message>
         <source>Metering Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>Focal Length in 35mm Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale en équivalent 35 mm</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>Sensing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de capture</translation>
     </message>
     <message>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de scène</translation>
     </message>
     <message>
         <source>Chroma Sample Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;échantillonnage chroma</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d&apos;exposition</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;exposition</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>Gain Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du gain</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Focal Plane Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du plan focal</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du fichier</translation>
     </message>
     <message>
         <source>Exposure Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice d&apos;exposition</translation>
     </message>
     <message>
         <source>Subject Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance du sujet</translation>
     </message>
     <message>
         <source>Subject Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone du sujet</translation>
     </message>
     <message>
         <source>Subject Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du sujet</translation>
     </message>
     <message>
         <source>Lens Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série de l&apos;objectif</translation>
     </message>
     <message>
         <source>Camera Owner Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire de l&apos;appareil</translation>
     </message>
     <message>
         <source>Body Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série du boîtier</translation>
     </message>
     <message>
         <source>GPS Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude GPS</translation>
     </message>
     <message>
         <source>GPS Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude GPS</translation>
     </message>
     <message>
         <source>GPS Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude GPS</translation>
     </message>
     <message>
         <source>GPS Image Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction de l&apos;image GPS</translation>
     </message>
     <message>
         <source>GPS Movement Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction du mouvement GPS</translation>
     </message>
     <message>
         <source>GPS Movement Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse GPS</translation>
     </message>
     <message>
         <source>GPS Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure GPS</translation>
     </message>
     <message>
         <source>GPS Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites GPS</translation>
     </message>
     <message>
         <source>GPS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version GPS</translation>
     </message>
     <message>
         <source>Title (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre (Windows)</translation>
     </message>
     <message>
         <source>Comment (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire (Windows)</translation>
     </message>
     <message>
         <source>Author (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur (Windows)</translation>
     </message>
     <message>
         <source>Keywords (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés (Windows)</translation>
     </message>
     <message>
         <source>Subject (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet (Windows)</translation>
     </message>
     <message>
         <source>Rating (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Note (Windows)</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son</translation>
     </message>
     <message>
         <source>FlashPix Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version FlashPix</translation>
     </message>
     <message>
         <source>EXIF Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version EXIF</translation>
     </message>
     <message>
         <source>Interoperability Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version d&apos;interopérabilité</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source> per inch</source>
-        <translation type="unfinished"></translation>
+        <translation> par pouce</translation>
     </message>
     <message>
         <source> per cm</source>
-        <translation type="unfinished"></translation>
+        <translation> par cm</translation>
     </message>
     <message>
         <source>Rectangle of %1,%2 centered at %3,%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle de %1×%2 centré en %3,%4</translation>
     </message>
     <message>
         <source>Circle of %1 centered at %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle de %1 centré en %2,%3</translation>
     </message>
     <message>
         <source>Point at %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Point en %1,%2</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Orientated Correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation correcte</translation>
     </message>
     <message>
         <source>Horizontally Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée horizontalement</translation>
     </message>
     <message>
         <source>Offset by 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 180°</translation>
     </message>
     <message>
         <source>Vertically Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée verticalement</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée horiz. et tournée de 90° antihoraire</translation>
     </message>
     <message>
         <source>Offset by 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 90° antihoraire</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée horiz. et tournée de 90° horaire</translation>
     </message>
     <message>
         <source>Offset by 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 90° horaire</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Aperture Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité ouverture</translation>
     </message>
     <message>
         <source>Shutter Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité vitesse</translation>
     </message>
     <message>
         <source>Creative Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme créatif</translation>
     </message>
     <message>
         <source>Action Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme action</translation>
     </message>
     <message>
         <source>Portrait Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode portrait</translation>
     </message>
     <message>
         <source>Landscape Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode paysage</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène de nuit</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Center-weighted Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne pondérée centrale</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multi-Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-spot</translation>
     </message>
     <message>
         <source>Multi-Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Multizone</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielle</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du jour</translation>
     </message>
     <message>
         <source>Flourescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstène</translation>
     </message>
     <message>
         <source>Standard Light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard A</translation>
     </message>
     <message>
         <source>Standard Light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard B</translation>
     </message>
     <message>
         <source>Standard Light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisé</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché</translation>
     </message>
     <message>
         <source>Fired, No Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, sans retour stroboscopique</translation>
     </message>
     <message>
         <source>Fired, with Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, avec retour stroboscopique</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibré</translation>
     </message>
     <message>
         <source>Single Chip Color Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur couleur à une puce</translation>
     </message>
     <message>
         <source>Directly Photographed</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographiée directement</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Data Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de données</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition manuelle</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketing automatique</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs automatique</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>Low gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain faible vers le haut</translation>
     </message>
     <message>
         <source>High gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain fort vers le haut</translation>
     </message>
     <message>
         <source>Low gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain faible vers le bas</translation>
     </message>
     <message>
         <source>High gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain fort vers le bas</translation>
     </message>
     <message>
         <source>Low saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation faible</translation>
     </message>
     <message>
         <source>High saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation forte</translation>
     </message>
     <message>
         <source>Digital Still Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil photo numérique</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue rapprochée</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue lointaine</translation>
     </message>
 </context>
 <context>
     <name>TExtensionListBox</name>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <source>Extension to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension à ajouter</translation>
     </message>
     <message>
         <source>*.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>TFileActionBox</name>
     <message>
         <source> Delete, Move or Copy Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Supprimer, déplacer ou copier les fichiers </translation>
     </message>
     <message>
         <source>Action on checked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Action sur les fichiers cochés</translation>
     </message>
     <message>
         <source>Delete Checked Files To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les fichiers cochés à la corbeille</translation>
     </message>
     <message>
         <source>Delete Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers cochés</translation>
     </message>
     <message>
         <source>Move Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers cochés</translation>
     </message>
     <message>
         <source>Copy Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers cochés</translation>
     </message>
     <message>
         <source>Perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Destination folder to move or copy the checked files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination pour déplacer ou copier les fichiers cochés :</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Browse for the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>Keep folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l&apos;arborescence</translation>
     </message>
     <message>
         <source>Delete empty folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les dossiers vides</translation>
     </message>
     <message>
         <source>Select target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier cible</translation>
     </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
     <message numerus="yes">
         <source>%1 of %n files moved to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n mis à la corbeille</numerusform>
+            <numerusform>%1 fichiers sur %n mis à la corbeille</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n supprimé</numerusform>
+            <numerusform>%1 fichiers sur %n supprimés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n déplacé</numerusform>
+            <numerusform>%1 fichiers sur %n déplacés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n copié</numerusform>
+            <numerusform>%1 fichiers sur %n copiés</numerusform>
         </translation>
     </message>
     <message>
         <source>1 checked file matches no file of its group that stays unchecked: its picture may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier coché ne correspond à aucun fichier non coché de son groupe : son image pourrait être perdue.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked files match no file of their group that stays unchecked: their pictures may be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier coché ne correspond à aucun fichier non coché de son groupe : son image pourrait être perdue.</numerusform>
+            <numerusform>%Ln fichiers cochés ne correspondent à aucun fichier non coché de leur groupe : leurs images pourraient être perdues.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>There are no checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;est coché.</translation>
     </message>
     <message>
         <source>Please choose the destination folder to move or copy the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le dossier de destination pour déplacer ou copier les fichiers cochés.</translation>
     </message>
     <message>
         <source>%1, %2 skipped or failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ignoré(s) ou en échec</translation>
     </message>
     <message>
         <source>%1, stopped by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, arrêté par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the end of the summary sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The checked files will be moved to the folder<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers cochés seront déplacés vers le dossier<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>All files of at least one group are marked.<byte value="xd"/>
 If you continue, no file of such a group will be left in its folder.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers d&apos;au moins un groupe sont cochés.<byte value="xd"/>
+Si vous continuez, aucun fichier d&apos;un tel groupe ne restera dans son dossier.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
     <name>TFileFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
 </context>
 <context>
     <name>TFileRename</name>
     <message>
         <source>Please enter a new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nouveau nom de fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid file name.
 A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nom de fichier valide.
+Un nom de fichier ne peut pas contenir « / ».</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier nommé « %1 » existe déjà.</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer « %1 » en « %2 ».
+%3</translation>
     </message>
 </context>
 <context>
     <name>TFilterForm</name>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepte les jokers, p. ex. DSC???? ou DSC*</translation>
     </message>
     <message>
         <source>Filter Files And Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les fichiers et les dossiers</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source> Match Folders </source>
-        <translation type="unfinished"></translation>
+        <translation> Dossiers correspondants </translation>
     </message>
     <message>
         <source>Names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms contenant (séparer par | )</translation>
     </message>
     <message>
         <source>Folder name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots du nom de dossier</translation>
     </message>
     <message>
         <source> Match Files Extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Extensions correspondantes </translation>
     </message>
     <message>
         <source> Match Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Fichiers correspondants </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier inférieure à :</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier supérieure à :</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers antérieurs au :</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers postérieurs au :</translation>
     </message>
     <message>
         <source>File names (without extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier (sans extension)</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots du nom de fichier</translation>
     </message>
     <message>
         <source>%1
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+| sépare les noms de fichier</translation>
     </message>
     <message>
         <source> Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> Mode </translation>
     </message>
     <message>
         <source>Exclude matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure les correspondances</translation>
     </message>
     <message>
         <source>Include only matches</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;inclure que les correspondances</translation>
     </message>
 </context>
 <context>
     <name>TFolderListBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>TFoldersModel</name>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du cochage automatique</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;auto-comparaison</translation>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation type="unfinished"></translation>
+        <translation> Dossier (glissez les dossiers ici)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
 Items in this folder will not be marked
 when &quot;Auto-check&quot; feature is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du « cochage automatique »
+Les éléments de ce dossier ne seront pas cochés
+lors du « cochage automatique ».</translation>
     </message>
     <message>
         <source>Disable &quot;Self-scan&quot;
 Do not compare the items inside this folder with each other.
 Compare them only with those in other folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;« auto-comparaison »
+Ne pas comparer entre eux les éléments de ce dossier,
+seulement avec ceux des autres dossiers.</translation>
     </message>
     <message>
         <source>List of folders to be scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des dossiers à analyser.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
     <message>
         <source>Folders to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers à analyser</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le dossier</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les sous-dossiers</translation>
     </message>
     <message>
         <source>Help on the folder switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les options des dossiers</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Include in Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure dans le cochage automatique</translation>
     </message>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du cochage automatique</translation>
     </message>
     <message>
         <source>Enable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;auto-comparaison</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;auto-comparaison</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestForm</name>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la meilleure copie</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
     <message>
         <source> The first criterion that tells the files apart decides; ties fall to the next </source>
-        <translation type="unfinished"></translation>
+        <translation> Le premier critère qui distingue les fichiers décide ; en cas d&apos;égalité, le suivant </translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Larger or newer first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand ou plus récent d&apos;abord</translation>
     </message>
     <message>
         <source>Smaller or older first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit ou plus ancien d&apos;abord</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des formats</translation>
     </message>
     <message>
         <source>Preferred folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers préférés</translation>
     </message>
     <message>
         <source>Folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers à vider</translation>
     </message>
     <message>
         <source>Copy marks in names</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques de copie dans les noms</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Format order (best first, separate with , ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des formats (le meilleur d&apos;abord, séparer par , ) :</translation>
     </message>
     <message>
         <source>Preferred folders (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers préférés (séparer par | ) :</translation>
     </message>
     <message>
         <source>Folders to empty (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers à vider (séparer par | ) :</translation>
     </message>
     <message>
         <source>Copy marks in names (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques de copie dans les noms (séparer par | ) :</translation>
     </message>
     <message>
         <source>Check nothing unless the best wins by more than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien cocher sauf si le meilleur l&apos;emporte de plus de :</translation>
     </message>
     <message>
         <source>Save as preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme préréglage</translation>
     </message>
     <message>
         <source>Save as preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme préréglage :</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestList</name>
     <message>
         <source>No border added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bordure ajoutée</translation>
     </message>
     <message>
         <source>Not turned or mirrored against the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni tournée ni retournée par rapport aux autres</translation>
     </message>
     <message>
         <source>Camera format, not a conversion of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;appareil, pas une conversion</translation>
     </message>
     <message>
         <source>Not a lossy re-encode (JPEG quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un réencodage avec perte (qualité JPEG)</translation>
     </message>
     <message>
         <source>EXIF completeness (date taken, camera, GPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données EXIF complètes (date de prise de vue, appareil, GPS)</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des formats</translation>
     </message>
     <message>
         <source>Name without copy marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom sans marque de copie</translation>
     </message>
     <message>
         <source>Preferred folders, not folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers préférés, pas les dossiers à vider</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue</translation>
     </message>
     <message>
         <source>File date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du fichier</translation>
     </message>
     <message>
         <source>Bytes per pixel within one format</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets par pixel dans un même format</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
 </context>
 <context>
     <name>TMainActions</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>Open Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet...</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;analyse</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;analyse</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le dossier</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre désactivé</translation>
     </message>
     <message>
         <source>Set filtering options before running a scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options de filtrage avant de lancer une analyse.</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher auto.</translation>
     </message>
     <message>
         <source>Auto Check Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher automatiquement les doublons</translation>
     </message>
     <message>
         <source>Quick Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochage rapide</translation>
     </message>
     <message>
         <source>Compare Folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des dossiers...</translation>
     </message>
     <message>
         <source>Comp. Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. dossiers</translation>
     </message>
     <message>
         <source>Image Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;images</translation>
     </message>
     <message>
         <source>Search for similar images by samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des images semblables à des exemples</translation>
     </message>
     <message>
         <source>Scan Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser Lightroom</translation>
     </message>
     <message>
         <source>Scan Lightroom Catalog File</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser un catalogue Lightroom</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyse</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres outils</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au site Web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ (questions fréquentes)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Results and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats et dossiers</translation>
     </message>
 </context>
 <context>
     <name>TMessageDlg</name>
     <message>
         <source>&amp;Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus afficher ce message.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>TOptionsForm</name>
     <message>
         <source>JPEG Bitmap (*.jpg;*.jpeg;*.jpe;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap JPEG (*.jpg;*.jpeg;*.jpe;...)</translation>
     </message>
     <message>
         <source>Compuserve Bitmap (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap CompuServe (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>TIFF Bitmap (*.tif;*.tiff;*.fax;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap TIFF (*.tif;*.tiff;*.fax;...)</translation>
     </message>
     <message>
         <source>JPEG2000 Files (*.jp2;*.j2k;*.jpc;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JPEG2000 (*.jp2;*.j2k;*.jpc;...)</translation>
     </message>
     <message>
         <source>Targa (*.tga;*.targa;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa (*.tga;*.targa;...)</translation>
     </message>
     <message>
         <source>Paintbrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paintbrush (*.pcx)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp;*.dib;*.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp;*.dib;*.rle)</translation>
     </message>
     <message>
         <source>Windows Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier Windows (*.wmf)</translation>
     </message>
     <message>
         <source>Enhanced Windows Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier Windows amélioré (*.emf)</translation>
     </message>
     <message>
         <source>Windows Icon (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône Windows (*.ico)</translation>
     </message>
     <message>
         <source>Windows Cursor (*.cur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur Windows (*.cur)</translation>
     </message>
     <message>
         <source>Wireless Bitmap (*.wbmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Bitmap (*.wbmp)</translation>
     </message>
     <message>
         <source>Portable Pixmap (*.pxm;*.ppm;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Pixmap (*.pxm;*.ppm;...)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Adobe Photoshop (*.psd)</translation>
     </message>
     <message>
         <source>Camera RAW (*.raw, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW d&apos;appareil photo (*.raw, ...)</translation>
     </message>
     <message>
         <source>DICOM Files (*.dcm;*.dicom;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DICOM (*.dcm;*.dicom;...)</translation>
     </message>
     <message>
         <source>HDPhoto Files (*.hdp; *.wdp; *.jxr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HD Photo (*.hdp; *.wdp; *.jxr)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WebP (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HEIC (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>AV1 Image File Format (*.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier image AV1 (*.avif)</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Similarité</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de fichiers</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source> Program </source>
-        <translation type="unfinished"></translation>
+        <translation> Programme </translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Load last project on program startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le dernier projet au démarrage</translation>
     </message>
     <message>
         <source>Show user checked files in different color</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en couleur les fichiers cochés à la main</translation>
     </message>
     <message>
         <source>Show user checked files in bold font</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en gras les fichiers cochés à la main</translation>
     </message>
     <message>
         <source>Remove from list groups containing single file after delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste les groupes d&apos;un seul fichier après suppression/déplacement</translation>
     </message>
     <message>
         <source>Show warning if all files in a group are marked upon delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir si tous les fichiers d&apos;un groupe sont cochés lors d&apos;une suppression/d&apos;un déplacement</translation>
     </message>
     <message>
         <source>Automatically adjust preview images orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster automatiquement l&apos;orientation des aperçus</translation>
     </message>
     <message>
         <source>Enable logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le journal</translation>
     </message>
     <message>
         <source>Quick load images</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement rapide des images</translation>
     </message>
     <message>
         <source>Process priority: </source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité du processus : </translation>
     </message>
     <message>
         <source>Process priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité du processus</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus basse</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus haute</translation>
     </message>
     <message>
         <source>Cache files folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de cache :</translation>
     </message>
     <message>
         <source>Cache files folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de cache</translation>
     </message>
     <message>
         <source>Browse for cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du cache</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the default cache folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Move/delete sidecar files together with images (separate exts with |  )</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer/supprimer les fichiers annexes avec les images (séparer les extensions par | )</translation>
     </message>
     <message>
         <source>Sidecar file extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions des fichiers annexes</translation>
     </message>
     <message>
         <source>Enter file extensions separated with &quot;|&quot;, for example: xmp|exf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les extensions séparées par « | », par exemple : xmp|exf</translation>
     </message>
     <message>
         <source> Advanced Compare </source>
-        <translation type="unfinished"></translation>
+        <translation> Comparaison avancée </translation>
     </message>
     <message>
         <source>Rotated 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 90°</translation>
     </message>
     <message>
         <source>Rotated 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 180°</translation>
     </message>
     <message>
         <source>Rotated 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de 270°</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée horizontalement</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournée verticalement</translation>
     </message>
     <message>
         <source>Auto skew detection on documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de l&apos;inclinaison des documents</translation>
     </message>
     <message>
         <source>Recomennded only for scanned documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé uniquement pour les documents numérisés</translation>
     </message>
     <message>
         <source>Detect images with solid borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les images à bordure unie</translation>
     </message>
     <message>
         <source>Confirm matches by colour and detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer les correspondances par la couleur et le détail</translation>
     </message>
     <message>
         <source>A pair that correlates is reported only when its colours, contrast and fine detail agree as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Une paire corrélée n&apos;est signalée que si ses couleurs, son contraste et ses détails fins concordent aussi</translation>
     </message>
     <message>
         <source>Precision level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de précision :</translation>
     </message>
     <message>
         <source>Precision level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de précision</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Keep the best copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la meilleure copie...</translation>
     </message>
     <message>
         <source> Search for file types </source>
-        <translation type="unfinished"></translation>
+        <translation> Rechercher ces types de fichiers </translation>
     </message>
     <message>
         <source>Search for file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher ces types de fichiers</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source> Supported extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Extensions prises en charge </translation>
     </message>
     <message>
         <source>Supported extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions prises en charge</translation>
     </message>
     <message>
         <source>Click a file type above to see the extensions it covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un type de fichier ci-dessus pour voir ses extensions.</translation>
     </message>
     <message>
         <source> Visible Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Colonnes visibles </translation>
     </message>
     <message>
         <source> Auto Size Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Largeur automatique </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
     <message>
         <source>Auto size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur automatique de %1</translation>
     </message>
     <message>
         <source>Preserve group integrity on sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserver les groupes lors du tri</translation>
     </message>
     <message>
         <source>Normal level works best for common use - do not alter if not necessary.<byte value="xd"/>
 The setting is provided for special scientific and medical analysis!<byte value="xd"/>
 Every higher setting will increase the scan duration<byte value="xd"/>
 and memory usage by 4 times compared to the previous level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau Normal convient le mieux à un usage courant – ne le modifiez qu&apos;en cas de besoin.<byte value="xd"/>
+Ce réglage est prévu pour des analyses scientifiques et médicales particulières !<byte value="xd"/>
+Chaque niveau supérieur multiplie par 4 la durée de l&apos;analyse<byte value="xd"/>
+et la mémoire utilisée par rapport au niveau précédent.</translation>
     </message>
     <message>
         <source>To enable support for the following image formats:<byte value="xd"/>
@@ -2448,21 +2476,27 @@ and memory usage by 4 times compared to the previous level.</source>
 %1<byte value="xd"/>
 <byte value="xd"/>
 you have to install a decoder library that can decode them on your system and then restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour prendre en charge les formats d&apos;image suivants :<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+vous devez installer sur votre système une bibliothèque capable de les décoder, puis redémarrer l&apos;application</translation>
     </message>
     <message>
         <source>Select cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du cache</translation>
     </message>
     <message>
         <source>A folder name can&apos;t contain any of the following characters: 
 <byte value="xd"/> * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de dossier ne peut contenir aucun des caractères suivants : 
+<byte value="xd"/> * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>At least one file type should be selected.<byte value="xd"/>
 JPG format is now automatically selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un type de fichier doit être sélectionné.<byte value="xd"/>
+Le format JPG est maintenant sélectionné automatiquement.</translation>
     </message>
 </context>
 <context>
@@ -2471,81 +2505,85 @@ JPG format is now automatically selected.</source>
         <source>No program to show web pages was found.<byte value="xd"/>
 The help file can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour afficher des pages Web n&apos;a été trouvé.<byte value="xd"/>
+Le fichier d&apos;aide peut être ouvert à la main depuis :<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>No program to show web pages was found.<byte value="xd"/>
 The web page can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour afficher des pages Web n&apos;a été trouvé.<byte value="xd"/>
+La page Web peut être ouverte à la main depuis :<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TPairAlignment</name>
     <message>
         <source>turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>tournée de 90° antihoraire</translation>
     </message>
     <message>
         <source>turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>tournée de 180°</translation>
     </message>
     <message>
         <source>turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>tournée de 90° horaire</translation>
     </message>
     <message>
         <source>mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>retournée</translation>
     </message>
     <message>
         <source>mirrored and turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>retournée et tournée de 90° antihoraire</translation>
     </message>
     <message>
         <source>mirrored and turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>retournée et tournée de 180°</translation>
     </message>
     <message>
         <source>mirrored and turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>retournée et tournée de 90° horaire</translation>
     </message>
     <message>
         <source>border cut from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>bordure coupée sur la première</translation>
     </message>
     <message>
         <source>border cut from the second</source>
-        <translation type="unfinished"></translation>
+        <translation>bordure coupée sur la seconde</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a description</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TPerformQuestion</name>
     <message>
         <source>Move 1 file (%1) to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre 1 fichier (%1) à la corbeille ?</translation>
     </message>
     <message numerus="yes">
         <source>Move %Ln files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mettre %Ln fichier (%1) à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln fichiers (%1) à la corbeille ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete 1 file (%1) for good? It will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement 1 fichier (%1) ? Il n&apos;ira pas à la corbeille et ne pourra pas être restauré.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer définitivement %Ln fichier (%1) ? Il n&apos;ira pas à la corbeille et ne pourra pas être restauré.</numerusform>
+            <numerusform>Supprimer définitivement %Ln fichiers (%1) ? Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</numerusform>
         </translation>
     </message>
 </context>
@@ -2553,364 +2591,367 @@ The web page can be opened by hand from:<byte value="xd"/>
     <name>TPreviewForm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser (E)</translation>
     </message>
     <message>
         <source>&lt;  Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;  Précédente</translation>
     </message>
     <message>
         <source>Next  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante  &gt;</translation>
     </message>
     <message>
         <source>Mark for deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer pour suppression</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <source>%1 - %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 octets</translation>
     </message>
     <message>
         <source>Zoom Factor: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de zoom : %1 %</translation>
     </message>
     <message>
         <source>Do you want to remove the selected file from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer le fichier sélectionné de la liste (aucun fichier ne sera supprimé) ?</translation>
     </message>
     <message>
         <source>Do you want to delete the selected file from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer du disque le fichier sélectionné ?</translation>
     </message>
 </context>
 <context>
     <name>TProgressDisplay</name>
     <message numerus="yes">
         <source>Building files list... (%Ln files)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Création de la liste des fichiers... (%Ln fichier)</numerusform>
+            <numerusform>Création de la liste des fichiers... (%Ln fichiers)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preprocessing files...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des fichiers... (%1 %)</translation>
     </message>
     <message>
         <source>Comparing files... (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des fichiers... (%1 %)</translation>
     </message>
     <message>
         <source>Preparing results... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des résultats... Veuillez patienter...</translation>
     </message>
     <message>
         <source>100% done</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % effectués</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % effectués</translation>
     </message>
 </context>
 <context>
     <name>TProject</name>
     <message>
         <source>The project is too large for the project file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est trop grand pour le format de fichier de projet.</translation>
     </message>
     <message>
         <source>The project is refused: a path is longer than the system limit of %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est refusé : un chemin dépasse la limite du système de %1 octets.</translation>
     </message>
     <message>
         <source>The project is refused: an element has more than %1 attributes, far more than a project holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est refusé : un élément a plus de %1 attributs, bien plus qu&apos;un projet n&apos;en contient.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>The file is too short to be a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop court pour être un projet.</translation>
     </message>
     <message>
         <source>The length of the project text does not match the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du texte du projet ne correspond pas au fichier.</translation>
     </message>
     <message>
         <source>The project text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte du projet n&apos;est pas de l&apos;UTF-8 valide.</translation>
     </message>
     <message>
         <source>The file is not a project (its marker is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un projet (son marqueur manque).</translation>
     </message>
     <message>
         <source>The project element is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément de projet manque.</translation>
     </message>
     <message>
         <source>The project text is damaged at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte du projet est endommagé ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <source>The project is refused at line %1: a path is longer than the system limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est refusé ligne %1 : un chemin dépasse la limite du système de %2 octets.</translation>
     </message>
     <message>
         <source>These files were left out of the project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas été repris dans le projet :</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a control character or U+FFFE or U+FFFF, which a project file cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » contient un caractère de contrôle, U+FFFE ou U+FFFF, qu&apos;un fichier de projet ne peut pas stocker.</translation>
     </message>
     <message>
         <source>Error while saving %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement de %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Error while opening %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ouverture de %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TProjectCommands</name>
     <message>
         <source>PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PELRX (*.pelrx);;Fichiers PELDT (*.peldt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>PELRX Files (*.pelrx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PELRX (*.pelrx);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>File %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas !</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>Opening the project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du projet...</translation>
     </message>
     <message>
         <source>Opening the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du projet</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>TQuickCheckForm</name>
     <message>
         <source>Quick Check/Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochage/décochage rapide</translation>
     </message>
     <message>
         <source> Items that match the above criteria </source>
-        <translation type="unfinished"></translation>
+        <translation> Éléments répondant aux critères ci-dessus </translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source> Regardless of the above options </source>
-        <translation type="unfinished"></translation>
+        <translation> Indépendamment des options ci-dessus </translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Check All Except First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher sauf le premier du groupe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Files in the following folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers des dossiers suivants</translation>
     </message>
     <message>
         <source>Files with extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ayant les extensions</translation>
     </message>
     <message>
         <source>Size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille inférieure à :</translation>
     </message>
     <message>
         <source>Size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille supérieure à :</translation>
     </message>
     <message>
         <source>Created before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créés avant le :</translation>
     </message>
     <message>
         <source>Created after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créés après le :</translation>
     </message>
     <message>
         <source>File names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier contenant (séparer par | )</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots du nom de fichier</translation>
     </message>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepte les jokers, p. ex. DSC???? ou DSC*
+| sépare les noms de fichier</translation>
     </message>
 </context>
 <context>
     <name>TRenameFileForm</name>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier</translation>
     </message>
     <message>
         <source>Old File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien nom :</translation>
     </message>
     <message>
         <source>Old Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne extension :</translation>
     </message>
     <message>
         <source>New File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <source>New Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle extension :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TResultForm</name>
     <message>
         <source>Scan Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée</translation>
     </message>
     <message>
         <source>Scan results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de l&apos;analyse</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TResultRows</name>
     <message numerus="yes">
         <source>+%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln s</numerusform>
+            <numerusform>+%Ln s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln s</numerusform>
+            <numerusform>%Ln s</numerusform>
         </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>EXIF Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure EXIF</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Similarité</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
@@ -2918,26 +2959,27 @@ Use | as file names separator</source>
     <message>
         <source>Cannot export the results to %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter les résultats vers %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TResultsModel</name>
     <message>
         <source>Shot in a series with another file of this group (taken seconds apart): a picture of its own, not a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en rafale avec un autre fichier de ce groupe (à quelques secondes d&apos;intervalle) : une image à part entière, pas une copie</translation>
     </message>
     <message>
         <source>Auto-check left this file unchecked: no file of its group that stays unchecked shows the same picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cochage automatique a laissé ce fichier non coché : aucun fichier non coché de son groupe ne montre la même image</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non coché</translation>
     </message>
 </context>
 <context>
@@ -2947,142 +2989,146 @@ Use | as file names separator</source>
 This operation may uncheck some of them.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez coché certaines images à la main.<byte value="xd"/>
+Cette opération peut en décocher une partie.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons</translation>
     </message>
     <message>
         <source>Uncheck Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher le groupe</translation>
     </message>
     <message>
         <source>All Except Excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf les exclus</translation>
     </message>
     <message>
         <source>Are you sure you want to check all except the excluded images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment cocher toutes les images sauf les exclues ?</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnés</translation>
     </message>
     <message>
         <source>All in This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous dans ce dossier</translation>
     </message>
     <message>
         <source>All in This Folder and Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous dans ce dossier et ses sous-dossiers</translation>
     </message>
     <message>
         <source>Uncheck Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher la sélection</translation>
     </message>
     <message>
         <source>Are you sure you want to uncheck the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment décocher les images sélectionnées ?</translation>
     </message>
     <message>
         <source>Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la sélection</translation>
     </message>
     <message>
         <source>Are you sure you want to invert the checked state of the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment inverser l&apos;état coché des images sélectionnées ?</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message numerus="yes">
         <source>Check the files to be moved/deleted: %Ln files checked (%1) / Duplicated files: %2 (%3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cochez les fichiers à déplacer/supprimer : %Ln fichier coché (%1) / Fichiers en double : %2 (%3)</numerusform>
+            <numerusform>Cochez les fichiers à déplacer/supprimer : %Ln fichiers cochés (%1) / Fichiers en double : %2 (%3)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des résultats...</translation>
     </message>
     <message>
         <source>Do you want to use auto check?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous utiliser le cochage automatique ?</translation>
     </message>
     <message>
         <source>There is nothing to select - you have disabled auto-check for all folders in the folders list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à sélectionner : vous avez désactivé le cochage automatique pour tous les dossiers de la liste.</translation>
     </message>
     <message>
         <source>You have checked some images manually.<byte value="xd"/>
 Are you sure you want to uncheck all images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez coché certaines images à la main.<byte value="xd"/>
+Voulez-vous vraiment décocher toutes les images ?</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>TResultsPopup</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open with Associated Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec le programme associé</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer...</translation>
     </message>
     <message>
         <source>Remove from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste...</translation>
     </message>
     <message>
         <source>Remove Group from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le groupe de la liste...</translation>
     </message>
     <message>
         <source>Locate in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Select Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les cochés</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>No program could open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n&apos;a pu ouvrir %1</translation>
     </message>
     <message>
         <source>Do you want to remove the selected items from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer les éléments sélectionnés de la liste (aucun fichier ne sera supprimé) ?</translation>
     </message>
     <message>
         <source>Do you want to remove the selected item&apos;s group from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer de la liste le groupe de l&apos;élément sélectionné (aucun fichier ne sera supprimé) ?</translation>
     </message>
     <message>
         <source>No file manager answered to show the properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a répondu pour afficher les propriétés de %1</translation>
     </message>
 </context>
 <context>
@@ -3090,85 +3136,87 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>Items are sorted without breaking the groups.<byte value="xd"/>
 If you want to sort regardless of the groups, go to File-&gt;Options-&gt;Columns and un-tick &quot;Preserve group integrity on sort&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments sont triés sans séparer les groupes.<byte value="xd"/>
+Pour trier sans tenir compte des groupes, allez dans Fichier-&gt;Options-&gt;Colonnes et décochez « Préserver les groupes lors du tri ».</translation>
     </message>
 </context>
 <context>
     <name>TReviewPanels</name>
     <message>
         <source>Autocheck &amp;&amp; Delete / Move or Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochage auto &amp;&amp; Suppression / Déplacement ou copie</translation>
     </message>
     <message>
         <source>Results and review</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats et examen</translation>
     </message>
 </context>
 <context>
     <name>TRuleControls</name>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : nombre</translation>
     </message>
     <message>
         <source>%1 unit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : unité</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets</translation>
     </message>
     <message>
         <source>KBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>MBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>%1 date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : date</translation>
     </message>
 </context>
 <context>
     <name>TScanController</name>
     <message>
         <source>Please add at least one folder to scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajouter au moins un dossier à analyser.</translation>
     </message>
     <message>
         <source>Starting a new scan will clear the current results.<byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle analyse effacera les résultats actuels.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Aborted by user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu par l&apos;utilisateur...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Do you want to stop the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter l&apos;opération en cours ?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée.</translation>
     </message>
     <message>
         <source>Aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>After completing your move/delete operations, perform the following actions in order to refresh the missing entries:<byte value="xd"/>
@@ -3176,289 +3224,293 @@ Do you want to continue?</source>
 - Start Adobe Lightroom<byte value="xd"/>
 - Select all catalog folders<byte value="xd"/>
 - Select &quot;Synchronize Folder...&quot; from the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Après vos déplacements/suppressions, effectuez les actions suivantes pour actualiser les entrées manquantes :<byte value="xd"/>
+<byte value="xd"/>
+- Lancez Adobe Lightroom<byte value="xd"/>
+- Sélectionnez tous les dossiers du catalogue<byte value="xd"/>
+- Choisissez « Synchroniser le dossier... » dans le menu contextuel</translation>
     </message>
     <message>
         <source>Reading the catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du catalogue...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reading the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du catalogue</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de catalogue Lightroom n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The catalog contains less than 2 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue contient moins de 2 fichiers.</translation>
     </message>
 </context>
 <context>
     <name>TScanPanel</name>
     <message>
         <source>Visual Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison visuelle</translation>
     </message>
     <message>
         <source>100% Identical Files (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers 100 % identiques (rapide)</translation>
     </message>
     <message>
         <source>File Size (equal file sizes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier (tailles égales)</translation>
     </message>
     <message>
         <source>EXIF Date Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure EXIF d&apos;origine</translation>
     </message>
     <message>
         <source>Compare EXIF Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer une balise EXIF</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balise :</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la balise</translation>
     </message>
     <message>
         <source>Similarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Similarité :</translation>
     </message>
     <message>
         <source>% (or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>% (ou plus)</translation>
     </message>
     <message>
         <source>After scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;analyse :</translation>
     </message>
     <message>
         <source>After scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;analyse</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart :</translation>
     </message>
     <message>
         <source>Difference in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart en secondes</translation>
     </message>
     <message>
         <source>second(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde(s)</translation>
     </message>
     <message>
         <source>Similarity in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Similarité en pourcentage</translation>
     </message>
     <message>
         <source>Filter is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre activé</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre désactivé</translation>
     </message>
 </context>
 <context>
     <name>TScanReport</name>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate groups found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln groupe de doublons trouvé.</numerusform>
+            <numerusform>%Ln groupes de doublons trouvés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate files found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier en double trouvé.</numerusform>
+            <numerusform>%Ln fichiers en double trouvés.</numerusform>
         </translation>
     </message>
     <message>
         <source>*** ERROR: Corrupt image files:</source>
-        <translation type="unfinished"></translation>
+        <translation>*** ERREUR : fichiers image endommagés :</translation>
     </message>
     <message>
         <source>*** ERROR: Cannot read file (Access denied):</source>
-        <translation type="unfinished"></translation>
+        <translation>*** ERREUR : fichier illisible (accès refusé) :</translation>
     </message>
 </context>
 <context>
     <name>TSearchForm</name>
     <message>
         <source>All Supported Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les formats pris en charge</translation>
     </message>
     <message>
         <source>Web Images (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images Web (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</translation>
     </message>
     <message>
         <source>JPEG Images (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images JPEG (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</translation>
     </message>
     <message>
         <source>GIF Images (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images GIF (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</translation>
     </message>
     <message>
         <source>TIFF Images (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images TIFF (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp; *.dib; *.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp; *.dib; *.rle)</translation>
     </message>
     <message>
         <source>PaintBrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush (*.pcx)</translation>
     </message>
     <message>
         <source>Camera RAW images (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images RAW d&apos;appareil photo (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Adobe Photoshop (*.psd)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WebP (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HEIC (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Search For Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des images</translation>
     </message>
     <message>
         <source>     Hint: Add the folders that will be searched in the folders list inside the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>     Astuce : ajoutez les dossiers à fouiller dans la liste des dossiers de la fenêtre principale</translation>
     </message>
     <message>
         <source> Sample Images </source>
-        <translation type="unfinished"></translation>
+        <translation> Images d&apos;exemple </translation>
     </message>
     <message>
         <source>Sample Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images d&apos;exemple</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;image</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Usage Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel</translation>
     </message>
     <message>
         <source>Start Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la recherche</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image sélectionnée</translation>
     </message>
     <message>
         <source>Please add some sample images you want to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajouter des images d&apos;exemple à rechercher.</translation>
     </message>
 </context>
 <context>
     <name>TSelectCatalogForm</name>
     <message>
         <source>Scan Lightroom Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser un catalogue Lightroom</translation>
     </message>
     <message>
         <source>Select Lightroom catalog (*.lrcat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un catalogue Lightroom (*.lrcat)</translation>
     </message>
     <message>
         <source>Lightroom catalog file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de catalogue Lightroom</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Browse for the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le catalogue</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>*.lrcat</source>
-        <translation type="unfinished"></translation>
+        <translation>*.lrcat</translation>
     </message>
     <message>
         <source>Please select Lightroom catalog file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le fichier de catalogue Lightroom.</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de catalogue Lightroom n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -3466,72 +3518,75 @@ Do you want to continue?</source>
     <message>
         <source>You don&apos;t have permissions to log-off or shutdown the system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de fermer la session ou d&apos;éteindre le système !<byte value="xd"/>
+Veuillez modifier le réglage « Après l&apos;analyse ».</translation>
     </message>
     <message>
         <source>The stored cache name &quot;%1&quot; cannot be used, the cache &quot;Default&quot; is used instead.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de cache enregistré « %1 » n&apos;est pas utilisable, le cache « Default » est utilisé à la place.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Hibernate is not supported on this system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en veille prolongée n&apos;est pas prise en charge sur ce système !<byte value="xd"/>
+Veuillez modifier le réglage « Après l&apos;analyse ».</translation>
     </message>
 </context>
 <context>
     <name>TShutForm</name>
     <message>
         <source>Program will close after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme se fermera dans %d s...</translation>
     </message>
     <message>
         <source>System log off after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de session dans %d s...</translation>
     </message>
     <message>
         <source>System stand-by after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille dans %d s...</translation>
     </message>
     <message>
         <source>System hibernate after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille prolongée dans %d s...</translation>
     </message>
     <message>
         <source>System shut down after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt du système dans %d s...</translation>
     </message>
     <message>
         <source>Display Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats</translation>
     </message>
     <message>
         <source>Save project and display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et afficher les résultats</translation>
     </message>
     <message>
         <source>Save project and close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et fermer l&apos;application</translation>
     </message>
     <message>
         <source>Save project and Logoff Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et fermer la session</translation>
     </message>
     <message>
         <source>Save project and Stand-by Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et mettre en veille</translation>
     </message>
     <message>
         <source>Save project and Hibernate Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et mettre en veille prolongée</translation>
     </message>
     <message>
         <source>Save project and Shutdown Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet et éteindre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>You have set the &apos;After scan&apos; option to <byte value="xd"/>
@@ -3540,62 +3595,68 @@ Please change the after scan setting.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Press Cancel button to abort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez réglé l&apos;option « Après l&apos;analyse » sur <byte value="xd"/>
+« %1 »<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Appuyez sur Annuler pour l&apos;empêcher.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TStatusArea</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>TStorage</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du cache ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du cache ne peut contenir aucun des caractères suivants : 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cache name cannot contain &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du cache ne peut pas contenir « .. ».</translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du cache : %1</translation>
     </message>
     <message>
         <source>Cache file is in use by another scan or batch run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cache est utilisé par une autre analyse ou un traitement par lots : %1</translation>
     </message>
     <message>
         <source>Cannot write cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de cache : %1</translation>
     </message>
     <message>
         <source>Cannot open cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de cache : %1</translation>
     </message>
     <message>
         <source>Error while saving cache file in folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du fichier de cache dans le dossier : %1</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -3604,22 +3665,27 @@ Note that the root account may not necessarily have sufficient privileges to acc
 This means that running PELRX as root does not imply that it will have access to all locations.<byte value="xd"/>
 <byte value="xd"/>
 Error : 0x%2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Allez dans Options, indiquez un chemin valide et assurez-vous que le compte utilisé pour lancer PELRX a le droit d&apos;y écrire.<byte value="xd"/>
+Notez que même le compte root n&apos;a pas forcément accès à un emplacement réseau ou à un chemin sur un disque externe créé sur une autre machine ou par un autre utilisateur.<byte value="xd"/>
+Lancer PELRX en root ne lui donne donc pas accès à tous les emplacements.<byte value="xd"/>
+<byte value="xd"/>
+Erreur : 0x%2 – %3</translation>
     </message>
 </context>
 <context>
     <name>TTrash</name>
     <message>
         <source>Cannot move %1 to the trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre %1 à la corbeille : %2</translation>
     </message>
     <message>
         <source>no usable trash folder on its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune corbeille utilisable sur son système de fichiers</translation>
     </message>
     <message>
         <source>no free name in the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom libre dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -3627,18 +3693,19 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fonctionne toujours
+Cliquez sur son icône dans la zone de notification pour le restaurer.</translation>
     </message>
 </context>
 <context>
     <name>TWindowCaption</name>
     <message>
         <source>(%1% done) - %2 - Press ESC to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 % effectués) – %2 – Échap pour interrompre</translation>
     </message>
     <message>
         <source>(100% done) - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(100 % effectués) – %1</translation>
     </message>
 </context>
 </TS>
