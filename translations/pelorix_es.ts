@@ -5,313 +5,317 @@
     <name>MessageBoxes</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Pelorix logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Pelorix</translation>
     </message>
     <message>
         <source>For Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Linux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TActionPage</name>
     <message>
         <source> Autocheck (Keeps unchecked one item per group) </source>
-        <translation type="unfinished"></translation>
+        <translation> Marcado automático (deja sin marcar un elemento por grupo) </translation>
     </message>
     <message>
         <source>Autocheck images with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar automáticamente las imágenes con:</translation>
     </message>
     <message>
         <source>Autocheck images with</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar automáticamente las imágenes con</translation>
     </message>
     <message>
         <source>Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterios...</translation>
     </message>
     <message>
         <source>What &quot;Keep the best copy&quot; keeps, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que conserva «Conservar la mejor copia», por orden</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar auto.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Exclude is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusión DESACTIVADA</translation>
     </message>
     <message>
         <source>The selected auto-check action is not applicable in equal files scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla de marcado automático elegida no se aplica a la búsqueda de archivos iguales.</translation>
     </message>
     <message>
         <source>Exclude is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusión ACTIVADA</translation>
     </message>
     <message>
         <source>Delete from Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del disco...</translation>
     </message>
     <message>
         <source>Do you want to delete the selected files from disk?<byte value="xd"/>
 They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar del disco los archivos seleccionados?<byte value="xd"/>
+No irán a la papelera y no podrán restaurarse.</translation>
     </message>
 </context>
 <context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
-        <translation type="unfinished"></translation>
+        <translation>No marcar ninguna imagen automáticamente</translation>
     </message>
     <message>
         <source>Smaller dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones menores</translation>
     </message>
     <message>
         <source>Smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más pequeños si las dimensiones son iguales</translation>
     </message>
     <message>
         <source>Smaller dimensions or smaller file sizes if dimensions are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones menores o archivos más pequeños si las dimensiones son iguales</translation>
     </message>
     <message>
         <source>Smaller file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más pequeños sin importar las dimensiones</translation>
     </message>
     <message>
         <source>Larger file sizes regardless of dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más grandes sin importar las dimensiones</translation>
     </message>
     <message>
         <source>Older dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas más antiguas</translation>
     </message>
     <message>
         <source>Newer dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas más recientes</translation>
     </message>
     <message>
         <source>Longer file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo más largos</translation>
     </message>
     <message>
         <source>Shorter file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo más cortos</translation>
     </message>
     <message>
         <source>Shorter paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas más cortas</translation>
     </message>
     <message>
         <source>Longer paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas más largas</translation>
     </message>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la mejor copia</translation>
     </message>
 </context>
 <context>
     <name>TBottomPageControl</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Multi Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa múltiple</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizar (E)</translation>
     </message>
     <message>
         <source>First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera del grupo</translation>
     </message>
     <message>
         <source>Selected in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionada del grupo</translation>
     </message>
     <message>
         <source>%1 file</source>
         <comment>the accessible name of a preview&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
         <comment>the accessible name of a preview&apos;s facts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades %1</translation>
     </message>
     <message>
         <source>%1 (better)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mejor)</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (distinto)</translation>
     </message>
 </context>
 <context>
     <name>TBrowseForFoldersForm</name>
     <message>
         <source>Browse For Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar carpetas</translation>
     </message>
     <message>
         <source>Check multiple folders or select one folder to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque varias carpetas o seleccione una carpeta para añadir</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Folder doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La carpeta no existe!</translation>
     </message>
     <message>
         <source>Please check or select at least one folder that you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque o seleccione al menos una carpeta que desee añadir.</translation>
     </message>
 </context>
 <context>
     <name>TCacheChooser</name>
     <message>
         <source>Cache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché:</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché</translation>
     </message>
     <message>
         <source>Delete cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivo de caché</translation>
     </message>
     <message>
         <source>Do you want to delete cache %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar la caché %1?</translation>
     </message>
     <message>
         <source>Cache file %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de caché %1 no existe!</translation>
     </message>
     <message>
         <source>Enter Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la caché</translation>
     </message>
     <message>
         <source>Cache Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la caché</translation>
     </message>
     <message>
         <source>Cache file %1 already exists!<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de caché %1 ya existe!<byte value="xd"/>
+¿Desea sobrescribirlo?</translation>
     </message>
 </context>
 <context>
     <name>TCacheList</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la caché no puede estar vacío.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la caché no puede contener ninguno de estos caracteres: 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de caché: %1</translation>
     </message>
     <message>
         <source>&lt; No Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Sin caché &gt;</translation>
     </message>
     <message>
         <source>&lt; New Cache &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nueva caché &gt;</translation>
     </message>
 </context>
 <context>
     <name>TCatalogReader</name>
     <message>
         <source>Reading the catalog took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura del catálogo tardó más de %1 segundos y se detuvo.</translation>
     </message>
     <message>
         <source>Error opening database.<byte value="xd"/>
 The database is in use - locked. Stop Lightroom and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir la base de datos.<byte value="xd"/>
+La base de datos está en uso (bloqueada). Cierre Lightroom y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Reading the catalog was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la lectura del catálogo.</translation>
     </message>
 </context>
 <context>
@@ -319,46 +323,47 @@ The database is in use - locked. Stop Lightroom and retry.</source>
     <message>
         <source>The project %1 has unsaved changes.<byte value="xd"/>
 Do you want to save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto %1 tiene cambios sin guardar.<byte value="xd"/>
+¿Desea guardarlos antes de cerrar?</translation>
     </message>
 </context>
 <context>
     <name>TCompareFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de color</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits por píxel</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la toma</translation>
     </message>
     <message>
         <source>File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del archivo</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
 </context>
 <context>
@@ -366,256 +371,256 @@ Do you want to save them before closing?</source>
     <message>
         <source>differs</source>
         <comment>a fact of the two files that is not the same</comment>
-        <translation type="unfinished"></translation>
+        <translation>distinto</translation>
     </message>
     <message>
         <source>better</source>
         <comment>a fact of the file that is the better one</comment>
-        <translation type="unfinished"></translation>
+        <translation>mejor</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no value</comment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
 </context>
 <context>
     <name>TCompareFoldersForm</name>
     <message>
         <source>Compare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar carpetas</translation>
     </message>
     <message>
         <source>Source folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen:</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Browse for the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la carpeta de origen</translation>
     </message>
     <message>
         <source>Target folder(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta(s) de destino:</translation>
     </message>
     <message>
         <source>Target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de destino</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Add target folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpetas de destino</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de origen</translation>
     </message>
     <message>
         <source>Select valid source folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una carpeta de origen válida.</translation>
     </message>
     <message>
         <source>Please select source and target folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione las carpetas de origen y de destino.</translation>
     </message>
     <message>
         <source>Source folder doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de origen no existe.</translation>
     </message>
     <message>
         <source>Target folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino %1 no existe.</translation>
     </message>
     <message>
         <source>Source and target folders cannot be subfolders of each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas de origen y de destino no pueden ser subcarpetas una de otra.</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Pictures and facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y datos</translation>
     </message>
     <message>
         <source>Facts of both files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ambos archivos</translation>
     </message>
     <message>
         <source>%1, key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tecla %2</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>1:1 Each</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 cada una</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a lado</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortinilla</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Wipe position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la cortinilla</translation>
     </message>
     <message>
         <source>As Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se guardó</translation>
     </message>
     <message>
         <source>Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Decisiones</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Keep Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar izquierda</translation>
     </message>
     <message>
         <source>Keep Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar derecha</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar ambas</translation>
     </message>
     <message>
         <source>Next Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Par siguiente</translation>
     </message>
     <message>
         <source>Next Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Left picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen izquierda</translation>
     </message>
     <message>
         <source>Right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen derecha</translation>
     </message>
     <message>
         <source>Left file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo izquierdo</translation>
     </message>
     <message>
         <source>Right file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo derecho</translation>
     </message>
     <message>
         <source>No further pair in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más pares en la lista.</translation>
     </message>
     <message>
         <source>Lined up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineadas: %1</translation>
     </message>
     <message>
         <source>Shown as stored (A lines them up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostradas como se guardaron (A las alinea)</translation>
     </message>
     <message>
         <source>Mean difference %1 of 255, %2% of pixels differ visibly, white = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia media %1 de 255, %2 % de los píxeles difieren a simple vista, blanco = %3</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of the status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Compare - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar – %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -623,92 +628,93 @@ Do you want to save them before closing?</source>
     <message>
         <source>Cannot create cache: <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la caché: <byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteFilesForm</name>
     <message>
         <source>Moving files to the trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo archivos a la papelera...</translation>
     </message>
     <message>
         <source>Deleting files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando archivos...</translation>
     </message>
     <message>
         <source>Moving files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo archivos...</translation>
     </message>
     <message>
         <source>Copying files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivos...</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes:</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Save Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro...</translation>
     </message>
     <message>
         <source>Error Codes Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de los códigos de error</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido. %1 de %n archivo procesado, %2 omitidos o con error.</numerusform>
+            <numerusform>Detenido. %1 de %n archivos procesados, %2 omitidos o con error.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Done. %1 of %n files done, %2 skipped or failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hecho. %1 de %n archivo procesado, %2 omitidos o con error.</numerusform>
+            <numerusform>Hecho. %1 de %n archivos procesados, %2 omitidos o con error.</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cannot save the log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el registro: %1</translation>
     </message>
     <message>
         <source>skipped: the file was left as it is, because it changed or went away after the scan, or because it is the last remaining file of its group.
@@ -716,1731 +722,1753 @@ Do you want to save them before closing?</source>
 failed: the system refused the step; the reason it gave follows the file name (for example &quot;Permission denied&quot;: you may not change that folder; &quot;No space left on device&quot;: the destination is full; &quot;no usable trash folder on its file system&quot;: the file&apos;s drive has no trash you may use). A file that failed is still where it was.
 
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido: el archivo se dejó como estaba porque cambió o desapareció después del análisis, o porque es el último archivo que queda de su grupo.
+
+con error: el sistema rechazó el paso; el motivo que dio sigue al nombre del archivo (por ejemplo «Permission denied»: no puede modificar esa carpeta; «No space left on device»: el destino está lleno; «no usable trash folder on its file system»: la unidad del archivo no tiene una papelera que pueda usar). Un archivo con error sigue donde estaba.
+
+Al mover a otra unidad se copia el archivo, se comprueba la copia y solo entonces se elimina el original.</translation>
     </message>
 </context>
 <context>
     <name>TExcludeForm</name>
     <message>
         <source>Exclude Files From Auto Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir archivos del marcado automático</translation>
     </message>
     <message>
         <source> Do not autocheck files with these extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> No marcar automáticamente los archivos con estas extensiones </translation>
     </message>
     <message>
         <source> Do not autocheck </source>
-        <translation type="unfinished"></translation>
+        <translation> No marcar automáticamente </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo menor que:</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo mayor que:</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos anteriores a:</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos posteriores a:</translation>
     </message>
     <message>
         <source>File names containing (separate the words with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo que contengan (separe las palabras con | )</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras del nombre de archivo</translation>
     </message>
     <message>
         <source>Match full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar la ruta completa</translation>
     </message>
     <message>
         <source>Note: File names support wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: los nombres de archivo admiten comodines, p. ej. DSC???? o DSC*</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TExifInfoModel</name>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de etiqueta</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>TExifTags</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>User Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario del usuario</translation>
     </message>
     <message>
         <source>Camera Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de la cámara</translation>
     </message>
     <message>
         <source>Camera Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de la cámara</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Original Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora originales</translation>
     </message>
     <message>
         <source>Digitized Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de digitalización</translation>
     </message>
     <message>
         <source>Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la imagen</translation>
     </message>
     <message>
         <source>Image Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de la imagen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Camera Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de la cámara</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de obturación</translation>
     </message>
     <message>
         <source>Exposure Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de exposición</translation>
     </message>
     <message>
         <source>F-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Número f</translation>
     </message>
     <message>
         <source>Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de apertura</translation>
     </message>
     <message>
         <source>Max Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura máxima</translation>
     </message>
     <message>
         <source>ISO Speed Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad ISO</translation>
     </message>
     <message>
         <source>Digital Zoom Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de zoom digital</translation>
     </message>
     <message>
         <source>Scene Capture Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de captura de escena</translation>
     </message>
     <message>
         <source>Metering Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Focal Length in 35mm Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal en película de 35 mm</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>Sensing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de detección</translation>
     </message>
     <message>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de escena</translation>
     </message>
     <message>
         <source>Chroma Sample Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de muestreo de croma</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de exposición</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exposición</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>Gain Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ganancia</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Focal Plane Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución del plano focal</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del archivo</translation>
     </message>
     <message>
         <source>Exposure Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de exposición</translation>
     </message>
     <message>
         <source>Subject Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al sujeto</translation>
     </message>
     <message>
         <source>Subject Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área del sujeto</translation>
     </message>
     <message>
         <source>Subject Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del sujeto</translation>
     </message>
     <message>
         <source>Lens Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca del objetivo</translation>
     </message>
     <message>
         <source>Lens Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo del objetivo</translation>
     </message>
     <message>
         <source>Lens Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie del objetivo</translation>
     </message>
     <message>
         <source>Camera Owner Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario de la cámara</translation>
     </message>
     <message>
         <source>Body Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie del cuerpo</translation>
     </message>
     <message>
         <source>GPS Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud GPS</translation>
     </message>
     <message>
         <source>GPS Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud GPS</translation>
     </message>
     <message>
         <source>GPS Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud GPS</translation>
     </message>
     <message>
         <source>GPS Image Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la imagen GPS</translation>
     </message>
     <message>
         <source>GPS Movement Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del movimiento GPS</translation>
     </message>
     <message>
         <source>GPS Movement Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad GPS</translation>
     </message>
     <message>
         <source>GPS Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora GPS</translation>
     </message>
     <message>
         <source>GPS Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites GPS</translation>
     </message>
     <message>
         <source>GPS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión GPS</translation>
     </message>
     <message>
         <source>Title (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (Windows)</translation>
     </message>
     <message>
         <source>Comment (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario (Windows)</translation>
     </message>
     <message>
         <source>Author (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor (Windows)</translation>
     </message>
     <message>
         <source>Keywords (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clave (Windows)</translation>
     </message>
     <message>
         <source>Subject (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto (Windows)</translation>
     </message>
     <message>
         <source>Rating (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración (Windows)</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sonido</translation>
     </message>
     <message>
         <source>FlashPix Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión FlashPix</translation>
     </message>
     <message>
         <source>EXIF Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión EXIF</translation>
     </message>
     <message>
         <source>Interoperability Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de interoperabilidad</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source> per inch</source>
-        <translation type="unfinished"></translation>
+        <translation> por pulgada</translation>
     </message>
     <message>
         <source> per cm</source>
-        <translation type="unfinished"></translation>
+        <translation> por cm</translation>
     </message>
     <message>
         <source>Rectangle of %1,%2 centered at %3,%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo de %1×%2 centrado en %3,%4</translation>
     </message>
     <message>
         <source>Circle of %1 centered at %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo de %1 centrado en %2,%3</translation>
     </message>
     <message>
         <source>Point at %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto en %1,%2</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Orientated Correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación correcta</translation>
     </message>
     <message>
         <source>Horizontally Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada horizontalmente</translation>
     </message>
     <message>
         <source>Offset by 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 180°</translation>
     </message>
     <message>
         <source>Vertically Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada verticalmente</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada horiz. y girada 90° antihorario</translation>
     </message>
     <message>
         <source>Offset by 90° CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 90° antihorario</translation>
     </message>
     <message>
         <source>Flipped Horiz. and Offset 90° CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada horiz. y girada 90° horario</translation>
     </message>
     <message>
         <source>Offset by 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 90° horario</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Aperture Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de apertura</translation>
     </message>
     <message>
         <source>Shutter Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de obturación</translation>
     </message>
     <message>
         <source>Creative Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa creativo</translation>
     </message>
     <message>
         <source>Action Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de acción</translation>
     </message>
     <message>
         <source>Portrait Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo retrato</translation>
     </message>
     <message>
         <source>Landscape Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo paisaje</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena nocturna</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Center-weighted Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio ponderado al centro</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntual</translation>
     </message>
     <message>
         <source>Multi-Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipunto</translation>
     </message>
     <message>
         <source>Multi-Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Multisegmento</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de día</translation>
     </message>
     <message>
         <source>Flourescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsteno</translation>
     </message>
     <message>
         <source>Standard Light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz estándar A</translation>
     </message>
     <message>
         <source>Standard Light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz estándar B</translation>
     </message>
     <message>
         <source>Standard Light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz estándar C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparado</translation>
     </message>
     <message>
         <source>Fired, No Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparado, sin retorno estroboscópico</translation>
     </message>
     <message>
         <source>Fired, with Strobe Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparado, con retorno estroboscópico</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin calibrar</translation>
     </message>
     <message>
         <source>Single Chip Color Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de color de un chip</translation>
     </message>
     <message>
         <source>Directly Photographed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografiada directamente</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Data Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de datos</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición automática</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición manual</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Horquillado automático</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos automático</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos manual</translation>
     </message>
     <message>
         <source>Low gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja hacia arriba</translation>
     </message>
     <message>
         <source>High gain up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta hacia arriba</translation>
     </message>
     <message>
         <source>Low gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja hacia abajo</translation>
     </message>
     <message>
         <source>High gain down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta hacia abajo</translation>
     </message>
     <message>
         <source>Low saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación baja</translation>
     </message>
     <message>
         <source>High saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación alta</translation>
     </message>
     <message>
         <source>Digital Still Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara fotográfica digital</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista cercana</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista lejana</translation>
     </message>
 </context>
 <context>
     <name>TExtensionListBox</name>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones</translation>
     </message>
     <message>
         <source>Extension to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión que añadir</translation>
     </message>
     <message>
         <source>*.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>TFileActionBox</name>
     <message>
         <source> Delete, Move or Copy Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Eliminar, mover o copiar archivos </translation>
     </message>
     <message>
         <source>Action on checked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción sobre los archivos marcados</translation>
     </message>
     <message>
         <source>Delete Checked Files To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar los archivos marcados a la papelera</translation>
     </message>
     <message>
         <source>Delete Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los archivos marcados</translation>
     </message>
     <message>
         <source>Move Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los archivos marcados</translation>
     </message>
     <message>
         <source>Copy Checked Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los archivos marcados</translation>
     </message>
     <message>
         <source>Perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Destination folder to move or copy the checked files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino para mover o copiar los archivos marcados:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino</translation>
     </message>
     <message>
         <source>Browse for the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la carpeta de destino</translation>
     </message>
     <message>
         <source>Keep folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la estructura de carpetas</translation>
     </message>
     <message>
         <source>Delete empty folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpetas vacías</translation>
     </message>
     <message>
         <source>Select target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de destino</translation>
     </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
     <message numerus="yes">
         <source>%1 of %n files moved to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo enviado a la papelera</numerusform>
+            <numerusform>%1 de %n archivos enviados a la papelera</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo eliminado</numerusform>
+            <numerusform>%1 de %n archivos eliminados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo movido</numerusform>
+            <numerusform>%1 de %n archivos movidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo copiado</numerusform>
+            <numerusform>%1 de %n archivos copiados</numerusform>
         </translation>
     </message>
     <message>
         <source>1 checked file matches no file of its group that stays unchecked: its picture may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo marcado no coincide con ningún archivo de su grupo que quede sin marcar: su imagen podría perderse.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked files match no file of their group that stays unchecked: their pictures may be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln archivo marcado no coincide con ningún archivo de su grupo que quede sin marcar: su imagen podría perderse.</numerusform>
+            <numerusform>%Ln archivos marcados no coinciden con ningún archivo de su grupo que quede sin marcar: sus imágenes podrían perderse.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>There are no checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos marcados.</translation>
     </message>
     <message>
         <source>Please choose the destination folder to move or copy the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de destino para mover o copiar los archivos marcados.</translation>
     </message>
     <message>
         <source>%1, %2 skipped or failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 omitidos o con error</translation>
     </message>
     <message>
         <source>%1, stopped by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, detenido por el usuario</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the end of the summary sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The checked files will be moved to the folder<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos marcados se moverán a la carpeta<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>All files of at least one group are marked.<byte value="xd"/>
 If you continue, no file of such a group will be left in its folder.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos de al menos un grupo están marcados.<byte value="xd"/>
+Si continúa, no quedará ningún archivo de ese grupo en su carpeta.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
 </context>
 <context>
     <name>TFileFacts</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
 </context>
 <context>
     <name>TFileRename</name>
     <message>
         <source>Please enter a new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nuevo nombre de archivo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid file name.
 A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un nombre de archivo válido.
+Un nombre de archivo no puede contener «/».</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo llamado «%1».</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el nombre de «%1» a «%2».
+%3</translation>
     </message>
 </context>
 <context>
     <name>TFilterForm</name>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite comodines, p. ej. DSC???? o DSC*</translation>
     </message>
     <message>
         <source>Filter Files And Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar archivos y carpetas</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> Match Folders </source>
-        <translation type="unfinished"></translation>
+        <translation> Carpetas coincidentes </translation>
     </message>
     <message>
         <source>Names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres que contengan (separe con | )</translation>
     </message>
     <message>
         <source>Folder name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras del nombre de carpeta</translation>
     </message>
     <message>
         <source> Match Files Extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Extensiones coincidentes </translation>
     </message>
     <message>
         <source> Match Files </source>
-        <translation type="unfinished"></translation>
+        <translation> Archivos coincidentes </translation>
     </message>
     <message>
         <source>File size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo menor que:</translation>
     </message>
     <message>
         <source>File size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo mayor que:</translation>
     </message>
     <message>
         <source>Files older than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos anteriores a:</translation>
     </message>
     <message>
         <source>Files newer than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos posteriores a:</translation>
     </message>
     <message>
         <source>File names (without extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo (sin extensión)</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras del nombre de archivo</translation>
     </message>
     <message>
         <source>%1
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+| separa los nombres de archivo</translation>
     </message>
     <message>
         <source> Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> Modo </translation>
     </message>
     <message>
         <source>Exclude matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir coincidencias</translation>
     </message>
     <message>
         <source>Include only matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir solo coincidencias</translation>
     </message>
 </context>
 <context>
     <name>TFolderListBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>TFoldersModel</name>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir del marcado automático</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar autocomparación</translation>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation type="unfinished"></translation>
+        <translation> Carpeta (arrastre carpetas aquí)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
 Items in this folder will not be marked
 when &quot;Auto-check&quot; feature is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir del «marcado automático»
+Los elementos de esta carpeta no se marcarán
+cuando se use el «marcado automático».</translation>
     </message>
     <message>
         <source>Disable &quot;Self-scan&quot;
 Do not compare the items inside this folder with each other.
 Compare them only with those in other folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la «autocomparación»
+No comparar entre sí los elementos de esta carpeta,
+solo con los de otras carpetas.</translation>
     </message>
     <message>
         <source>List of folders to be scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de carpetas que analizar.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
     <message>
         <source>Folders to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que analizar</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar subcarpetas</translation>
     </message>
     <message>
         <source>Help on the folder switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre las opciones de carpeta</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la imagen</translation>
     </message>
     <message>
         <source>Include in Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir en el marcado automático</translation>
     </message>
     <message>
         <source>Exclude from Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir del marcado automático</translation>
     </message>
     <message>
         <source>Enable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar autocomparación</translation>
     </message>
     <message>
         <source>Disable Self-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar autocomparación</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la imagen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestForm</name>
     <message>
         <source>Keep the best copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la mejor copia</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido:</translation>
     </message>
     <message>
         <source> The first criterion that tells the files apart decides; ties fall to the next </source>
-        <translation type="unfinished"></translation>
+        <translation> Decide el primer criterio que distingue los archivos; en caso de empate, el siguiente </translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterios</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Larger or newer first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor o más reciente primero</translation>
     </message>
     <message>
         <source>Smaller or older first</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor o más antiguo primero</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de formatos</translation>
     </message>
     <message>
         <source>Preferred folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas preferidas</translation>
     </message>
     <message>
         <source>Folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que vaciar</translation>
     </message>
     <message>
         <source>Copy marks in names</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de copia en los nombres</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>Format order (best first, separate with , ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de formatos (el mejor primero, separe con , ):</translation>
     </message>
     <message>
         <source>Preferred folders (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas preferidas (separe con | ):</translation>
     </message>
     <message>
         <source>Folders to empty (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que vaciar (separe con | ):</translation>
     </message>
     <message>
         <source>Copy marks in names (separate with | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de copia en los nombres (separe con | ):</translation>
     </message>
     <message>
         <source>Check nothing unless the best wins by more than:</source>
-        <translation type="unfinished"></translation>
+        <translation>No marcar nada salvo que el mejor gane por más de:</translation>
     </message>
     <message>
         <source>Save as preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como ajuste predefinido</translation>
     </message>
     <message>
         <source>Save as preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como ajuste predefinido:</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ajuste predefinido</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TKeepBestList</name>
     <message>
         <source>No border added</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin borde añadido</translation>
     </message>
     <message>
         <source>Not turned or mirrored against the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni girada ni reflejada respecto a las demás</translation>
     </message>
     <message>
         <source>Camera format, not a conversion of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de la cámara, no una conversión</translation>
     </message>
     <message>
         <source>Not a lossy re-encode (JPEG quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin recodificación con pérdida (calidad JPEG)</translation>
     </message>
     <message>
         <source>EXIF completeness (date taken, camera, GPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF completo (fecha de la toma, cámara, GPS)</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles</translation>
     </message>
     <message>
         <source>Format order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de formatos</translation>
     </message>
     <message>
         <source>Name without copy marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre sin marcas de copia</translation>
     </message>
     <message>
         <source>Preferred folders, not folders to empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas preferidas, no carpetas que vaciar</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la toma</translation>
     </message>
     <message>
         <source>File date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del archivo</translation>
     </message>
     <message>
         <source>Bytes per pixel within one format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes por píxel dentro de un formato</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
 </context>
 <context>
     <name>TMainActions</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Open Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto...</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar análisis</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener análisis</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro DESACTIVADO</translation>
     </message>
     <message>
         <source>Set filtering options before running a scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina las opciones de filtrado antes de iniciar un análisis.</translation>
     </message>
     <message>
         <source>Autocheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar auto.</translation>
     </message>
     <message>
         <source>Auto Check Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar duplicados automáticamente</translation>
     </message>
     <message>
         <source>Quick Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado rápido</translation>
     </message>
     <message>
         <source>Compare Folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar carpetas...</translation>
     </message>
     <message>
         <source>Comp. Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. carpetas</translation>
     </message>
     <message>
         <source>Image Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de imágenes</translation>
     </message>
     <message>
         <source>Search for similar images by samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar imágenes parecidas a unas muestras</translation>
     </message>
     <message>
         <source>Scan Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar Lightroom</translation>
     </message>
     <message>
         <source>Scan Lightroom Catalog File</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar un catálogo de Lightroom</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Análisis</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Más herramientas</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Results and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados y carpetas</translation>
     </message>
 </context>
 <context>
     <name>TMessageDlg</name>
     <message>
         <source>&amp;Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No volver a mostrar este mensaje.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TOptionsForm</name>
     <message>
         <source>JPEG Bitmap (*.jpg;*.jpeg;*.jpe;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits JPEG (*.jpg;*.jpeg;*.jpe;...)</translation>
     </message>
     <message>
         <source>Compuserve Bitmap (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits CompuServe (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>TIFF Bitmap (*.tif;*.tiff;*.fax;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits TIFF (*.tif;*.tiff;*.fax;...)</translation>
     </message>
     <message>
         <source>JPEG2000 Files (*.jp2;*.j2k;*.jpc;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JPEG2000 (*.jp2;*.j2k;*.jpc;...)</translation>
     </message>
     <message>
         <source>Targa (*.tga;*.targa;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa (*.tga;*.targa;...)</translation>
     </message>
     <message>
         <source>Paintbrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paintbrush (*.pcx)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp;*.dib;*.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp;*.dib;*.rle)</translation>
     </message>
     <message>
         <source>Windows Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo de Windows (*.wmf)</translation>
     </message>
     <message>
         <source>Enhanced Windows Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo mejorado de Windows (*.emf)</translation>
     </message>
     <message>
         <source>Windows Icon (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Windows (*.ico)</translation>
     </message>
     <message>
         <source>Windows Cursor (*.cur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor de Windows (*.cur)</translation>
     </message>
     <message>
         <source>Wireless Bitmap (*.wbmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Bitmap (*.wbmp)</translation>
     </message>
     <message>
         <source>Portable Pixmap (*.pxm;*.ppm;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Pixmap (*.pxm;*.ppm;...)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Adobe Photoshop (*.psd)</translation>
     </message>
     <message>
         <source>Camera RAW (*.raw, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW de cámara (*.raw, ...)</translation>
     </message>
     <message>
         <source>DICOM Files (*.dcm;*.dicom;...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DICOM (*.dcm;*.dicom;...)</translation>
     </message>
     <message>
         <source>HDPhoto Files (*.hdp; *.wdp; *.jxr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HD Photo (*.hdp; *.wdp; *.jxr)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WebP (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HEIC (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>AV1 Image File Format (*.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo de imagen AV1 (*.avif)</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Similitud</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de archivo</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> Program </source>
-        <translation type="unfinished"></translation>
+        <translation> Programa </translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Load last project on program startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el último proyecto al iniciar el programa</translation>
     </message>
     <message>
         <source>Show user checked files in different color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en otro color los archivos marcados a mano</translation>
     </message>
     <message>
         <source>Show user checked files in bold font</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en negrita los archivos marcados a mano</translation>
     </message>
     <message>
         <source>Remove from list groups containing single file after delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista los grupos con un solo archivo tras eliminar/mover</translation>
     </message>
     <message>
         <source>Show warning if all files in a group are marked upon delete/move</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar si todos los archivos de un grupo están marcados al eliminar/mover</translation>
     </message>
     <message>
         <source>Automatically adjust preview images orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar automáticamente la orientación de las vistas previas</translation>
     </message>
     <message>
         <source>Enable logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el registro</translation>
     </message>
     <message>
         <source>Quick load images</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga rápida de imágenes</translation>
     </message>
     <message>
         <source>Process priority: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad del proceso: </translation>
     </message>
     <message>
         <source>Process priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad del proceso</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactiva</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima</translation>
     </message>
     <message>
         <source>Cache files folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de los archivos de caché:</translation>
     </message>
     <message>
         <source>Cache files folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de los archivos de caché</translation>
     </message>
     <message>
         <source>Browse for cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la carpeta de caché</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the default cache folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada</translation>
     </message>
     <message>
         <source>Move/delete sidecar files together with images (separate exts with |  )</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover/eliminar los archivos auxiliares junto con las imágenes (separe las extensiones con | )</translation>
     </message>
     <message>
         <source>Sidecar file extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de los archivos auxiliares</translation>
     </message>
     <message>
         <source>Enter file extensions separated with &quot;|&quot;, for example: xmp|exf</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba las extensiones separadas por «|», por ejemplo: xmp|exf</translation>
     </message>
     <message>
         <source> Advanced Compare </source>
-        <translation type="unfinished"></translation>
+        <translation> Comparación avanzada </translation>
     </message>
     <message>
         <source>Rotated 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 90°</translation>
     </message>
     <message>
         <source>Rotated 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 180°</translation>
     </message>
     <message>
         <source>Rotated 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 270°</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada horizontalmente</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteada verticalmente</translation>
     </message>
     <message>
         <source>Auto skew detection on documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática de inclinación en documentos</translation>
     </message>
     <message>
         <source>Recomennded only for scanned documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado solo para documentos escaneados</translation>
     </message>
     <message>
         <source>Detect images with solid borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar imágenes con bordes lisos</translation>
     </message>
     <message>
         <source>Confirm matches by colour and detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar coincidencias por color y detalle</translation>
     </message>
     <message>
         <source>A pair that correlates is reported only when its colours, contrast and fine detail agree as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Un par que se correlaciona solo se indica si también coinciden sus colores, su contraste y sus detalles finos</translation>
     </message>
     <message>
         <source>Precision level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de precisión:</translation>
     </message>
     <message>
         <source>Precision level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de precisión</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Keep the best copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la mejor copia...</translation>
     </message>
     <message>
         <source> Search for file types </source>
-        <translation type="unfinished"></translation>
+        <translation> Buscar estos tipos de archivo </translation>
     </message>
     <message>
         <source>Search for file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar estos tipos de archivo</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source> Supported extensions </source>
-        <translation type="unfinished"></translation>
+        <translation> Extensiones admitidas </translation>
     </message>
     <message>
         <source>Supported extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones admitidas</translation>
     </message>
     <message>
         <source>Click a file type above to see the extensions it covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un tipo de archivo para ver las extensiones que abarca.</translation>
     </message>
     <message>
         <source> Visible Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Columnas visibles </translation>
     </message>
     <message>
         <source> Auto Size Columns </source>
-        <translation type="unfinished"></translation>
+        <translation> Ancho automático </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar %1</translation>
     </message>
     <message>
         <source>Auto size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho automático de %1</translation>
     </message>
     <message>
         <source>Preserve group integrity on sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los grupos al ordenar</translation>
     </message>
     <message>
         <source>Normal level works best for common use - do not alter if not necessary.<byte value="xd"/>
 The setting is provided for special scientific and medical analysis!<byte value="xd"/>
 Every higher setting will increase the scan duration<byte value="xd"/>
 and memory usage by 4 times compared to the previous level.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel Normal es el mejor para el uso habitual; no lo cambie si no es necesario.<byte value="xd"/>
+¡Este ajuste está pensado para análisis científicos y médicos especiales!<byte value="xd"/>
+Cada nivel superior multiplica por 4 la duración del análisis<byte value="xd"/>
+y el uso de memoria respecto al nivel anterior.</translation>
     </message>
     <message>
         <source>To enable support for the following image formats:<byte value="xd"/>
@@ -2448,21 +2476,27 @@ and memory usage by 4 times compared to the previous level.</source>
 %1<byte value="xd"/>
 <byte value="xd"/>
 you have to install a decoder library that can decode them on your system and then restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Para admitir los siguientes formatos de imagen:<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+debe instalar en su sistema una biblioteca que pueda decodificarlos y después reiniciar la aplicación</translation>
     </message>
     <message>
         <source>Select cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de caché</translation>
     </message>
     <message>
         <source>A folder name can&apos;t contain any of the following characters: 
 <byte value="xd"/> * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una carpeta no puede contener ninguno de estos caracteres: 
+<byte value="xd"/> * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>At least one file type should be selected.<byte value="xd"/>
 JPG format is now automatically selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar al menos un tipo de archivo.<byte value="xd"/>
+Se ha seleccionado automáticamente el formato JPG.</translation>
     </message>
 </context>
 <context>
@@ -2471,81 +2505,85 @@ JPG format is now automatically selected.</source>
         <source>No program to show web pages was found.<byte value="xd"/>
 The help file can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa para mostrar páginas web.<byte value="xd"/>
+El archivo de ayuda se puede abrir a mano desde:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>No program to show web pages was found.<byte value="xd"/>
 The web page can be opened by hand from:<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa para mostrar páginas web.<byte value="xd"/>
+La página web se puede abrir a mano desde:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
     <name>TPairAlignment</name>
     <message>
         <source>turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>girada 90° en sentido antihorario</translation>
     </message>
     <message>
         <source>turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>girada 180°</translation>
     </message>
     <message>
         <source>turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>girada 90° en sentido horario</translation>
     </message>
     <message>
         <source>mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>reflejada</translation>
     </message>
     <message>
         <source>mirrored and turned 90° counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>reflejada y girada 90° en sentido antihorario</translation>
     </message>
     <message>
         <source>mirrored and turned 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>reflejada y girada 180°</translation>
     </message>
     <message>
         <source>mirrored and turned 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>reflejada y girada 90° en sentido horario</translation>
     </message>
     <message>
         <source>border cut from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>borde recortado de la primera</translation>
     </message>
     <message>
         <source>border cut from the second</source>
-        <translation type="unfinished"></translation>
+        <translation>borde recortado de la segunda</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a description</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TPerformQuestion</name>
     <message>
         <source>Move 1 file (%1) to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar 1 archivo (%1) a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Move %Ln files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar %Ln archivo (%1) a la papelera?</numerusform>
+            <numerusform>¿Enviar %Ln archivos (%1) a la papelera?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete 1 file (%1) for good? It will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar definitivamente 1 archivo (%1)? No irá a la papelera y no podrá restaurarse.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln archivo (%1)? No irá a la papelera y no podrá restaurarse.</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln archivos (%1)? No irán a la papelera y no podrán restaurarse.</numerusform>
         </translation>
     </message>
 </context>
@@ -2553,364 +2591,367 @@ The web page can be opened by hand from:<byte value="xd"/>
     <name>TPreviewForm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Auto shrink (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir (Q)</translation>
     </message>
     <message>
         <source>Auto stretch (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar (W)</translation>
     </message>
     <message>
         <source>Smooth resize (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizar (E)</translation>
     </message>
     <message>
         <source>&lt;  Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;  Anterior</translation>
     </message>
     <message>
         <source>Next  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente  &gt;</translation>
     </message>
     <message>
         <source>Mark for deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar para eliminar</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
         <source>%1 - %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 bytes</translation>
     </message>
     <message>
         <source>Zoom Factor: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de zoom: %1 %</translation>
     </message>
     <message>
         <source>Do you want to remove the selected file from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea quitar de la lista el archivo seleccionado (no se eliminará ningún archivo)?</translation>
     </message>
     <message>
         <source>Do you want to delete the selected file from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar del disco el archivo seleccionado?</translation>
     </message>
 </context>
 <context>
     <name>TProgressDisplay</name>
     <message numerus="yes">
         <source>Building files list... (%Ln files)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Creando la lista de archivos... (%Ln archivo)</numerusform>
+            <numerusform>Creando la lista de archivos... (%Ln archivos)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preprocessing files...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando archivos... (%1 %)</translation>
     </message>
     <message>
         <source>Comparing files... (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando archivos... (%1 %)</translation>
     </message>
     <message>
         <source>Preparing results... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando resultados... Espere...</translation>
     </message>
     <message>
         <source>100% done</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % hecho</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % hecho</translation>
     </message>
 </context>
 <context>
     <name>TProject</name>
     <message>
         <source>The project is too large for the project file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto es demasiado grande para el formato de archivo de proyecto.</translation>
     </message>
     <message>
         <source>The project is refused: a path is longer than the system limit of %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechaza el proyecto: una ruta supera el límite del sistema de %1 bytes.</translation>
     </message>
     <message>
         <source>The project is refused: an element has more than %1 attributes, far more than a project holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechaza el proyecto: un elemento tiene más de %1 atributos, muchos más de los que contiene un proyecto.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>The file is too short to be a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado corto para ser un proyecto.</translation>
     </message>
     <message>
         <source>The length of the project text does not match the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del texto del proyecto no coincide con el archivo.</translation>
     </message>
     <message>
         <source>The project text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del proyecto no es UTF-8 válido.</translation>
     </message>
     <message>
         <source>The file is not a project (its marker is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un proyecto (falta su marca).</translation>
     </message>
     <message>
         <source>The project element is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el elemento del proyecto.</translation>
     </message>
     <message>
         <source>The project text is damaged at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del proyecto está dañado en la línea %1, columna %2: %3</translation>
     </message>
     <message>
         <source>The project is refused at line %1: a path is longer than the system limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechaza el proyecto en la línea %1: una ruta supera el límite del sistema de %2 bytes.</translation>
     </message>
     <message>
         <source>These files were left out of the project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos se dejaron fuera del proyecto:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a control character or U+FFFE or U+FFFF, which a project file cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» contiene un carácter de control o U+FFFE o U+FFFF, que un archivo de proyecto no puede guardar.</translation>
     </message>
     <message>
         <source>Error while saving %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Error while opening %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TProjectCommands</name>
     <message>
         <source>PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PELRX (*.pelrx);;Archivos PELDT (*.peldt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>PELRX Files (*.pelrx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PELRX (*.pelrx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>File %1 doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo %1 no existe!</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Opening the project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el proyecto...</translation>
     </message>
     <message>
         <source>Opening the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el proyecto</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TQuickCheckForm</name>
     <message>
         <source>Quick Check/Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado/desmarcado rápido</translation>
     </message>
     <message>
         <source> Items that match the above criteria </source>
-        <translation type="unfinished"></translation>
+        <translation> Elementos que cumplen los criterios anteriores </translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Uncheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source> Regardless of the above options </source>
-        <translation type="unfinished"></translation>
+        <translation> Sin tener en cuenta las opciones anteriores </translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Check All Except First in Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo salvo el primero del grupo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Files in the following folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de las carpetas siguientes</translation>
     </message>
     <message>
         <source>Files with extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos con las extensiones</translation>
     </message>
     <message>
         <source>Size smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño menor que:</translation>
     </message>
     <message>
         <source>Size bigger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño mayor que:</translation>
     </message>
     <message>
         <source>Created before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Creados antes de:</translation>
     </message>
     <message>
         <source>Created after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Creados después de:</translation>
     </message>
     <message>
         <source>File names containing (separate with | )</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo que contengan (separe con | )</translation>
     </message>
     <message>
         <source>File name words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras del nombre de archivo</translation>
     </message>
     <message>
         <source>Supports wildcards, e.g. DSC???? or DSC*
 Use | as file names separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite comodines, p. ej. DSC???? o DSC*
+| separa los nombres de archivo</translation>
     </message>
 </context>
 <context>
     <name>TRenameFileForm</name>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo</translation>
     </message>
     <message>
         <source>Old File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre anterior:</translation>
     </message>
     <message>
         <source>Old Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión anterior:</translation>
     </message>
     <message>
         <source>New File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo:</translation>
     </message>
     <message>
         <source>New Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión nueva:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TResultForm</name>
     <message>
         <source>Scan Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis terminado</translation>
     </message>
     <message>
         <source>Scan results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados del análisis</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TResultRows</name>
     <message numerus="yes">
         <source>+%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln s</numerusform>
+            <numerusform>+%Ln s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln s</numerusform>
+            <numerusform>%Ln s</numerusform>
         </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>EXIF Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora EXIF</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message>
         <source>Similarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Similitud</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
@@ -2918,26 +2959,27 @@ Use | as file names separator</source>
     <message>
         <source>Cannot export the results to %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden exportar los resultados a %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TResultsModel</name>
     <message>
         <source>Shot in a series with another file of this group (taken seconds apart): a picture of its own, not a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomada en serie con otro archivo de este grupo (con segundos de diferencia): una imagen propia, no una copia</translation>
     </message>
     <message>
         <source>Auto-check left this file unchecked: no file of its group that stays unchecked shows the same picture</source>
-        <translation type="unfinished"></translation>
+        <translation>El marcado automático dejó este archivo sin marcar: ningún archivo de su grupo que quede sin marcar muestra la misma imagen</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin marcar</translation>
     </message>
 </context>
 <context>
@@ -2947,142 +2989,146 @@ Use | as file names separator</source>
 This operation may uncheck some of them.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha marcado algunas imágenes a mano.<byte value="xd"/>
+Esta operación puede desmarcar algunas de ellas.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicados</translation>
     </message>
     <message>
         <source>Uncheck Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar grupo</translation>
     </message>
     <message>
         <source>All Except Excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos salvo los excluidos</translation>
     </message>
     <message>
         <source>Are you sure you want to check all except the excluded images?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea marcar todas las imágenes salvo las excluidas?</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionados</translation>
     </message>
     <message>
         <source>All in This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos en esta carpeta</translation>
     </message>
     <message>
         <source>All in This Folder and Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos en esta carpeta y sus subcarpetas</translation>
     </message>
     <message>
         <source>Uncheck Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar seleccionados</translation>
     </message>
     <message>
         <source>Are you sure you want to uncheck the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desmarcar las imágenes seleccionadas?</translation>
     </message>
     <message>
         <source>Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir seleccionados</translation>
     </message>
     <message>
         <source>Are you sure you want to invert the checked state of the selected images?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea invertir el estado de marcado de las imágenes seleccionadas?</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message numerus="yes">
         <source>Check the files to be moved/deleted: %Ln files checked (%1) / Duplicated files: %2 (%3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Marque los archivos que mover/eliminar: %Ln archivo marcado (%1) / Archivos duplicados: %2 (%3)</numerusform>
+            <numerusform>Marque los archivos que mover/eliminar: %Ln archivos marcados (%1) / Archivos duplicados: %2 (%3)</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando resultados...</translation>
     </message>
     <message>
         <source>Do you want to use auto check?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea usar el marcado automático?</translation>
     </message>
     <message>
         <source>There is nothing to select - you have disabled auto-check for all folders in the folders list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que seleccionar: ha desactivado el marcado automático para todas las carpetas de la lista.</translation>
     </message>
     <message>
         <source>You have checked some images manually.<byte value="xd"/>
 Are you sure you want to uncheck all images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha marcado algunas imágenes a mano.<byte value="xd"/>
+¿Seguro que desea desmarcar todas las imágenes?</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>TResultsPopup</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open with Associated Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con el programa asociado</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre...</translation>
     </message>
     <message>
         <source>Remove from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista...</translation>
     </message>
     <message>
         <source>Remove Group from List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el grupo de la lista...</translation>
     </message>
     <message>
         <source>Locate in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Select Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar marcados</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>No program could open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa pudo abrir %1</translation>
     </message>
     <message>
         <source>Do you want to remove the selected items from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea quitar de la lista los elementos seleccionados (no se eliminará ningún archivo)?</translation>
     </message>
     <message>
         <source>Do you want to remove the selected item&apos;s group from the list (no files will be deleted)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea quitar de la lista el grupo del elemento seleccionado (no se eliminará ningún archivo)?</translation>
     </message>
     <message>
         <source>No file manager answered to show the properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún gestor de archivos respondió para mostrar las propiedades de %1</translation>
     </message>
 </context>
 <context>
@@ -3090,85 +3136,87 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>Items are sorted without breaking the groups.<byte value="xd"/>
 If you want to sort regardless of the groups, go to File-&gt;Options-&gt;Columns and un-tick &quot;Preserve group integrity on sort&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos se ordenan sin romper los grupos.<byte value="xd"/>
+Para ordenar sin tener en cuenta los grupos, vaya a Archivo-&gt;Opciones-&gt;Columnas y desmarque «Conservar los grupos al ordenar».</translation>
     </message>
 </context>
 <context>
     <name>TReviewPanels</name>
     <message>
         <source>Autocheck &amp;&amp; Delete / Move or Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado auto. &amp;&amp; Eliminar / Mover o copiar</translation>
     </message>
     <message>
         <source>Results and review</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados y revisión</translation>
     </message>
 </context>
 <context>
     <name>TRuleControls</name>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: número</translation>
     </message>
     <message>
         <source>%1 unit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unidad</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>KBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>%1 date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fecha</translation>
     </message>
 </context>
 <context>
     <name>TScanController</name>
     <message>
         <source>Please add at least one folder to scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada al menos una carpeta que analizar.</translation>
     </message>
     <message>
         <source>Starting a new scan will clear the current results.<byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nuevo análisis borrará los resultados actuales.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>Aborted by user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado por el usuario...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Do you want to stop the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea detener la operación en curso?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis terminado.</translation>
     </message>
     <message>
         <source>Aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado por el usuario.</translation>
     </message>
     <message>
         <source>After completing your move/delete operations, perform the following actions in order to refresh the missing entries:<byte value="xd"/>
@@ -3176,289 +3224,293 @@ Do you want to continue?</source>
 - Start Adobe Lightroom<byte value="xd"/>
 - Select all catalog folders<byte value="xd"/>
 - Select &quot;Synchronize Folder...&quot; from the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de mover/eliminar, haga lo siguiente para actualizar las entradas que faltan:<byte value="xd"/>
+<byte value="xd"/>
+- Inicie Adobe Lightroom<byte value="xd"/>
+- Seleccione todas las carpetas del catálogo<byte value="xd"/>
+- Elija «Sincronizar carpeta...» en el menú contextual</translation>
     </message>
     <message>
         <source>Reading the catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el catálogo...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reading the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el catálogo</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de catálogo de Lightroom no existe.</translation>
     </message>
     <message>
         <source>The catalog contains less than 2 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo contiene menos de 2 archivos.</translation>
     </message>
 </context>
 <context>
     <name>TScanPanel</name>
     <message>
         <source>Visual Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación visual</translation>
     </message>
     <message>
         <source>100% Identical Files (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos 100 % idénticos (rápido)</translation>
     </message>
     <message>
         <source>File Size (equal file sizes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo (tamaños iguales)</translation>
     </message>
     <message>
         <source>EXIF Date Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora EXIF originales</translation>
     </message>
     <message>
         <source>Compare EXIF Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar etiqueta EXIF</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método:</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de etiqueta</translation>
     </message>
     <message>
         <source>Similarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Similitud:</translation>
     </message>
     <message>
         <source>% (or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>% (o más)</translation>
     </message>
     <message>
         <source>After scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el análisis:</translation>
     </message>
     <message>
         <source>After scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el análisis</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia:</translation>
     </message>
     <message>
         <source>Difference in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia en segundos</translation>
     </message>
     <message>
         <source>second(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo(s)</translation>
     </message>
     <message>
         <source>Similarity in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Similitud en porcentaje</translation>
     </message>
     <message>
         <source>Filter is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro ACTIVADO</translation>
     </message>
     <message>
         <source>Filter is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro DESACTIVADO</translation>
     </message>
 </context>
 <context>
     <name>TScanReport</name>
     <message>
         <source>Scan finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis terminado.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate groups found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln grupo de duplicados encontrado.</numerusform>
+            <numerusform>%Ln grupos de duplicados encontrados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln duplicate files found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln archivo duplicado encontrado.</numerusform>
+            <numerusform>%Ln archivos duplicados encontrados.</numerusform>
         </translation>
     </message>
     <message>
         <source>*** ERROR: Corrupt image files:</source>
-        <translation type="unfinished"></translation>
+        <translation>*** ERROR: archivos de imagen dañados:</translation>
     </message>
     <message>
         <source>*** ERROR: Cannot read file (Access denied):</source>
-        <translation type="unfinished"></translation>
+        <translation>*** ERROR: no se puede leer el archivo (acceso denegado):</translation>
     </message>
 </context>
 <context>
     <name>TSearchForm</name>
     <message>
         <source>All Supported Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos admitidos</translation>
     </message>
     <message>
         <source>Web Images (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes web (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)</translation>
     </message>
     <message>
         <source>JPEG Images (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes JPEG (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)</translation>
     </message>
     <message>
         <source>GIF Images (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes GIF (*.gif)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)</translation>
     </message>
     <message>
         <source>TIFF Images (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes TIFF (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp; *.dib; *.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp; *.dib; *.rle)</translation>
     </message>
     <message>
         <source>PaintBrush (*.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush (*.pcx)</translation>
     </message>
     <message>
         <source>Camera RAW images (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes RAW de cámara (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;*.mef;*.arw)</translation>
     </message>
     <message>
         <source>Adobe Photoshop Files (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Adobe Photoshop (*.psd)</translation>
     </message>
     <message>
         <source>WebP Files (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WebP (*.webp)</translation>
     </message>
     <message>
         <source>HEIC Files (*.heic; *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HEIC (*.heic; *.heif)</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Search For Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar imágenes</translation>
     </message>
     <message>
         <source>     Hint: Add the folders that will be searched in the folders list inside the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>     Sugerencia: añada las carpetas en las que buscar a la lista de carpetas de la ventana principal</translation>
     </message>
     <message>
         <source> Sample Images </source>
-        <translation type="unfinished"></translation>
+        <translation> Imágenes de muestra </translation>
     </message>
     <message>
         <source>Sample Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de muestra</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>Usage Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial de uso</translation>
     </message>
     <message>
         <source>Start Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar búsqueda</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen seleccionada</translation>
     </message>
     <message>
         <source>Please add some sample images you want to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada algunas imágenes de muestra que desee buscar.</translation>
     </message>
 </context>
 <context>
     <name>TSelectCatalogForm</name>
     <message>
         <source>Scan Lightroom Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar catálogo de Lightroom</translation>
     </message>
     <message>
         <source>Select Lightroom catalog (*.lrcat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el catálogo de Lightroom (*.lrcat)</translation>
     </message>
     <message>
         <source>Lightroom catalog file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de catálogo de Lightroom</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Browse for the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el catálogo</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>*.lrcat</source>
-        <translation type="unfinished"></translation>
+        <translation>*.lrcat</translation>
     </message>
     <message>
         <source>Please select Lightroom catalog file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el nombre del archivo de catálogo de Lightroom.</translation>
     </message>
     <message>
         <source>Lightroom catalog file doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de catálogo de Lightroom no existe.</translation>
     </message>
 </context>
 <context>
@@ -3466,72 +3518,75 @@ Do you want to continue?</source>
     <message>
         <source>You don&apos;t have permissions to log-off or shutdown the system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No tiene permisos para cerrar la sesión ni apagar el sistema!<byte value="xd"/>
+Cambie el ajuste «Tras el análisis».</translation>
     </message>
     <message>
         <source>The stored cache name &quot;%1&quot; cannot be used, the cache &quot;Default&quot; is used instead.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el nombre de caché guardado «%1»; se usa la caché «Default» en su lugar.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Hibernate is not supported on this system!<byte value="xd"/>
 Please change the after scan setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La hibernación no es compatible con este sistema!<byte value="xd"/>
+Cambie el ajuste «Tras el análisis».</translation>
     </message>
 </context>
 <context>
     <name>TShutForm</name>
     <message>
         <source>Program will close after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se cerrará en %d s...</translation>
     </message>
     <message>
         <source>System log off after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de sesión en %d s...</translation>
     </message>
     <message>
         <source>System stand-by after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensión en %d s...</translation>
     </message>
     <message>
         <source>System hibernate after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernación en %d s...</translation>
     </message>
     <message>
         <source>System shut down after %d sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado del sistema en %d s...</translation>
     </message>
     <message>
         <source>Display Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultados</translation>
     </message>
     <message>
         <source>Save project and display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto y mostrar los resultados</translation>
     </message>
     <message>
         <source>Save project and close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto y cerrar la aplicación</translation>
     </message>
     <message>
         <source>Save project and Logoff Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto y cerrar la sesión</translation>
     </message>
     <message>
         <source>Save project and Stand-by Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto y suspender el equipo</translation>
     </message>
     <message>
         <source>Save project and Hibernate Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto e hibernar el equipo</translation>
     </message>
     <message>
         <source>Save project and Shutdown Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto y apagar el equipo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>You have set the &apos;After scan&apos; option to <byte value="xd"/>
@@ -3540,62 +3595,68 @@ Please change the after scan setting.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Press Cancel button to abort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha ajustado la opción «Tras el análisis» en <byte value="xd"/>
+«%1»<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Pulse Cancelar para evitarlo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TStatusArea</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>TStorage</name>
     <message>
         <source>Cache name cannot be empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la caché no puede estar vacío.</translation>
     </message>
     <message>
         <source>Cache name cannot contain any of the following characters: 
 <byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la caché no puede contener ninguno de estos caracteres: 
+<byte value="xd"/> / \ : * ? &quot; &lt; &gt; | </translation>
     </message>
     <message>
         <source>Cache name cannot contain &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la caché no puede contener «..».</translation>
     </message>
     <message>
         <source>Cannot create cache folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de caché: %1</translation>
     </message>
     <message>
         <source>Cache file is in use by another scan or batch run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro análisis o proceso por lotes está usando el archivo de caché: %1</translation>
     </message>
     <message>
         <source>Cannot write cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de caché: %1</translation>
     </message>
     <message>
         <source>Cannot open cache file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de caché: %1</translation>
     </message>
     <message>
         <source>Error while saving cache file in folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo de caché en la carpeta: %1</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -3604,22 +3665,27 @@ Note that the root account may not necessarily have sufficient privileges to acc
 This means that running PELRX as root does not imply that it will have access to all locations.<byte value="xd"/>
 <byte value="xd"/>
 Error : 0x%2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Vaya a Opciones, indique una ruta válida y asegúrese de que la cuenta con la que se inició PELRX tenga permiso de escritura en ella.<byte value="xd"/>
+Tenga en cuenta que ni siquiera la cuenta root tiene por qué poder acceder a una ubicación de red o a una ruta de un disco externo creada en otro equipo o por otro usuario.<byte value="xd"/>
+Ejecutar PELRX como root no implica que pueda acceder a todas las ubicaciones.<byte value="xd"/>
+<byte value="xd"/>
+Error: 0x%2 – %3</translation>
     </message>
 </context>
 <context>
     <name>TTrash</name>
     <message>
         <source>Cannot move %1 to the trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede enviar %1 a la papelera: %2</translation>
     </message>
     <message>
         <source>no usable trash folder on its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay una papelera utilizable en su sistema de archivos</translation>
     </message>
     <message>
         <source>no free name in the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ningún nombre libre en la papelera</translation>
     </message>
 </context>
 <context>
@@ -3627,18 +3693,19 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue en ejecución
+Haga clic en su icono de la bandeja del sistema para restaurarlo.</translation>
     </message>
 </context>
 <context>
     <name>TWindowCaption</name>
     <message>
         <source>(%1% done) - %2 - Press ESC to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 % hecho) – %2 – Pulse Esc para cancelar</translation>
     </message>
     <message>
         <source>(100% done) - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(100 % hecho) – %1</translation>
     </message>
 </context>
 </TS>
