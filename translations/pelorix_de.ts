@@ -1685,7 +1685,7 @@ Use | as file names separator</source>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation> Ordner (Ordner hierher ziehen)</translation>
+        <translation> Ordner (hierher ziehen)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
@@ -1716,7 +1716,7 @@ sondern nur mit denen in anderen Ordnern.</translation>
     <name>TFoldersPanel</name>
     <message>
         <source>Folders to Scan</source>
-        <translation>Zu durchsuchende Ordner</translation>
+        <translation>Suchordner</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -1999,10 +1999,6 @@ sondern nur mit denen in anderen Ordnern.</translation>
         <translation>Ordner vergleichen...</translation>
     </message>
     <message>
-        <source>Comp. Folders</source>
-        <translation>Ordnervergleich</translation>
-    </message>
-    <message>
         <source>Image Search</source>
         <translation>Bildsuche</translation>
     </message>
@@ -2025,10 +2021,6 @@ sondern nur mit denen in anderen Ordnern.</translation>
     <message>
         <source>Options...</source>
         <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -2073,6 +2065,76 @@ sondern nur mit denen in anderen Ordnern.</translation>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
         <translation>FAQ (häufig gestellte Fragen)</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <comment>toolbar</comment>
+        <translation>Neues
+Projekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <comment>toolbar</comment>
+        <translation>Projekt
+öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <comment>toolbar</comment>
+        <translation>Projekt
+speichern</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>toolbar</comment>
+        <translation>Ordner
+hinzufügen</translation>
+    </message>
+    <message>
+        <source>Comp. Folders</source>
+        <comment>toolbar</comment>
+        <translation>Ordner-
+vergleich</translation>
+    </message>
+    <message>
+        <source>Image Search</source>
+        <comment>toolbar</comment>
+        <translation>Bildsuche</translation>
+    </message>
+    <message>
+        <source>Scan Lightroom</source>
+        <comment>toolbar</comment>
+        <translation>Lightroom
+durchsuchen</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <comment>toolbar</comment>
+        <translation>Suche
+starten</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <comment>toolbar</comment>
+        <translation>Suche
+beenden</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <comment>toolbar</comment>
+        <translation>Automatisch
+markieren</translation>
+    </message>
+    <message>
+        <source>Quick Check</source>
+        <comment>toolbar</comment>
+        <translation>Schnell-
+markierung</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>toolbar</comment>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

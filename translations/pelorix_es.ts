@@ -1685,7 +1685,7 @@ Use | as file names separator</source>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation> Carpeta (arrastre carpetas aquí)</translation>
+        <translation> Carpetas (arrastre aquí)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
@@ -1716,7 +1716,7 @@ solo con los de otras carpetas.</translation>
     <name>TFoldersPanel</name>
     <message>
         <source>Folders to Scan</source>
-        <translation>Carpetas que analizar</translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -1736,7 +1736,7 @@ solo con los de otras carpetas.</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Información de la imagen</translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Include in Auto-check</source>
@@ -1763,7 +1763,7 @@ solo con los de otras carpetas.</translation>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>
-        <translation>Información de la imagen</translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1999,10 +1999,6 @@ solo con los de otras carpetas.</translation>
         <translation>Comparar carpetas...</translation>
     </message>
     <message>
-        <source>Comp. Folders</source>
-        <translation>Comp. carpetas</translation>
-    </message>
-    <message>
         <source>Image Search</source>
         <translation>Búsqueda de imágenes</translation>
     </message>
@@ -2025,10 +2021,6 @@ solo con los de otras carpetas.</translation>
     <message>
         <source>Options...</source>
         <translation>Opciones...</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -2073,6 +2065,77 @@ solo con los de otras carpetas.</translation>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
         <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <comment>toolbar</comment>
+        <translation>Nuevo
+proyecto</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <comment>toolbar</comment>
+        <translation>Abrir
+proyecto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <comment>toolbar</comment>
+        <translation>Guardar
+proyecto</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>toolbar</comment>
+        <translation>Añadir
+carpeta</translation>
+    </message>
+    <message>
+        <source>Comp. Folders</source>
+        <comment>toolbar</comment>
+        <translation>Comp.
+carpetas</translation>
+    </message>
+    <message>
+        <source>Image Search</source>
+        <comment>toolbar</comment>
+        <translation>Buscar
+imágenes</translation>
+    </message>
+    <message>
+        <source>Scan Lightroom</source>
+        <comment>toolbar</comment>
+        <translation>Analizar
+Lightroom</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <comment>toolbar</comment>
+        <translation>Iniciar
+análisis</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <comment>toolbar</comment>
+        <translation>Detener
+análisis</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <comment>toolbar</comment>
+        <translation>Marcar
+auto.</translation>
+    </message>
+    <message>
+        <source>Quick Check</source>
+        <comment>toolbar</comment>
+        <translation>Marcado
+rápido</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>toolbar</comment>
+        <translation>Opciones</translation>
     </message>
 </context>
 <context>

@@ -1685,7 +1685,7 @@ Use | as file names separator</source>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation> Dossier (glissez les dossiers ici)</translation>
+        <translation> Dossiers (glisser ici)</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
@@ -1736,7 +1736,7 @@ seulement avec ceux des autres dossiers.</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l&apos;image</translation>
+        <translation>Infos sur l&apos;image</translation>
     </message>
     <message>
         <source>Include in Auto-check</source>
@@ -1763,7 +1763,7 @@ seulement avec ceux des autres dossiers.</translation>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l&apos;image</translation>
+        <translation>Infos sur l&apos;image</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1999,10 +1999,6 @@ seulement avec ceux des autres dossiers.</translation>
         <translation>Comparer des dossiers...</translation>
     </message>
     <message>
-        <source>Comp. Folders</source>
-        <translation>Comp. dossiers</translation>
-    </message>
-    <message>
         <source>Image Search</source>
         <translation>Recherche d&apos;images</translation>
     </message>
@@ -2025,10 +2021,6 @@ seulement avec ceux des autres dossiers.</translation>
     <message>
         <source>Options...</source>
         <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -2073,6 +2065,77 @@ seulement avec ceux des autres dossiers.</translation>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
         <translation>FAQ (questions fréquentes)</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <comment>toolbar</comment>
+        <translation>Nouveau
+projet</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <comment>toolbar</comment>
+        <translation>Ouvrir un
+projet</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <comment>toolbar</comment>
+        <translation>Enregistrer
+le projet</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>toolbar</comment>
+        <translation>Ajouter un
+dossier</translation>
+    </message>
+    <message>
+        <source>Comp. Folders</source>
+        <comment>toolbar</comment>
+        <translation>Comp.
+dossiers</translation>
+    </message>
+    <message>
+        <source>Image Search</source>
+        <comment>toolbar</comment>
+        <translation>Recherche
+d&apos;images</translation>
+    </message>
+    <message>
+        <source>Scan Lightroom</source>
+        <comment>toolbar</comment>
+        <translation>Analyser
+Lightroom</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <comment>toolbar</comment>
+        <translation>Lancer
+l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <comment>toolbar</comment>
+        <translation>Arrêter
+l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <comment>toolbar</comment>
+        <translation>Cocher
+auto.</translation>
+    </message>
+    <message>
+        <source>Quick Check</source>
+        <comment>toolbar</comment>
+        <translation>Cochage
+rapide</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>toolbar</comment>
+        <translation>Options</translation>
     </message>
 </context>
 <context>

@@ -1678,7 +1678,7 @@ Use | as file names separator</source>
     </message>
     <message>
         <source> Folder (Drag&amp;Drop Folders Here)</source>
-        <translation> フォルダー（ここにフォルダーをドラッグ＆ドロップ）</translation>
+        <translation> フォルダー（ここへドラッグ）</translation>
     </message>
     <message>
         <source>Exclude from &quot;Auto-check&quot;
@@ -1992,10 +1992,6 @@ Compare them only with those in other folders.</source>
         <translation>フォルダーの比較...</translation>
     </message>
     <message>
-        <source>Comp. Folders</source>
-        <translation>フォルダー比較</translation>
-    </message>
-    <message>
         <source>Image Search</source>
         <translation>画像検索</translation>
     </message>
@@ -2018,10 +2014,6 @@ Compare them only with those in other folders.</source>
     <message>
         <source>Options...</source>
         <translation>オプション...</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -2066,6 +2058,67 @@ Compare them only with those in other folders.</source>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
         <translation>よくある質問 (FAQ)</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <comment>toolbar</comment>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <comment>toolbar</comment>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <comment>toolbar</comment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>toolbar</comment>
+        <translation>フォルダー追加</translation>
+    </message>
+    <message>
+        <source>Comp. Folders</source>
+        <comment>toolbar</comment>
+        <translation>フォルダー比較</translation>
+    </message>
+    <message>
+        <source>Image Search</source>
+        <comment>toolbar</comment>
+        <translation>画像検索</translation>
+    </message>
+    <message>
+        <source>Scan Lightroom</source>
+        <comment>toolbar</comment>
+        <translation>Lightroom</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <comment>toolbar</comment>
+        <translation>スキャン開始</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <comment>toolbar</comment>
+        <translation>スキャン停止</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <comment>toolbar</comment>
+        <translation>自動チェック</translation>
+    </message>
+    <message>
+        <source>Quick Check</source>
+        <comment>toolbar</comment>
+        <translation>クイック
+チェック</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>toolbar</comment>
+        <translation>オプション</translation>
     </message>
 </context>
 <context>

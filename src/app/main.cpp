@@ -36,7 +36,9 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
     // Only the window follows the desktop's language: the batch road's log and the CLI stay English.
-    TUiLanguage::Install(app, QLocale::system(), TUiLanguage::Folder(QCoreApplication::applicationDirPath()));
+    TUiLanguage language;
+    language.Install(QLocale::system(), TUiLanguage::Folder(QCoreApplication::applicationDirPath()));
+
     // Before the window loads the settings: they switch off the formats this system cannot decode.
     Startup::InstallCodecTests();
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });

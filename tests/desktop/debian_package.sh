@@ -25,6 +25,7 @@ for file in bin/pelorix bin/pelorix-cli share/pelorix/help/index.html \
             share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/16x16/apps/$id.png \
             share/icons/hicolor/256x256/apps/$id.png share/man/man1/pelorix.1.gz share/man/man1/pelorix-cli.1.gz \
             share/man/man1/pelorix-decoder.1.gz share/doc/pelorix/copyright share/doc/pelorix/changelog.gz \
+            share/pelorix/translations/pelorix_de.qm share/pelorix/translations/pelorix_ja.qm \
             libexec/pelorix-decoder; do
     [ -f "$root/$file" ] || { echo "the package lacks /usr/$file" >&2; exit 1; }
 done

@@ -222,7 +222,9 @@ private Q_SLOTS:
         QHeaderView* header = window.grid->horizontalHeader();
         QCOMPARE(header->visualIndex(5), 1);
         QCOMPARE(header->sectionSize(4), 133);
-        QCOMPARE(header->sectionSize(6), 30);
+        // Too narrow for its title, it comes back as wide as the title.
+        QCOMPARE(header->sectionSize(6), window.grid->TitleWidth(6));
+
         QCOMPARE(window.grid->SortColumn(), int(TResultRows::colDateTime));
         QVERIFY(window.grid->SortDescending());
         QVERIFY(window.grid->isColumnHidden(3));

@@ -44,6 +44,8 @@ void TBrowseForFoldersForm::CreateControls()
 {
     auto* hint = new QLabel(tr("Check multiple folders or select one folder to add"));
     hint->setAccessibleName(hint->text());
+    hint->setWordWrap(true);
+
 
     model = new TFolderTreeModel(this);
     VET = new QTreeView;

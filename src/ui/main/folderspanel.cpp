@@ -88,10 +88,15 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
     scanSubFolders = new QCheckBox(tr("Scan subfolders"), foldersPanel);
     scanSubFolders->setObjectName(QStringLiteral("ScanSubFolders"));
     connect(scanSubFolders, &QCheckBox::clicked, this, [this](bool on) { settings.Recurse = on; });
+    // The switch has a row of its own: beside the buttons it would squeeze them in longer languages.
     buttons->addWidget(addFolderButton);
     buttons->addWidget(removeFolderButton);
     buttons->addStretch(1);
+    layout->addLayout(buttons);
+    buttons = new QHBoxLayout;
     buttons->addWidget(scanSubFolders);
+    buttons->addStretch(1);
+
     auto* helpButton = new QToolButton(foldersPanel);
     helpButton->setObjectName(QStringLiteral("FoldersHelpButton"));
     helpButton->setIcon(ThemeIcon("help-contextual", QStyle::SP_TitleBarContextHelpButton));

@@ -68,7 +68,6 @@ void TMainActions::CreateActions()
     actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), tr("Quick Check"), &window);
 
     actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), tr("Compare Folders..."), &window);
-    actionCompareFolders->setIconText(tr("Comp. Folders"));
     actionImageSearch = new QAction(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView), tr("Image Search"), &window);
     actionImageSearch->setToolTip(tr("Search for similar images by samples"));
     actionScanLightroom = new QAction(ThemeIcon("x-office-address-book", QStyle::SP_DriveHDIcon), tr("Scan Lightroom"), &window);
@@ -79,7 +78,6 @@ void TMainActions::CreateActions()
 
     actionOptions =
         new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), tr("Options..."), &window);
-    actionOptions->setIconText(tr("Options"));
     actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), tr("Export..."), &window);
 }
 
@@ -129,7 +127,9 @@ void TMainActions::CreateToolBar()
     toolBar->setMovable(false);
     toolBar->setIconSize(QSize(32, 32));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SetToolBarCaptions();
     toolBar->addAction(actionNewScan);
+
     toolBar->addAction(actionOpenProject);
     toolBar->addAction(actionSaveProject);
     toolBar->addSeparator();
@@ -165,7 +165,26 @@ void TMainActions::CreateToolBar()
         more->setAccessibleName(tr("More tools"));
 }
 
+// The captions under the toolbar's icons are texts of their own (translator comment "toolbar"): a language
+// whose captions would not fit the toolbar's width in one line splits them into two with a line break.
+void TMainActions::SetToolBarCaptions()
+{
+    actionNewScan->setIconText(tr("New Project", "toolbar"));
+    actionOpenProject->setIconText(tr("Open Project", "toolbar"));
+    actionSaveProject->setIconText(tr("Save Project", "toolbar"));
+    actionAddFolder->setIconText(tr("Add Folder", "toolbar"));
+    actionCompareFolders->setIconText(tr("Comp. Folders", "toolbar"));
+    actionImageSearch->setIconText(tr("Image Search", "toolbar"));
+    actionScanLightroom->setIconText(tr("Scan Lightroom", "toolbar"));
+    actionStartScan->setIconText(tr("Start Scan", "toolbar"));
+    actionStopScan->setIconText(tr("Stop Scan", "toolbar"));
+    actionAutoCheck->setIconText(tr("Autocheck", "toolbar"));
+    actionQuickCheck->setIconText(tr("Quick Check", "toolbar"));
+    actionOptions->setIconText(tr("Options", "toolbar"));
+}
+
 void TMainActions::EnableIdleCommands(bool enabled)
+
 {
     actionStartScan->setEnabled(enabled);
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,

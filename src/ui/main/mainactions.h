@@ -50,6 +50,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
+    void SetToolBarCaptions();
     void CreateWebPageActions();
     void ShowHelp();
 

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -50,6 +51,15 @@ TResultsGrid::TResultsGrid(TResultsModel* model, const TDFinder& finder, const T
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         SectionResized(section, newSize);
     });
+}
+
+int TResultsGrid::TitleWidth(int column) const
+{
+    const QHeaderView* header = horizontalHeader();
+    const QString title = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return header->fontMetrics().horizontalAdvance(title) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+           header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
 }
 
 void TResultsGrid::ApplyColumnSettings()
@@ -121,7 +131,8 @@ void TResultsGrid::LoadLayout()
         header->moveSection(header->visualIndex(column), position);
     }
     for (int column = 0; column < TResultRows::ColumnCount; ++column) {
-        widths[size_t(column)] = std::max(MinimumWidths[column], layout->Widths[size_t(column)]);
+        // A layout saved in another language may be narrower than this one's titles.
+        widths[size_t(column)] = std::max({MinimumWidths[column], layout->Widths[size_t(column)], TitleWidth(column)});
         header->resizeSection(column, widths[size_t(column)]);
     }
     FitFolderColumn();

@@ -20,6 +20,8 @@ public:
 
     TResultsModel* ResultsModel() const { return results; }
     TResultsDelegate* Delegate() const { return delegate; }
+    // The width a column needs for its whole title.
+    int TitleWidth(int column) const;
 
     // Shows or hides the columns 1 to 7 by the "Columns" setting, then switches auto-size on.
     void ApplyColumnSettings();

@@ -106,9 +106,10 @@ QWidget* TResultsPanel::CreateResultsPanel()
     dupGrid->verticalHeader()->setDefaultSectionSize(qRound(18 * window.logicalDpiY() / 96.0));
     dupGrid->horizontalHeader()->setHighlightSections(false);
     dupGrid->horizontalHeader()->setStretchLastSection(false);
+    // At first no column is narrower than its title, which is longer in some languages.
     const int widths[] = {40, 124, 124, 80, 80, 150, 60, 50};
     for (int column = 0; column < TResultRows::ColumnCount; ++column)
-        dupGrid->setColumnWidth(column, widths[column]);
+        dupGrid->setColumnWidth(column, std::max(widths[column], dupGrid->TitleWidth(column)));
     dupGrid->horizontalHeader()->setSectionResizeMode(TResultRows::colFileName, QHeaderView::ResizeToContents);
     CreateCheckActions();
     dupGrid->setContextMenuPolicy(Qt::CustomContextMenu);

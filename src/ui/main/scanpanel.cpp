@@ -125,6 +125,11 @@ QWidget* TScanPanel::CreateScanPanel()
     scanButton->setIconSize(QSize(24, 24));
     grid->addWidget(scanButton, 5, 0, 1, 4);
     grid->setColumnStretch(1, 1);
+    // The lists take the width left beside their labels, however long their items are in a language.
+    for (QComboBox* list : {compareMethod, tagNames, cache->ComboBox(), afterScan}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(12);
+    }
     return panel;
 }
 

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QTranslator>
+
+TUiLanguage::~TUiLanguage()
+{
+    Remove();
+}
 
 QString TUiLanguage::Folder(const QString& programFolder)
 {
@@ -18,17 +22,25 @@ QString TUiLanguage::Folder(const QString& programFolder)
     return beside;
 }
 
-bool TUiLanguage::Install(QCoreApplication& app, const QLocale& locale, const QString& folder)
+bool TUiLanguage::Install(const QLocale& locale, const QString& folder)
 {
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    auto* own = new QTranslator(&app);
-    if (!own->load(locale, QStringLiteral("pelorix"), QStringLiteral("_"), folder)) {
-        delete own;
-        return false;
-    }
-    QCoreApplication::installTranslator(own);
-    return true;
+    Remove();
+    QLocale::setDefault(locale);
+    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    const bool found = own.load(locale, QStringLiteral("pelorix"), QStringLiteral("_"), folder);
+    if (found)
+        QCoreApplication::installTranslator(&own);
+    installed = true;
+    return found;
+}
+
+void TUiLanguage::Remove()
+{
+    if (!installed)
+        return;
+    QCoreApplication::removeTranslator(&own);
+    QCoreApplication::removeTranslator(&qt);
+    installed = false;
 }
