@@ -1760,6 +1760,27 @@ sondern nur mit denen in anderen Ordnern.</translation>
     </message>
 </context>
 <context>
+    <name>TImageFacts</name>
+    <message>
+        <source>%1, quality %2</source>
+        <translation>%1, Qualität %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n Bit</numerusform>
+            <numerusform>%n Bit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits x %1 channels</source>
+        <translation>
+            <numerusform>%n Bit × %1 Kanäle</numerusform>
+            <numerusform>%n Bit × %1 Kanäle</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>

@@ -1760,6 +1760,27 @@ solo con los de otras carpetas.</translation>
     </message>
 </context>
 <context>
+    <name>TImageFacts</name>
+    <message>
+        <source>%1, quality %2</source>
+        <translation>%1, calidad %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits x %1 channels</source>
+        <translation>
+            <numerusform>%n bit × %1 canales</numerusform>
+            <numerusform>%n bits × %1 canales</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>

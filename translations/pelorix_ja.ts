@@ -1753,6 +1753,25 @@ Compare them only with those in other folders.</source>
     </message>
 </context>
 <context>
+    <name>TImageFacts</name>
+    <message>
+        <source>%1, quality %2</source>
+        <translation>%1、品質 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n ビット</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits x %1 channels</source>
+        <translation>
+            <numerusform>%n ビット × %1 チャンネル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TInfoGrid</name>
     <message>
         <source>Image Information</source>

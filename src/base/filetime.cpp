@@ -32,7 +32,9 @@ TCalendarFields CalendarFieldsOf(TFileTime time)
             clock.minute(), clock.second(), clock.msec()};
 }
 
-// The locale's long time format without its time-zone name, which a list of file dates does not need.
+// The locale's long time format without its time-zone name, which a list of file dates does not need, nor
+// the brackets some locales put round it ("H:mm:ss (t)").
+
 QString LongTimeFormatWithoutZone(const QLocale& locale)
 {
     const QString format = locale.timeFormat(QLocale::LongFormat);
@@ -44,7 +46,8 @@ QString LongTimeFormatWithoutZone(const QLocale& locale)
         if (quoted || c != QLatin1Char('t'))
             result += c;
     }
-    return result.trimmed();
+    return result.remove(QStringLiteral("()")).trimmed();
+
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/comparefacts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "base/filetime.h"
 #include "base/textutils.h"
@@ -30,7 +31,7 @@ QString SizeText(const TImageFacts& facts)
 QString BitsPerPixelText(const TImageFacts& facts)
 {
     const double bits = facts.BitsPerPixel();
-    return bits < 0 ? QString() : QString::number(bits, 'f', 2);
+    return bits < 0 ? QString() : QLocale().toString(bits, 'f', 2);
 }
 
 QString DateText(const QDateTime& date)

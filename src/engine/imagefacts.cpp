@@ -1,5 +1,6 @@
 #include "engine/imagefacts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TImageFacts TImageFacts::Of(const QString& path, const TExifParams& params)
@@ -51,7 +52,7 @@ QString TImageFacts::Camera() const
 QString TImageFacts::CompressionText() const
 {
     if (Header.JpegQuality > 0)
-        return QStringLiteral("%1, quality %2").arg(Header.Compression).arg(Header.JpegQuality);
+        return QCoreApplication::translate("TImageFacts", "%1, quality %2").arg(Header.Compression).arg(Header.JpegQuality);
     return Header.Compression;
 }
 
@@ -60,6 +61,7 @@ QString TImageFacts::BitDepthText() const
     if (Header.BitsPerChannel <= 0)
         return {};
     if (Header.Channels <= 0)
-        return QStringLiteral("%1 bits").arg(Header.BitsPerChannel);
-    return QStringLiteral("%1 bits x %2 channels").arg(Header.BitsPerChannel).arg(Header.Channels);
+        return QCoreApplication::translate("TImageFacts", "%n bits", nullptr, Header.BitsPerChannel);
+    return QCoreApplication::translate("TImageFacts", "%n bits x %1 channels", nullptr, Header.BitsPerChannel)
+        .arg(Header.Channels);
 }

@@ -171,3 +171,22 @@ TEST(FileTime, FileTimesOfReadsTheFileSystem)
     EXPECT_GE(read->Creation, 0);
     EXPECT_FALSE(FileTimesOf(sandbox.filePath(QStringLiteral("missing.jpg"))).has_value());
 }
+
+// A file date in the user's locale: its own order and separators, the seconds, and no time zone, nor the
+// empty brackets a locale that writes "(zone)" would leave.
+TEST(FileTime, LocaleDateTimeTextHasNoZone)
+{
+    const QDateTime value(QDate(2026, 12, 31), QTime(15, 5, 9));
+    const struct
+    {
+        QLocale::Language language;
+        const char* text;
+    } cases[] = {{QLocale::German, "31.12.26 15:05:09"},
+                 {QLocale::Spanish, "31/12/26 15:05:09"},
+                 {QLocale::Japanese, "2026/12/31 15時05分09秒"}};
+    for (const auto& entry : cases) {
+        QLocale::setDefault(QLocale(entry.language));
+        EXPECT_EQ(LocaleDateTimeText(value), QString::fromUtf8(entry.text)) << entry.text;
+    }
+    QLocale::setDefault(QLocale::system());
+}
