@@ -27,6 +27,7 @@ QString RunningText(TFileAction action)
     case TFileAction::Delete: return u"Deleting files..."_s;
     case TFileAction::Move: return u"Moving files..."_s;
     case TFileAction::Copy: return u"Copying files..."_s;
+    case TFileAction::Link: return u"Replacing files with links..."_s;
     }
     return QString();
 }

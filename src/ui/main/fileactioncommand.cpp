@@ -22,6 +22,7 @@ QString DoneVerb(TFileAction action)
     case TFileAction::Delete: return u"deleted"_s;
     case TFileAction::Move: return u"moved"_s;
     case TFileAction::Copy: return u"copied"_s;
+    case TFileAction::Link: return u"replaced with links"_s;
     }
     return QString();
 }
@@ -100,7 +101,7 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
     if (action == TFileAction::Move && !settings.HideMoveWarningMsg && !AskMoveWarning(destination))
         return false;
     bool wholeGroupConfirmed = false;
-    if (action != TFileAction::Copy && TFileActions::TouchesWholeGroup(finder, images)) {
+    if (action != TFileAction::Copy && action != TFileAction::Link && TFileActions::TouchesWholeGroup(finder, images)) {
         if (!settings.HideDelWholeGroupWarningMsg && !AskWholeGroupWarning())
             return false;
         wholeGroupConfirmed = true;
@@ -162,5 +163,6 @@ TFileActionOptions TFileActionCommand::Options(TFileAction action, const QString
     if (settings.EnableSidecars)
         options.SidecarExts = settings.SidecarExts().split(u'|', Qt::SkipEmptyParts);
     options.WholeGroupConfirmed = wholeGroupConfirmed;
+    options.SymbolicLinks = settings.SymbolicLinks;
     return options;
 }

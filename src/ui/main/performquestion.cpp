@@ -19,7 +19,8 @@ bool TPerformQuestion::Asks(const TSettings& settings) const
 {
     switch (action) {
     case TFileAction::Trash: return !settings.HideTrashWarningMsg;
-    case TFileAction::Delete: return true;
+    case TFileAction::Delete:
+    case TFileAction::Link: return true;
     case TFileAction::Move:
     case TFileAction::Copy: break;
     }
@@ -33,6 +34,9 @@ QString TPerformQuestion::Text() const
     case TFileAction::Delete:
         return u"Delete %1 for good? %2 will not go to the trash and cannot be restored."_s.arg(
             FilesText(), count == 1 ? u"It"_s : u"They"_s);
+    case TFileAction::Link:
+        return u"Replace %1 with links to the file of each group that stays unchecked? Only files whose bytes are "
+               u"still the same are replaced."_s.arg(FilesText());
     case TFileAction::Move:
     case TFileAction::Copy: break;
     }
