@@ -166,7 +166,7 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return section == colPath ? QStringLiteral(" Folder (Drag&Drop Folders Here)") : QVariant();
+        return section == colPath ? tr(" Folder (Drag&Drop Folders Here)") : QVariant();
     case Qt::DecorationRole:
         if (section == colExcluded)
             return excludedIcon;
@@ -177,23 +177,23 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     case Qt::ToolTipRole:
         if (section == colExcluded)
-            return QStringLiteral("Exclude from \"Auto-check\"\nItems in this folder will not be marked\nwhen "
+            return tr("Exclude from \"Auto-check\"\nItems in this folder will not be marked\nwhen "
                                   "\"Auto-check\" feature is used.");
         if (section == colNoSelfScan)
-            return QStringLiteral("Disable \"Self-scan\"\nDo not compare the items inside this folder with each "
+            return tr("Disable \"Self-scan\"\nDo not compare the items inside this folder with each "
                                   "other.\nCompare them only with those in other folders.");
         if (section == colProtected)
-            return QStringLiteral("Protected\nFiles in this folder are never trashed, deleted, moved\nor "
-                                  "replaced by links. Copies may still be made.");
-        return QStringLiteral("List of folders to be scanned.");
+            return tr("Protected\nFiles in this folder are never trashed, deleted, moved\nor replaced by links. "
+                      "Copies may still be made.");
+        return tr("List of folders to be scanned.");
     case Qt::AccessibleTextRole:
         if (section == colExcluded)
-            return QStringLiteral("Exclude from Auto-check");
+            return tr("Exclude from Auto-check");
         if (section == colNoSelfScan)
-            return QStringLiteral("Disable Self-scan");
+            return tr("Disable Self-scan");
         if (section == colProtected)
-            return QStringLiteral("Protected");
-        return QStringLiteral("Folder");
+            return tr("Protected");
+        return tr("Folder");
     default:
         return {};
     }
