@@ -403,10 +403,11 @@ TEST(ScanCommand, ActionOptions)
     EXPECT_EQ(command.ActionFolder, QStringLiteral("/d"));
     EXPECT_TRUE(command.ActionConfirmed);
     EXPECT_EQ(command.Paths, QStringList{QStringLiteral("/p")});
-    ASSERT_TRUE(TScanCommand::Parse({"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, command, error));
-    EXPECT_EQ(command.Action, TFileAction::Link);
-    EXPECT_TRUE(command.SymbolicLinks);
-    EXPECT_EQ(command.ProtectFolders, QStringList({"/r", "/s"}));
+    TScanCommand links;
+    ASSERT_TRUE(TScanCommand::Parse({"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, links, error));
+    EXPECT_EQ(links.Action, TFileAction::Link);
+    EXPECT_TRUE(links.SymbolicLinks);
+    EXPECT_EQ(links.ProtectFolders, QStringList({"/r", "/s"}));
 }
 
 // Without --yes nothing changes; with it the checked files go, but never every file of a group.
