@@ -180,6 +180,33 @@ bool SameContents(int a, int b)
     }
 }
 
+// Opens a file and the kept file (each by its name in its folder, no link followed) and compares their bytes,
+// each checked to be the file of the given state before and after: 0 when they are equal, with keptFile left
+// open on the kept file; EBADE when they differ or changed; else the errno.
+int OpenEqualFiles(int folder, const QString& name, const struct stat& status, int keptFolder, const QString& keptName,
+                   const struct stat& keptStatus, int& keptFile)
+{
+    const int file = ::openat(folder, Encoded(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    keptFile = ::openat(keptFolder, Encoded(keptName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int result = file < 0 || keptFile < 0 ? errno : 0;
+    struct stat fileBefore, keptBefore, fileAfter, keptAfter;
+    if (result == 0 && (::fstat(file, &fileBefore) != 0 || ::fstat(keptFile, &keptBefore) != 0))
+        result = errno;
+    const bool same = result == 0 && Unchanged(fileBefore, status) && Unchanged(keptBefore, keptStatus) &&
+                      SameContents(file, keptFile) && ::fstat(file, &fileAfter) == 0 &&
+                      ::fstat(keptFile, &keptAfter) == 0 && Unchanged(fileAfter, fileBefore) &&
+                      Unchanged(keptAfter, keptBefore);
+    if (result == 0 && !same)
+        result = EBADE;
+    if (file >= 0)
+        ::close(file);
+    if (result != 0 && keptFile >= 0) {
+        ::close(keptFile);
+        keptFile = -1;
+    }
+    return result;
+}
+
 // Makes a link to the open file kept (at keptPath, whose state is keptStatus) in folder under a free temporary
 // name: a hard link to that very file, or a symbolic link to its path that is checked to lead to it. 0 or the
 // errno; temporaryName receives the name.
@@ -552,17 +579,12 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
         return refuse(TFileActionResult::Skipped, QStringLiteral("it is that file already"));
     if (!options.SymbolicLinks && keptStatus.st_dev != status.st_dev)
         return refuse(TFileActionResult::Skipped, QStringLiteral("it is on another file system than %1").arg(result.Target));
-    const int file = ::openat(folder, Encoded(image.FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const int keptFile = ::openat(keptFolder.Fd(), Encoded(kept->FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    struct stat fileBefore, keptBefore, fileAfter, keptAfter;
-    bool same = file >= 0 && keptFile >= 0 && ::fstat(file, &fileBefore) == 0 && ::fstat(keptFile, &keptBefore) == 0 &&
-                Unchanged(fileBefore, status) && Unchanged(keptBefore, keptStatus);
-    const int openError = errno;
-    same = same && SameContents(file, keptFile) && ::fstat(file, &fileAfter) == 0 &&
-           ::fstat(keptFile, &keptAfter) == 0 && Unchanged(fileAfter, fileBefore) && Unchanged(keptAfter, keptBefore);
-    int error = 0;
-    QByteArray temporaryName;
-    if (same && !options.DryRun) {
+    int keptFile = -1;
+    const int compared = OpenEqualFiles(folder, image.FileName, status, keptFolder.Fd(), kept->FileName, keptStatus,
+                                        keptFile);
+    int error = compared;
+    if (compared == 0 && !options.DryRun) {
+        QByteArray temporaryName;
         error = LinkUnderTemporaryName(keptFile, result.Target, keptStatus, options.SymbolicLinks, folder,
                                        image.FileName, temporaryName);
         if (error == 0)
@@ -570,13 +592,9 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
         if (error == 0)
             SyncFolder(folder);
     }
-    if (file >= 0)
-        ::close(file);
     if (keptFile >= 0)
         ::close(keptFile);
-    if (file < 0 || keptFile < 0)
-        return refuse(TFileActionResult::Failed, SystemError(openError));
-    if (!same)
+    if (compared == EBADE)
         return refuse(TFileActionResult::Skipped, QStringLiteral("its bytes are no longer those of %1").arg(result.Target));
     if (error == ESTALE)
         return refuse(TFileActionResult::Skipped, QStringLiteral("it or %1 changed while being linked").arg(result.Target));
