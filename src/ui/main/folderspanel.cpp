@@ -52,7 +52,7 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
     foldersModel = new TFoldersModel(finder.Folders, &window);
     foldersModel->SetHeaderIcons(ThemeIcon("emblem-readonly", QStyle::SP_DialogNoButton),
                                  ThemeIcon("view-refresh", QStyle::SP_BrowserReload),
-                                 ThemeIcon("security-high", QStyle::SP_VistaShield));
+                                 ThemeIcon("object-locked", QStyle::SP_MessageBoxWarning));
     foldersModel->RememberProtectionIn(&settings.ProtectedFolders);
     foldersGrid = new QTableView(foldersPanel);
     foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
