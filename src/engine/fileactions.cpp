@@ -573,7 +573,7 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
     struct stat keptStatus;
     const TDImage* kept = KeptCopyOf(image, status, keptFolder, keptStatus);
     if (!kept)
-        return refuse(TFileActionResult::Skipped, QStringLiteral("no file of its group that stays unchecked is there to link to"));
+        return refuse(TFileActionResult::Skipped, QStringLiteral("no file of its group that stays unchecked is still as the scan saw it"));
     result.Target = kept->FullName();
     if (SameFile(keptStatus, status))
         return refuse(TFileActionResult::Skipped, QStringLiteral("it is that file already"));

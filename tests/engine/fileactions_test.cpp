@@ -704,3 +704,21 @@ TEST_F(FileActionsTest, HardLinksStayOnOneFileSystem)
         EXPECT_EQ(ReadFile(copy), "bytes");
     }
 }
+
+// A link needs a file to keep: one that stays unchecked and is still the file the scan saw.
+TEST_F(FileActionsTest, ALinkNeedsAnUnchangedKeptFile)
+{
+    TDGroup* group = nullptr;
+    const QString kept = scan + QStringLiteral("kept.jpg");
+    AddFile(kept, group, 0, "bytes");
+    const QString copy = scan + QStringLiteral("copy.jpg");
+    AddFile(copy, group, 2, "bytes");
+    WriteFile(kept, "other bytes");
+
+    const TFileActions actions = Run(TFileAction::Link);
+    ASSERT_EQ(actions.Results().size(), 1u);
+    EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+              QStringLiteral("skipped: %1: no file of its group that stays unchecked is still as the scan saw it").arg(copy));
+    EXPECT_EQ(ReadFile(copy), "bytes");
+    EXPECT_EQ(ReadFile(kept), "other bytes");
+}
