@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -357,6 +359,56 @@ private Q_SLOTS:
         QVERIFY(CloseDiscarding(form));
         SetSetting(u"FindMode"_s, 0);
         SetSetting(u"AutoCheckType"_s, 3);
+    }
+
+    // With the identical-files method the fifth action replaces the checked copy by a hard link to the file
+    // its group keeps, after the question; the copy's row leaves the list.
+    void performReplacesACopyWithAHardLink()
+    {
+        SetSetting(u"FindMode"_s, 1);
+        SetSetting(u"PerformAction"_s, 4);
+        const QString folder = sandbox.path() + u"/links/"_s;
+        QVERIFY(QDir().mkpath(folder));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkMagenta);
+        QVERIFY(image.save(folder + u"a.png"_s) && image.save(folder + u"b.png"_s));
+        TDFinder finder;
+        finder.Folders = {{folder, 0}};
+        TDGroup* group = finder.NewGroup();
+        for (const char* name : {"a.png", "b.png"}) {
+            auto member = std::make_shared<TDImage>(folder + QLatin1String(name), 64);
+            member->CheckState = name[0] == 'b' ? 2 : 0;
+            member->Group = group;
+            group->Append(member.get());
+            finder.Images.push_back(member);
+        }
+        const QString project = sandbox.path() + u"/links.pelrx"_s;
+        TProject saved;
+        QString error;
+        QVERIFY2(saved.SaveAs(project, finder, error), qPrintable(error));
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        QCOMPARE(form.findChild<QComboBox*>(u"PerformActionComboBox"_s)->currentIndex(), 4);
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        QStringList messages;
+        CloseDeletingDialogWhenDone(&messages);
+        Perform(form)->click();
+
+        QVERIFY(question.text.startsWith(u"Replace 1 file ("_s));
+        QTRY_COMPARE(messages, QStringList{u"linked: %1b.png -> %1a.png"_s.arg(folder)});
+        QCOMPARE(QFileInfo(folder + u"b.png"_s).canonicalFilePath(), folder + u"b.png"_s);
+        QCOMPARE(ResultRows(form), QStringList{u"a.png"_s});
+        QVERIFY(form.findChild<QLabel*>(u"StatusText"_s)->text().startsWith(u"1 of 1 files replaced with links"_s));
+        struct stat first, second;
+        QVERIFY(::stat(QFile::encodeName(folder + u"a.png"_s).constData(), &first) == 0);
+        QVERIFY(::stat(QFile::encodeName(folder + u"b.png"_s).constData(), &second) == 0);
+        QCOMPARE(second.st_ino, first.st_ino);
+        QVERIFY(CloseDiscarding(form));
+        SetSetting(u"FindMode"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
     }
 
     // Shift+Del deletes the selected rows' files for good after the question, and only those.
