@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     // Execute for "Perform", which first asks the question of TPerformQuestion.
     bool Perform(TFileAction action, const std::vector<TDImage*>& images,
                  const std::function<void(const QString& summary)>& finderChanged);
+    // The journal's id of the action the last Execute or Perform did; 0 when none was written.
+    int64_t JournalAction() const { return journalAction; }
 
 private:
     bool CanStart(TFileAction action, const std::vector<TDImage*>& images) const;
@@ -43,4 +46,5 @@ private:
     TSettings& settings;
     TDFinder& finder;
     QWidget* window;
+    int64_t journalAction = 0;
 };

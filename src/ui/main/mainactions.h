@@ -41,6 +41,7 @@ public:
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
     QAction* actionExport = nullptr;
+    QAction* actionUndo = nullptr;
 
 private:
     void CreateActions();
@@ -51,6 +52,7 @@ private:
 
     QMainWindow& window;
     QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
     QMenu* scanMenu = nullptr;
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
