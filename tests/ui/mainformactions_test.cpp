@@ -339,6 +339,9 @@ private Q_SLOTS:
     // and its row is back in the results, unchecked; a second Ctrl+Z finds nothing more to put back.
     void undoPutsBackWhatPerformTrashed()
     {
+        // A journal of its own: the other tests' actions would be there to undo next.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + u"/undo-data"_s));
         SetSetting(u"RemoveSingleFileGroups"_s, 0);
         SetSetting(u"PerformAction"_s, 0);
         SetSetting(u"FindMode"_s, 1);
@@ -387,7 +390,7 @@ private Q_SLOTS:
         QFile restored(scan + u"y.png"_s);
         QVERIFY(restored.open(QIODevice::ReadOnly));
         QCOMPARE(restored.readAll(), QByteArray("the same bytes"));
-        QVERIFY(QDir(sandbox.path() + u"/XDG_DATA_HOME/Trash/files"_s).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(sandbox.path() + u"/undo-data/Trash/files"_s).isEmpty());
         QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"1 of 1 files put back."_s);
 
         TSeenBox nothing;
@@ -396,6 +399,7 @@ private Q_SLOTS:
         QVERIFY(nothing.text.startsWith(u"There is no trash or move to undo."_s));
         QVERIFY(CloseDiscarding(form));
         SetSetting(u"FindMode"_s, 0);
+        qputenv("XDG_DATA_HOME", dataHome);
     }
 };
 
