@@ -16,26 +16,36 @@ namespace {
 // At most this many refused files are named in the message; the journal keeps them all.
 constexpr int RefusedShown = 10;
 
-QString Question(const TJournalAction& action)
+} // namespace
+
+TUndoCommand::TUndoCommand(const TSettings& settings, TDFinder& finder, QWidget* window)
+    : settings(settings), finder(finder), window(window)
 {
-    const QString when = QLocale().toString(action.Started.toLocalTime(), QLocale::ShortFormat);
-    const QString files = action.FileCount == 1 ? u"the file"_s : u"the %1 files"_s.arg(action.FileCount);
-    const QString what = action.Action == TFileAction::Trash
-                             ? u"%1 moved to the trash on %2"_s.arg(files, when)
-                             : u"%1 moved to %2 on %3"_s.arg(files, QDir::toNativeSeparators(action.Destination), when);
-    return u"Put back %1?\r\nEach file goes back to where it was; a file that has taken its place is never "
-           u"overwritten."_s.arg(what);
 }
 
-QString RefusedText(const TActionUndo& undo)
+QString TUndoCommand::Question(const TJournalAction& action)
 {
-    QString text = u"These files could not be put back:"_s;
+    const QString when = QLocale().toString(action.Started.toLocalTime(), QLocale::ShortFormat);
+    const int count = action.FileCount;
+    const QString what =
+        action.Action == TFileAction::Trash
+            ? (count == 1 ? tr("Put back the file moved to the trash on %1?").arg(when)
+                          : tr("Put back the %n files moved to the trash on %1?", nullptr, count).arg(when))
+            : (count == 1 ? tr("Put back the file moved to %1 on %2?")
+                          : tr("Put back the %n files moved to %1 on %2?", nullptr, count))
+                  .arg(QDir::toNativeSeparators(action.Destination), when);
+    return what + u"\r\n"_s + tr("Each file goes back to where it was; a file that has taken its place is never overwritten.");
+}
+
+QString TUndoCommand::RefusedText(const TActionUndo& undo)
+{
+    QString text = tr("These files could not be put back:");
     int shown = 0;
     for (const TActionUndo::TResult& result : undo.Results()) {
         if (result.Restored)
             continue;
         if (++shown > RefusedShown) {
-            text += u"\r\n... and %1 more"_s.arg(undo.RefusedCount() - RefusedShown);
+            text += u"\r\n"_s + tr("... and %n more", nullptr, undo.RefusedCount() - RefusedShown);
             break;
         }
         text += u"\r\n"_s + QDir::toNativeSeparators(result.File.Path) + u": "_s + result.Message;
@@ -43,11 +53,14 @@ QString RefusedText(const TActionUndo& undo)
     return text;
 }
 
-} // namespace
-
-TUndoCommand::TUndoCommand(const TSettings& settings, TDFinder& finder, QWidget* window)
-    : settings(settings), finder(finder), window(window)
+QString TUndoCommand::Summary(const TActionUndo& undo, bool rowsBack)
 {
+    QString summary = tr("%1 of %n files put back.", nullptr, int(undo.Results().size())).arg(undo.RestoredCount());
+    if (undo.RefusedCount() > 0)
+        summary += u' ' + tr("%n could not be put back.", nullptr, undo.RefusedCount());
+    if (!rowsBack && undo.RestoredCount() > 0)
+        summary += u' ' + tr("They were not in the results shown now.");
+    return summary;
 }
 
 bool TUndoCommand::Execute(const std::function<bool(int64_t action)>& onTheseResults,
@@ -56,13 +69,13 @@ bool TUndoCommand::Execute(const std::function<bool(int64_t action)>& onTheseRes
     TUserDatabase database;
     TActionJournal journal(database);
     if (!journal.IsOpen()) {
-        ShowError(u"The action journal cannot be opened:\r\n"_s + journal.Error(), window);
+        ShowError(tr("The action journal cannot be opened:") + u"\r\n"_s + journal.Error(), window);
         return false;
     }
     const std::optional<TJournalAction> action = journal.LastUndoable(TJournalSource::Window);
     if (!action) {
-        ShowWarning(u"There is no trash or move to undo. A deletion for good cannot be undone, and copies are "
-                    u"left as they are."_s,
+        ShowWarning(tr("There is no trash or move to undo. A deletion for good cannot be undone, and copies are "
+                       "left as they are."),
                     window);
         return false;
     }
@@ -73,12 +86,7 @@ bool TUndoCommand::Execute(const std::function<bool(int64_t action)>& onTheseRes
     const bool rowsBack = onTheseResults(action->Id);
     if (rowsBack)
         undo.ReturnToFinder(finder, settings.ResampleSize());
-    QString summary = u"%1 of %2 files put back"_s.arg(undo.RestoredCount()).arg(undo.Results().size());
-    if (undo.RefusedCount() > 0)
-        summary += u", %1 could not be"_s.arg(undo.RefusedCount());
-    if (!rowsBack && undo.RestoredCount() > 0)
-        summary += u" (not in the results shown)"_s;
-    finderChanged(summary + u'.');
+    finderChanged(Summary(undo, rowsBack));
     if (undo.RefusedCount() > 0)
         ShowWarning(RefusedText(undo), window);
     return true;
