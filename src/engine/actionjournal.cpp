@@ -48,7 +48,7 @@ CREATE TABLE IF NOT EXISTS journal_files (
 CREATE INDEX IF NOT EXISTS journal_files_by_action ON journal_files(action_id);
 )sql";
 
-const char* const ActionColumns = "SELECT a.id, a.started, a.action, a.source, a.destination, a.undone, "
+const char* const ActionColumns = "SELECT a.id, a.started, a.action, a.source, a.destination, a.undone, a.ended, "
                                   "(SELECT COUNT(*) FROM journal_files f WHERE f.action_id = a.id AND f.done = 1) "
                                   "FROM journal_actions a ";
 
@@ -81,7 +81,8 @@ TJournalAction ReadAction(const TSqlStatement& row)
                                                                                     : TJournalSource::Window;
     action.Destination = row.Text(4);
     action.Undone = TimeFrom(row.Text(5));
-    action.FileCount = int(row.Int64(6));
+    action.Ended = TimeFrom(row.Text(6));
+    action.FileCount = int(row.Int64(7));
     return action;
 }
 

@@ -49,6 +49,7 @@ struct TJournalAction
 {
     int64_t Id = 0;
     QDateTime Started; // UTC
+    QDateTime Ended;   // invalid when the run ended before it was through
     TFileAction Action = TFileAction::Trash;
     TJournalSource Source = TJournalSource::Window;
     QString Destination;

@@ -47,6 +47,8 @@ QJsonObject ActionJson(const TJournalAction& action)
                       {QStringLiteral("files"), action.FileCount}};
     if (!action.Destination.isEmpty())
         entry.insert(QStringLiteral("destination"), action.Destination);
+    if (action.Ended.isValid())
+        entry.insert(QStringLiteral("ended"), action.Ended.toString(Qt::ISODate));
     if (action.Undone.isValid())
         entry.insert(QStringLiteral("undone"), action.Undone.toString(Qt::ISODate));
     return entry;
@@ -81,6 +83,8 @@ QByteArray TJournalCommand::List(bool json) const
                            .arg(action.FileCount);
         if (!action.Destination.isEmpty())
             head += QStringLiteral(" to ") + action.Destination;
+        if (!action.Ended.isValid())
+            head += QStringLiteral(", ended before it was through");
         if (action.Undone.isValid())
             head += QStringLiteral(", undone ") + Shown(action.Undone);
         lines << head;

@@ -202,6 +202,8 @@ TEST_F(ActionUndoTest, JournalKeepsEveryActionAndItsSource)
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0].Source, TJournalSource::Cli);
     EXPECT_TRUE(actions[0].Undone.isValid());
+    EXPECT_FALSE(actions[0].Ended.isValid());
+    EXPECT_TRUE(actions[1].Ended.isValid());
     EXPECT_EQ(actions[1].Action, TFileAction::Delete);
     EXPECT_EQ(actions[1].FileCount, 2);
     EXPECT_EQ(actions[2].Action, TFileAction::Copy);
