@@ -191,6 +191,7 @@ std::optional<TJournalAction> TActionJournal::LastUndoable(TJournalSource source
 {
     TSqlStatement select(database.Handle(), (QByteArray(ActionColumns) +
                                              "WHERE a.source = ? AND a.action IN ('trash', 'move') AND a.undone IS NULL "
+                                             "AND EXISTS (SELECT 1 FROM journal_files f WHERE f.action_id = a.id) "
                                              "ORDER BY a.id DESC LIMIT 1")
                                                 .constData());
     select.Bind(1, SourceName(source));

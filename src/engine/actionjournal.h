@@ -81,7 +81,7 @@ public:
 
     // Newest first.
     std::vector<TJournalAction> Actions() const;
-    // The source's newest trash or move not undone yet.
+    // The source's newest trash or move that touched a file and is not undone yet.
     std::optional<TJournalAction> LastUndoable(TJournalSource source) const;
     // In the order they were acted on.
     std::vector<TJournalFile> Files(int64_t action) const;

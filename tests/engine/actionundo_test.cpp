@@ -183,6 +183,8 @@ TEST_F(ActionUndoTest, JournalKeepsEveryActionAndItsSource)
     AddGroup({{"keep2.jpg", "two"}, {"Copied.jpg", "two"}});
     EXPECT_EQ(Act(TFileAction::Copy).DoneCount(), 2);
     EXPECT_EQ(Act(TFileAction::Delete).DoneCount(), 2);
+    finder.Images.front()->CheckState = 2; // keep.jpg, the last of its group now: skipped
+    EXPECT_EQ(Act(TFileAction::Trash).DoneCount(), 0);
     EXPECT_FALSE(journal->LastUndoable(TJournalSource::Window));
 
     const int64_t cut = journal->StartAction(TFileAction::Trash, TJournalSource::Cli, QString());
@@ -199,16 +201,18 @@ TEST_F(ActionUndoTest, JournalKeepsEveryActionAndItsSource)
     EXPECT_TRUE(QFileInfo::exists(scan + "keep.jpg"));
 
     const std::vector<TJournalAction> actions = journal->Actions();
-    ASSERT_EQ(actions.size(), 3u);
+    ASSERT_EQ(actions.size(), 4u);
     EXPECT_EQ(actions[0].Source, TJournalSource::Cli);
     EXPECT_TRUE(actions[0].Undone.isValid());
     EXPECT_FALSE(actions[0].Ended.isValid());
+    EXPECT_EQ(actions[1].Action, TFileAction::Trash);
+    EXPECT_EQ(actions[1].FileCount, 0);
     EXPECT_TRUE(actions[1].Ended.isValid());
-    EXPECT_EQ(actions[1].Action, TFileAction::Delete);
-    EXPECT_EQ(actions[1].FileCount, 2);
-    EXPECT_EQ(actions[2].Action, TFileAction::Copy);
-    EXPECT_EQ(actions[2].Destination, dest);
-    const std::vector<TJournalFile> deleted = journal->Files(actions[1].Id);
+    EXPECT_EQ(actions[2].Action, TFileAction::Delete);
+    EXPECT_EQ(actions[2].FileCount, 2);
+    EXPECT_EQ(actions[3].Action, TFileAction::Copy);
+    EXPECT_EQ(actions[3].Destination, dest);
+    const std::vector<TJournalFile> deleted = journal->Files(actions[2].Id);
     ASSERT_EQ(deleted.size(), 2u);
     EXPECT_EQ(deleted[0].Path, scan + "Gone.jpg");
     EXPECT_TRUE(deleted[0].Target.isEmpty());
