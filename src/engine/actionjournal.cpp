@@ -13,7 +13,13 @@
 
 namespace {
 
+// The journal's layout; a later one migrates the tables of this one, and this one leaves alone a journal of
+// a later one.
+constexpr int64_t SchemaVersion = 1;
+
 const char* const Schema = R"sql(
+CREATE TABLE IF NOT EXISTS journal_version (version INTEGER NOT NULL);
+INSERT INTO journal_version (version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM journal_version);
 CREATE TABLE IF NOT EXISTS journal_actions (
     id INTEGER PRIMARY KEY,
     started TEXT NOT NULL,
@@ -97,12 +103,19 @@ QString TrashInfoOf(const QString& trashedFile)
 
 TActionJournal::TActionJournal(TUserDatabase& database) : database(database)
 {
-    open = database.IsOpen() && database.Execute(Schema);
+    if (!database.IsOpen() || !database.Execute(Schema)) {
+        error = database.Error();
+        return;
+    }
+    TSqlStatement version(database.Handle(), "SELECT MAX(version) FROM journal_version");
+    open = version.Next() && version.Int64(0) == SchemaVersion;
+    if (!open)
+        error = QStringLiteral("the action journal was written by a later version of Pelorix");
 }
 
 QString TActionJournal::Error() const
 {
-    return database.Error();
+    return error;
 }
 
 QString TActionJournal::ActionName(TFileAction action)

@@ -67,6 +67,7 @@ public:
     explicit TActionJournal(TUserDatabase& database);
 
     bool IsOpen() const { return open; }
+    // Why the journal cannot be used, when it is not open.
     QString Error() const;
 
     // The new action's id, 0 when it could not be written.
@@ -94,4 +95,5 @@ public:
 private:
     TUserDatabase& database;
     bool open = false;
+    QString error;
 };

@@ -217,3 +217,14 @@ TEST_F(ActionUndoTest, JournalKeepsEveryActionAndItsSource)
     EXPECT_EQ(deleted[0].Path, scan + "Gone.jpg");
     EXPECT_TRUE(deleted[0].Target.isEmpty());
 }
+
+// A journal a later version wrote is left alone: nothing is written to it, and the action says why.
+TEST_F(ActionUndoTest, LeavesAloneAJournalOfALaterVersion)
+{
+    ASSERT_TRUE(database->Execute("UPDATE journal_version SET version = 2"));
+    TActionJournal later(*database);
+    EXPECT_FALSE(later.IsOpen());
+    EXPECT_EQ(later.Error(), "the action journal was written by a later version of Pelorix");
+    EXPECT_EQ(later.StartAction(TFileAction::Trash, TJournalSource::Window, QString()), 0);
+    EXPECT_TRUE(journal->Actions().empty());
+}
