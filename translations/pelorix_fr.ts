@@ -2110,6 +2110,18 @@ or replaced by links. Copies may still be made.</source>
         <source>FAQ (Frequently Asked Questions)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3715,6 +3727,72 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

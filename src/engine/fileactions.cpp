@@ -7,6 +7,7 @@
 #include "base/trash.h"
 #include "base/trashjournal.h"
 #include "base/uniquename.h"
+#include "engine/actionjournal.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
 
@@ -348,14 +349,14 @@ int MakeFolders(const QString& folder)
     return 0;
 }
 
-QString Verb(TFileAction action, bool dryRun)
+} // namespace
+
+QString TFileActionResult::Verb(TFileAction action, bool dryRun)
 {
     static const char* const done[] = {"trashed", "deleted", "moved", "copied", "linked"};
     static const char* const planned[] = {"would trash", "would delete", "would move", "would copy", "would link"};
     return QString::fromLatin1((dryRun ? planned : done)[int(action)]);
 }
-
-} // namespace
 
 QString TFileActionResult::Text(TFileAction action, bool dryRun) const
 {
@@ -419,6 +420,8 @@ void TFileActions::Run(const std::vector<TDImage*>& images, const std::atomic<bo
 void TFileActions::Act(const std::vector<TDImage*>& images, const std::atomic<bool>* stop,
                        const std::function<void(const TFileActionResult&)>& onResult)
 {
+    if (options.Journal && !options.DryRun && !images.empty() && journalAction == 0)
+        journalAction = options.Journal->StartAction(options.Action, options.Source, options.Destination);
     for (TDImage* image : images) {
         if (stop && stop->load()) {
             stopped = true;
@@ -428,6 +431,8 @@ void TFileActions::Act(const std::vector<TDImage*>& images, const std::atomic<bo
         if (onResult)
             onResult(results.back());
     }
+    if (journalAction != 0)
+        options.Journal->EndAction(journalAction);
 }
 
 void TFileActions::Finish()
@@ -477,6 +482,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     QString error;
     QString subfolder;
     bool ok = true;
+    const int64_t journalFile = JournalStart(image, result.Path, false);
     switch (options.Action) {
     case TFileAction::Trash:
         ok = options.DryRun || TTrash::MoveToTrash(folder.Fd(), result.Path, error, &result.Target, Journal());
@@ -499,6 +505,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
             break;
         }
         if (options.Action == TFileAction::Move && PathsEqual(options.Destination + subfolder, image.Path)) {
+            JournalEnd(journalFile, false, QString());
             result.Outcome = TFileActionResult::Skipped;
             result.Message = QStringLiteral("it is in the destination folder already");
             return result;
@@ -507,10 +514,13 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
                        error);
         break;
     case TFileAction::Link:
-        if (!LinkToKept(image, folder.Fd(), status, result))
+        if (!LinkToKept(image, folder.Fd(), status, result)) {
+            JournalEnd(journalFile, false, QString());
             return result;
+        }
         break;
     }
+    JournalEnd(journalFile, ok, result.Target);
     if (!ok) {
         result.Outcome = TFileActionResult::Failed;
         result.Message = error;
@@ -601,6 +611,22 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
     if (error != 0)
         return refuse(TFileActionResult::Failed, SystemError(error));
     return true;
+}
+
+// The journal's row for a file is written before the file is touched, so that a run ended midway leaves it.
+int64_t TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar)
+{
+    return journalAction == 0 ? 0 : options.Journal->StartFile(journalAction, image, path, sidecar);
+}
+
+void TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
+{
+    if (file == 0)
+        return;
+    if (done)
+        options.Journal->FileDone(file, options.Action, target);
+    else
+        options.Journal->FileLeft(file);
 }
 
 TTrashJournal* TFileActions::Journal()
@@ -778,6 +804,7 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
         QString error;
         QString placed;
         bool ok = true;
+        const int64_t journalFile = JournalStart(image, path, true);
         if (options.DryRun) {
             placed = result.Target.isEmpty() ? QString() : QFileInfo(result.Target).path() + QLatin1Char('/') + placedName;
         } else if (options.Action == TFileAction::Trash) {
@@ -794,6 +821,7 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
             ok = ok && PlaceFile({folder, name, status}, subfolder, placedName, options.Action == TFileAction::Move,
                                  placed, error);
         }
+        JournalEnd(journalFile, ok, placed);
         notes << (ok ? QStringLiteral("sidecar %1%2").arg(name, placed.isEmpty() ? QString() : QStringLiteral(" -> ") + placed)
                      : QStringLiteral("sidecar %1 failed: %2").arg(name, error));
         if (!ok)

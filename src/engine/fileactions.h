@@ -16,7 +16,9 @@
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TActionJournal;
 class TTrashJournal;
+enum class TJournalSource : int;
 struct stat;
 
 // What is done to the checked files; the values are the settings' PerformAction. Link replaces a file by a
@@ -48,6 +50,9 @@ struct TFileActionOptions
     bool DryRun = false;
     // Link: symbolic links (to the kept file's path) instead of hard links.
     bool SymbolicLinks = false;
+    // When set (and not a dry run), every file acted on is written to this journal as one action.
+    TActionJournal* Journal = nullptr;
+    TJournalSource Source{};
 };
 
 // What happened to one file.
@@ -60,6 +65,8 @@ struct TFileActionResult
     QString Message; // why it was skipped or failed; notes on its sidecars
     // One line for a log: "trashed: PATH -> TARGET", "skipped: PATH: MESSAGE" and so on.
     QString Text(TFileAction action, bool dryRun) const;
+    // "trashed", "deleted", "moved", "copied"; "would trash" and so on for a dry run.
+    static QString Verb(TFileAction action, bool dryRun);
 };
 
 // Carries out a file action on images of a finder, one file at a time, so that no file is lost by accident:
@@ -103,6 +110,8 @@ public:
     // Files skipped or failed.
     int ProblemCount() const;
     bool Stopped() const { return stopped; }
+    // The journal's id of this run's action; 0 without a journal.
+    int64_t JournalAction() const { return journalAction; }
 
 private:
     // A file to place: its name in an open folder, and its state when it was checked.
@@ -117,6 +126,8 @@ private:
     bool LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result);
     const TDImage* KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
                               struct stat& status) const;
+    int64_t JournalStart(const TDImage& image, const QString& path, bool sidecar);
+    void JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();
     bool IsLastCopy(const TDImage& image, const struct stat& self) const;
     bool TargetSubfolder(const TDImage& image, QString& subfolder) const;
@@ -140,5 +151,6 @@ private:
     std::vector<TFileActionResult> results;
     TFolderHandle destination;
     std::unique_ptr<TTrashJournal> journal;
+    int64_t journalAction = 0;
     bool stopped = false;
 };

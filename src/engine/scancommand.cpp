@@ -3,6 +3,7 @@
 #include "base/pathutils.h"
 #include "base/systeminfo.h"
 #include "base/textutils.h"
+#include "engine/actionjournal.h"
 #include "engine/actionscript.h"
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,6 +203,17 @@ QString TScanCommand::Usage()
         "                         keep their folders below the scan folder, emptied folders are removed\n"
         "                         and sidecar files go along. One line per file tells what happened (on\n"
         "                         standard error with --json)\n"
+        "  --project FILE         act on the results of a project saved by the program (its check marks,\n"
+        "                         hand-made ones included) instead of scanning; each file is acted on\n"
+        "                         only while it has the size and time the project recorded, and the\n"
+        "                         last file of a group stays. With --json every member tells what\n"
+        "                         happened to it: \"action\" and \"to\", or \"skipped\" or \"failed\"\n"
+        "  --undo                 put back what pelorix-cli's last trash or move did: files come back\n"
+        "                         from the trash or the destination to their old places, only while\n"
+        "                         they are the files put there, never over another file. Deletions\n"
+        "                         cannot be undone; copies are left alone\n"
+        "  --journal              list the file actions done (by the program and by pelorix-cli), newest\n"
+        "                         first, with what happened to each file\n"
         "  --script FILE          write the plan as a shell script to review and run later (sh FILE);\n"
         "                         nothing changes now. The script acts on a file only while it has the\n"
         "                         size and modification time the scan saw and the file kept from its\n"
@@ -215,7 +228,8 @@ QString TScanCommand::Usage()
         "\\\\, \\u001b); with -0 they are printed as they are.\n"
         "\n"
         "Exit codes: 0 done, 1 done but the project or the script could not be written, 2 bad usage,\n"
-        "3 the scan could not start, 4 the action skipped or failed on some files, 130 stopped by\n"
+        "3 the scan could not start (the project did not load, --undo found nothing to undo), 4 the\n"
+        "action skipped or failed on some files (--undo could not put some back), 130 stopped by\n"
         "Ctrl+C (SIGINT), 143 stopped by SIGTERM. A stopped scan prints what it found so far (the\n"
         "JSON says \"aborted\": true) and acts on no file; the cache keeps what was computed.\n");
 }
@@ -232,7 +246,8 @@ bool ParseFlag(const QString& argument, TScanCommand& command)
     } flags[] = {{"--help", "-h", &TScanCommand::Help},       {"--json", nullptr, &TScanCommand::Json},
                  {"--stdin", nullptr, &TScanCommand::ReadStdin}, {"--null", "-0", &TScanCommand::NullSeparated},
                  {"--quiet", "-q", &TScanCommand::Quiet},     {"--verbose", "-v", &TScanCommand::Verbose},
-                 {"--version", nullptr, &TScanCommand::Version}};
+                 {"--version", nullptr, &TScanCommand::Version}, {"--undo", nullptr, &TScanCommand::Undo},
+                 {"--journal", nullptr, &TScanCommand::ShowJournal}};
     for (const auto& flag : flags) {
         if (argument == QLatin1String(flag.name) || (flag.shortName && argument == QLatin1String(flag.shortName))) {
             command.*flag.field = true;
@@ -242,11 +257,28 @@ bool ParseFlag(const QString& argument, TScanCommand& command)
     return false;
 }
 
+// --project, --undo and --journal take the place of a scan.
+QString CheckScanlessCommand(const TScanCommand& command)
+{
+    const bool scans = !command.Paths.isEmpty() || command.ReadStdin || !command.CatalogFile.isEmpty() ||
+                       !command.Samples.isEmpty();
+    if (command.Undo && command.ShowJournal)
+        return QStringLiteral("--undo and --journal do not go together");
+    if ((command.Undo || command.ShowJournal) && (scans || command.Action || !command.Project.isEmpty()))
+        return QStringLiteral("%1 goes with no scan, project or action").arg(command.Undo ? "--undo" : "--journal");
+    if (!command.Project.isEmpty() && scans)
+        return QStringLiteral("--project acts on the saved results; it takes no folder to scan");
+    return QString();
+}
+
 QString CheckCommand(const TScanCommand& command)
 {
     if (command.Quiet && command.Verbose)
         return QStringLiteral("--quiet and --verbose do not go together");
-    if (command.Paths.isEmpty() && command.CatalogFile.isEmpty() && !command.ReadStdin && !command.Help &&
+    const QString scanless = CheckScanlessCommand(command);
+    if (!scanless.isEmpty())
+        return scanless;
+    if (command.Paths.isEmpty() && !command.Undo && !command.ShowJournal && command.Project.isEmpty() && command.CatalogFile.isEmpty() && !command.ReadStdin && !command.Help &&
         !command.Version)
         return QStringLiteral("no folder to scan");
     if (!command.ScriptFile.isEmpty() && !command.Action)
@@ -373,6 +405,9 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         } else if (argument == QLatin1String("--save-project")) {
             if (!value(command.SaveProject))
                 return false;
+        } else if (argument == QLatin1String("--project")) {
+            if (!value(command.Project))
+                return false;
         } else if (argument == QLatin1String("--script")) {
             if (!value(command.ScriptFile))
                 return false;
@@ -432,7 +467,8 @@ bool TScanCommand::ResolveKeepList(TKeepBestList& list, QString& error) const
 }
 
 bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings,
-                          QStringList& report, QString& error, const std::atomic<bool>* stop)
+                          QStringList& report, QString& error, const std::atomic<bool>* stop,
+                          TActionJournal* journal, std::vector<TFileActionResult>* results)
 {
     TFileActionOptions options;
     options.Action = *command.Action;
@@ -444,6 +480,8 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     options.DryRun = !command.ActionConfirmed;
     options.WholeGroupConfirmed = false;
     options.SymbolicLinks = command.SymbolicLinks;
+    options.Journal = journal;
+    options.Source = TJournalSource::Cli;
     TFileActions actions(finder, options);
     const std::vector<TDImage*> checked = TFileActions::CheckedImages(finder);
     if (checked.empty())
@@ -458,6 +496,8 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     });
     if (actions.Stopped())
         report << QStringLiteral("stopped before the remaining files");
+    if (results)
+        *results = actions.Results();
     if (!command.ScriptFile.isEmpty() && !actions.Stopped() &&
         !script.Write(QFileInfo(command.ScriptFile).absoluteFilePath(), error))
         return false;
@@ -465,6 +505,11 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
 }
 
 QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome)
+{
+    return ScanResultJson(ResultGroupsJson(finder), outcome);
+}
+
+QJsonArray ResultGroupsJson(const TDFinder& finder)
 {
     QJsonArray groups;
     for (const auto& group : finder.Groups) {
@@ -486,6 +531,41 @@ QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome)
                                      {QStringLiteral("reason"), group->KeepReason}});
         groups.append(entry);
     }
+    return groups;
+}
+
+void AddActionOutcomes(QJsonArray& groups, const std::vector<TFileActionResult>& results, TFileAction action,
+                       bool dryRun)
+{
+    QHash<QString, const TFileActionResult*> byPath;
+    for (const TFileActionResult& result : results)
+        byPath.insert(result.Path, &result);
+    const QString done = TFileActionResult::Verb(action, dryRun);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QJsonObject group = groups[g].toObject();
+        QJsonArray members = group[QStringLiteral("members")].toArray();
+        for (qsizetype m = 0; m < members.size(); ++m) {
+            QJsonObject member = members[m].toObject();
+            const TFileActionResult* result = byPath.value(member[QStringLiteral("path")].toString());
+            if (!result)
+                member.insert(QStringLiteral("action"), QStringLiteral("kept"));
+            else if (result->Outcome == TFileActionResult::Skipped)
+                member.insert(QStringLiteral("skipped"), result->Message);
+            else if (result->Outcome == TFileActionResult::Failed)
+                member.insert(QStringLiteral("failed"), result->Message);
+            else
+                member.insert(QStringLiteral("action"), done);
+            if (result && !result->Target.isEmpty())
+                member.insert(QStringLiteral("to"), result->Target);
+            members[m] = member;
+        }
+        group.insert(QStringLiteral("members"), members);
+        groups[g] = group;
+    }
+}
+
+QByteArray ScanResultJson(const QJsonArray& groups, const TScanOutcome& outcome)
+{
     return QJsonDocument(QJsonObject{{QStringLiteral("program"), QStringLiteral("pelorix-cli")},
                                      {QStringLiteral("version"), VersionText()},
                                      {QStringLiteral("commandLine"), QJsonArray::fromStringList(outcome.CommandLine)},

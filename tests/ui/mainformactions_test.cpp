@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -442,6 +443,72 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b.png"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
         QVERIFY(CloseDiscarding(form));
+    }
+    // Scan, check a file by hand, Perform to the trash, Ctrl+Z: the file is back in its folder with its bytes
+    // and its row is back in the results, unchecked; a second Ctrl+Z finds nothing more to put back.
+    void undoPutsBackWhatPerformTrashed()
+    {
+        // A journal of its own: the other tests' actions would be there to undo next.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + u"/undo-data"_s));
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
+        SetSetting(u"FindMode"_s, 1);
+        const QString project = SaveProject({});
+        for (const QString& name : {u"x.png"_s, u"y.png"_s})
+            WriteFile(scan + name, "the same bytes");
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        auto* closeReport = new QTimer(&form);
+        connect(closeReport, &QTimer::timeout, closeReport, [closeReport]() {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && widget->windowTitle() == u"Scan Finished"_s) {
+                    widget->close();
+                    closeReport->stop();
+                }
+            }
+        });
+        closeReport->start(10);
+        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QTRY_VERIFY(!closeReport->isActive());
+        QCOMPARE(ResultRows(form).size(), 2);
+        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
+        QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s, u"y.png [x]"_s}));
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s}));
+        QVERIFY(!QFile::exists(scan + u"y.png"_s));
+
+        auto* undo = form.findChild<QMenu*>(u"EditMenu"_s)->actions().value(0);
+        QCOMPARE(undo->text(), u"Undo Last Action"_s);
+        QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        TSeenBox undoQuestion;
+        AnswerNextBox(QMessageBox::Yes, undoQuestion);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(undoQuestion.text.startsWith(u"Put back the file moved to the trash on "_s));
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s, u"y.png"_s}));
+        QFile restored(scan + u"y.png"_s);
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.readAll(), QByteArray("the same bytes"));
+        QVERIFY(QDir(sandbox.path() + u"/undo-data/Trash/files"_s).isEmpty());
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"1 of 1 files put back."_s);
+
+        TSeenBox nothing;
+        AnswerNextBox(QMessageBox::Ok, nothing);
+        undo->trigger();
+        QVERIFY(nothing.text.startsWith(u"There is no trash or move to undo."_s));
+        QVERIFY(CloseDiscarding(form));
+        SetSetting(u"FindMode"_s, 0);
+        qputenv("XDG_DATA_HOME", dataHome);
     }
 };
 

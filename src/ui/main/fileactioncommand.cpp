@@ -1,8 +1,11 @@
 #include "ui/main/fileactioncommand.h"
 
+#include "base/log.h"
+#include "engine/actionjournal.h"
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
@@ -117,9 +120,19 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
         wholeGroupConfirmed = true;
     }
 
-    TFileActions actions(finder, Options(action, destination, wholeGroupConfirmed));
+    TUserDatabase database;
+    TActionJournal journal(database);
+    TFileActionOptions options = Options(action, destination, wholeGroupConfirmed);
+    if (journal.IsOpen()) {
+        options.Journal = &journal;
+        options.Source = TJournalSource::Window;
+    } else {
+        LogLine(u"The action journal cannot be written, so this action cannot be undone: "_s + journal.Error());
+    }
+    TFileActions actions(finder, options);
     TDeleteFilesForm form(window);
     form.Run(actions, images, action);
+    journalAction = actions.JournalAction();
     actions.Finish();
     QString summary = DoneSummary(action, actions.DoneCount(), int(actions.Results().size()));
     if (actions.ProblemCount() > 0)

@@ -112,6 +112,7 @@ void TMainForm::ConnectParts()
             [this]() { results->DoAutoSelect2(TResultsPanel::TCheckSender::Button); });
     connect(actions->actionQuickCheck, &QAction::triggered, results, &TResultsPanel::QuickCheckToolButtonClick);
     connect(actions->actionExport, &QAction::triggered, results, &TResultsPanel::ExportResults);
+    connect(actions->actionUndo, &QAction::triggered, actionPage, &TActionPage::UndoLastAction);
     connect(actions->actionOptions, &QAction::triggered, this, &TMainForm::ShowOptions);
     connect(results, &TResultsPanel::ResultsModified, this, [this]() { UpdateCaption(true); });
     connect(review->Pages(), &TBottomPageControl::ExifShown, folders->InfoGrid(), &TInfoGrid::Fill);
