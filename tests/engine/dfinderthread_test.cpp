@@ -735,6 +735,27 @@ TEST_F(NonVisualScanTest, IdenticalFiles)
 TEST_F(NonVisualScanTest, EqualSizes)
 {
     EXPECT_EQ(ScanGroups(2), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg"}}));
+    for (const auto& image : finder.Images)
+        EXPECT_GT(image->Width, 0) << image->FileName.toStdString();
+}
+
+// The codec test of a type runs when the scan meets a file of it; a type that fails leaves its files out.
+TEST_F(NonVisualScanTest, FileOfATypeWhoseCodecFailsIsLeftOut)
+{
+    QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg"), Folder("exif") + "d1_copy.heic");
+    for (const bool heicWorks : {false, true}) {
+        int tests = 0;
+        TSettings::SetCodecTest([&tests, heicWorks](TFileType type) {
+            ++tests;
+            return heicWorks || type != itHEIC;
+        });
+        Groups expected{{"d1.jpg", "d1_copy.jpg"}};
+        if (heicWorks)
+            expected[0].insert(1, "d1_copy.heic");
+        EXPECT_EQ(ScanGroups(1), expected);
+        EXPECT_EQ(tests, 1);
+    }
+    TSettings::SetCodecTest(nullptr);
 }
 
 TEST_F(NonVisualScanTest, ExifDatesWithinTheDuration)
