@@ -3,6 +3,7 @@
 #include "imaging/decodeprotocol.h"
 #include "imaging/skewdetector.h"
 
+#include <csignal>
 #include <unistd.h>
 
 TDecodeAnswer AnswerDecodeJob(const TDecodeJob& job, int descriptor)
@@ -43,5 +44,29 @@ void ServeDecodeJobs(int socket)
             close(descriptor);
         if (!valid || !SendMessage(socket, EncodeAnswer(job.Kind, answer), -1))
             return;
+    }
+}
+
+bool ServeWorkerRequests(int control)
+{
+    // The kernel reaps the workers; the program watches each through a descriptor of its own.
+    std::signal(SIGCHLD, SIG_IGN);
+    for (;;) {
+        QByteArray message;
+        int socket = -1;
+        if (ReceiveMessage(control, message, &socket, std::chrono::steady_clock::time_point::max()) != TReceived::Ok)
+            return false;
+        const pid_t worker = socket >= 0 ? fork() : -1;
+        if (worker == 0) {
+            std::signal(SIGCHLD, SIG_DFL);
+            // Over the control socket, which the worker must not hold.
+            dup2(socket, DecoderWorkerSocket);
+            close(socket);
+            return true;
+        }
+        if (socket >= 0)
+            close(socket);
+        if (!SendMessage(control, QByteArray::number(worker), -1))
+            return false;
     }
 }

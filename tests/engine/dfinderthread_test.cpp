@@ -396,12 +396,22 @@ TEST_F(DFinderThreadTest, ImagesWithoutSignatureNeverMatch)
 }
 
 // The decoder worker of this process that holds the named file open, 0 when none does.
+pid_t ParentOf(const QString& process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("PPid:\t");
+    return at < 0 ? 0 : text.mid(at + 6, text.indexOf('\n', at) - at - 6).toInt();
+}
+
+// The workers are forked by a server that this process started.
 pid_t WorkerDecoding(const QString& fileName)
 {
-    const QByteArray parent = "PPid:\t" + QByteArray::number(getpid()) + "\n";
     for (const QString& process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(process));
-        if (process.toInt() <= 0 || !status.open(QIODevice::ReadOnly) || !status.readAll().contains(parent))
+        const pid_t parent = process.toInt() > 0 ? ParentOf(process) : 0;
+        if (parent <= 0 || ParentOf(QString::number(parent)) != getpid())
             continue;
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
         for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
