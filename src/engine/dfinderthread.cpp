@@ -157,6 +157,9 @@ void TDFinderThread::run()
         LogLine(QStringLiteral("Starting scan..."));
     BytePool = std::make_unique<TByteArrayPool>(size_t(LogicalProcessors()), size_t(ChunkSize));
     finder.Phase = 1;
+    // The identical-files and equal-size methods decode nothing until their compare has ended.
+    if (!finder.Images.empty() && !UsesSizeIndex(settings.FindMode))
+        PrepareDecoders();
     Preprocess();
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
@@ -418,6 +421,9 @@ void TDFinderThread::PreprocessNonVisual()
     size_t index = 0;
     std::erase_if(finder.Images, [&](const std::shared_ptr<TDImage>&) { return dropped[index++]; });
     finder.Total = static_cast<int32_t>(finder.Images.size());
+    // Their headers are read after the compare: the decoders load meanwhile.
+    if (UsesSizeIndex(findMode) && !finder.Images.empty())
+        PrepareDecoders();
 }
 
 // False when the file has no partner of its size left, or its first chunk cannot be read; the file then

@@ -115,6 +115,13 @@ TDecoderForkServer& TDecoderForkServer::Of(const QString& program)
 
 TDecoderForkServer::TDecoderForkServer(QString program) : Program(std::move(program)) {}
 
+void TDecoderForkServer::Prepare()
+{
+    const std::lock_guard<std::mutex> guard(Lock);
+    if (Control < 0)
+        Start();
+}
+
 pid_t TDecoderForkServer::StartWorker(int workerEnd, std::chrono::steady_clock::time_point deadline)
 {
     const std::lock_guard<std::mutex> guard(Lock);

@@ -21,6 +21,9 @@ public:
     TDecoderForkServer(const TDecoderForkServer&) = delete;
     TDecoderForkServer& operator=(const TDecoderForkServer&) = delete;
 
+    // Starts the server now (it loads the libraries in its own process, without holding up the caller),
+    // so that the first worker asked for later need not wait for that.
+    void Prepare();
     // Starts a worker on workerEnd, its end of the socket to the client (the server takes a copy): the
     // worker's process id, -1 when none could start by the deadline.
     pid_t StartWorker(int workerEnd, std::chrono::steady_clock::time_point deadline);
