@@ -104,16 +104,29 @@ void SetWorkerMessageSink(TWorkerMessageSink sink)
 TDecoderForkServer& TDecoderForkServer::Of(const QString& program)
 {
     static std::mutex lock;
-    // Leaked on purpose: workers may still be asked for while the program ends.
-    static auto* const servers = new std::map<QString, std::unique_ptr<TDecoderForkServer>>;
+    // Ended as the program ends, after the decoder pool (which makes sure of that by asking first): each
+    // server is waited for, and with it the processor time of the workers it reaped.
+    static std::map<QString, std::unique_ptr<TDecoderForkServer>> servers;
     const std::lock_guard<std::mutex> guard(lock);
-    std::unique_ptr<TDecoderForkServer>& server = (*servers)[program];
+    std::unique_ptr<TDecoderForkServer>& server = servers[program];
     if (!server)
         server.reset(new TDecoderForkServer(program));
     return *server;
 }
 
 TDecoderForkServer::TDecoderForkServer(QString program) : Program(std::move(program)) {}
+
+TDecoderForkServer::~TDecoderForkServer()
+{
+    // Its socket closed, the server reaps its workers and ends.
+    if (Control >= 0)
+        close(Control);
+    Control = -1;
+    if (Server > 0) {
+        while (waitpid(Server, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
 
 void TDecoderForkServer::Prepare()
 {

@@ -11,13 +11,14 @@
 // the server does it once and forks every worker from itself, so a worker starts in about a millisecond
 // and shares those pages with the server and the other workers instead of holding a copy of its own.
 // The server is started with the first worker and again should it have died; it lives as long as the
-// program (its parent-death signal follows a thread that does).
+// program (its parent-death signal follows a thread that does) and is waited for as the program ends.
 class TDecoderForkServer
 {
 public:
     // The server of a worker program; one per program in the process.
     static TDecoderForkServer& Of(const QString& program);
 
+    ~TDecoderForkServer();
     TDecoderForkServer(const TDecoderForkServer&) = delete;
     TDecoderForkServer& operator=(const TDecoderForkServer&) = delete;
 
