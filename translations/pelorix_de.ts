@@ -728,6 +728,10 @@ fehlgeschlagen: Das System hat den Schritt verweigert; der angegebene Grund folg
 
 Beim Verschieben auf ein anderes Laufwerk wird die Datei kopiert, die Kopie geprüft und erst dann das Original entfernt.</translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1435,6 +1439,14 @@ Beim Verschieben auf ein anderes Laufwerk wird die Datei kopiert, die Kopie gepr
         <source>Select target folder</source>
         <translation>Zielordner auswählen</translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1524,6 +1536,13 @@ Möchten Sie fortfahren?</translation>
         <translation>
             <numerusform>%1 von %n Datei kopiert</numerusform>
             <numerusform>%1 von %n Dateien kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1711,6 +1730,16 @@ sondern nur mit denen in anderen Ordnern.</translation>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1778,6 +1807,14 @@ sondern nur mit denen in anderen Ordnern.</translation>
             <numerusform>%n Bit × %1 Kanäle</numerusform>
             <numerusform>%n Bit × %1 Kanäle</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2193,18 @@ markierung</translation>
         <source>Options</source>
         <comment>toolbar</comment>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2716,17 @@ Die Webseite kann von Hand geöffnet werden unter:<byte value="xd"/>
         <translation>
             <numerusform>%Ln Datei (%1) endgültig löschen? Sie kommt nicht in den Papierkorb und kann nicht wiederhergestellt werden.</numerusform>
             <numerusform>%Ln Dateien (%1) endgültig löschen? Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -3212,6 +3272,10 @@ Möchten Sie wirklich die Markierung aller Bilder aufheben?</translation>
     <message>
         <source>No file manager answered to show the properties of %1</source>
         <translation>Kein Dateimanager hat auf die Anfrage nach den Eigenschaften von %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3778,6 +3842,72 @@ Fehler: 0x%2 – %3</translation>
 Click on its icon in the system tray to restore.</source>
         <translation>%1 läuft weiter
 Klicken Sie auf sein Symbol im Infobereich, um es wiederherzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -728,6 +728,10 @@ con error: el sistema rechazó el paso; el motivo que dio sigue al nombre del ar
 
 Al mover a otra unidad se copia el archivo, se comprueba la copia y solo entonces se elimina el original.</translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1435,6 +1439,14 @@ Al mover a otra unidad se copia el archivo, se comprueba la copia y solo entonce
         <source>Select target folder</source>
         <translation>Seleccionar carpeta de destino</translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1525,6 +1537,13 @@ Do you want to continue?</source>
 Si continúa, no quedará ningún archivo de ese grupo en su carpeta.<byte value="xd"/>
 <byte value="xd"/>
 ¿Desea continuar?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1730,16 @@ solo con los de otras carpetas.</translation>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1778,6 +1807,14 @@ solo con los de otras carpetas.</translation>
             <numerusform>%n bit × %1 canales</numerusform>
             <numerusform>%n bits × %1 canales</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2194,18 @@ rápido</translation>
         <source>Options</source>
         <comment>toolbar</comment>
         <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2668,6 +2717,17 @@ La página web se puede abrir a mano desde:<byte value="xd"/>
         <translation>
             <numerusform>¿Eliminar definitivamente %Ln archivo (%1)? No irá a la papelera y no podrá restaurarse.</numerusform>
             <numerusform>¿Eliminar definitivamente %Ln archivos (%1)? No irán a la papelera y no podrán restaurarse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -3213,6 +3273,10 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>No file manager answered to show the properties of %1</source>
         <translation>Ningún gestor de archivos respondió para mostrar las propiedades de %1</translation>
+    </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3779,6 +3843,72 @@ Error: 0x%2 – %3</translation>
 Click on its icon in the system tray to restore.</source>
         <translation>%1 sigue en ejecución
 Haga clic en su icono de la bandeja del sistema para restaurarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

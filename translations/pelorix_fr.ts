@@ -728,6 +728,10 @@ en échec : le système a refusé l&apos;opération ; la raison donnée suit le 
 
 Un déplacement vers un autre disque copie le fichier, vérifie la copie et ne retire l&apos;original qu&apos;ensuite.</translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1435,6 +1439,14 @@ Un déplacement vers un autre disque copie le fichier, vérifie la copie et ne r
         <source>Select target folder</source>
         <translation>Choisir le dossier cible</translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1525,6 +1537,13 @@ Do you want to continue?</source>
 Si vous continuez, aucun fichier d&apos;un tel groupe ne restera dans son dossier.<byte value="xd"/>
 <byte value="xd"/>
 Voulez-vous continuer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1730,16 @@ seulement avec ceux des autres dossiers.</translation>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1778,6 +1807,14 @@ seulement avec ceux des autres dossiers.</translation>
             <numerusform>%n bit × %1 canaux</numerusform>
             <numerusform>%n bits × %1 canaux</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2194,18 @@ rapide</translation>
         <source>Options</source>
         <comment>toolbar</comment>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2668,6 +2717,17 @@ La page Web peut être ouverte à la main depuis :<byte value="xd"/>
         <translation>
             <numerusform>Supprimer définitivement %Ln fichier (%1) ? Il n&apos;ira pas à la corbeille et ne pourra pas être restauré.</numerusform>
             <numerusform>Supprimer définitivement %Ln fichiers (%1) ? Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -3213,6 +3273,10 @@ Voulez-vous vraiment décocher toutes les images ?</translation>
     <message>
         <source>No file manager answered to show the properties of %1</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu pour afficher les propriétés de %1</translation>
+    </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3779,6 +3843,72 @@ Erreur : 0x%2 – %3</translation>
 Click on its icon in the system tray to restore.</source>
         <translation>%1 fonctionne toujours
 Cliquez sur son icône dans la zone de notification pour le restaurer.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -726,6 +726,10 @@ A move to another drive copies the file, checks the copy and only then removes t
 
 別のドライブへの移動では、ファイルをコピーしてコピーを確認してから元のファイルを削除します。</translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1433,6 +1437,14 @@ A move to another drive copies the file, checks the copy and only then removes t
         <source>Select target folder</source>
         <translation>移動先フォルダーの選択</translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1518,6 +1530,12 @@ Do you want to continue?</source>
 続行すると、そのグループのファイルは元のフォルダーに 1 件も残りません。<byte value="xd"/>
 <byte value="xd"/>
 続行しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1722,16 @@ Compare them only with those in other folders.</source>
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1769,6 +1797,14 @@ Compare them only with those in other folders.</source>
         <translation>
             <numerusform>%n ビット × %1 チャンネル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2174,18 @@ Compare them only with those in other folders.</source>
         <source>Options</source>
         <comment>toolbar</comment>
         <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2695,16 @@ Web ページは次の場所から手動で開けます:<byte value="xd"/>
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
         <translation>
             <numerusform>%Ln 件のファイル（%1）を完全に削除しますか? ごみ箱には移動されず、元に戻すことはできません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -3188,6 +3246,10 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>No file manager answered to show the properties of %1</source>
         <translation>%1 のプロパティを表示するよう求めましたが、ファイルマネージャーが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3814,67 @@ root アカウントでも、別のマシンや別のユーザーが作成した
 Click on its icon in the system tray to restore.</source>
         <translation>%1 は実行中です
 システムトレイのアイコンをクリックすると元に戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
