@@ -89,6 +89,45 @@ Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</
     </message>
 </context>
 <context>
+    <name>TActionUndo</name>
+    <message>
+        <source>it is no longer at %1</source>
+        <translation>sie liegt nicht mehr unter %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file put there</source>
+        <translation>%1 ist nicht mehr die dort abgelegte Datei</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>eine andere Datei hat ihren Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1 now; move it back by hand</source>
+        <translation>sie liegt jetzt auf einem anderen Dateisystem als %1; verschieben Sie sie von Hand zurück</translation>
+    </message>
+    <message>
+        <source>restored: %1 -&gt; %2</source>
+        <translation>wiederhergestellt: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>not restored: %1: %2</source>
+        <translation>nicht wiederhergestellt: %1: %2</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the trash</source>
+        <translation>das Programm endete während der Aktion; sie liegt an ihrem Platz oder im Papierkorb</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the destination</source>
+        <translation>das Programm endete während der Aktion; sie liegt an ihrem Platz oder im Ziel</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made again: %1</source>
+        <translation>ihr Ordner kann nicht wieder angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
@@ -730,7 +769,7 @@ Beim Verschieben auf ein anderes Laufwerk wird die Datei kopiert, die Kopie gepr
     </message>
     <message>
         <source>Replacing files with links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden durch Links ersetzt...</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1480,11 @@ Beim Verschieben auf ein anderes Laufwerk wird die Datei kopiert, die Kopie gepr
     </message>
     <message>
         <source>Replace Checked Files with Hard Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Dateien durch harte Links ersetzen</translation>
     </message>
     <message>
         <source>Make symbolic links instead of hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolische statt harter Links anlegen</translation>
     </message>
 </context>
 <context>
@@ -1540,10 +1579,145 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files replaced with links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei durch einen Link ersetzt</numerusform>
+            <numerusform>%1 von %n Dateien durch Links ersetzt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TFileActions</name>
+    <message>
+        <source>it is no longer there</source>
+        <translation>sie ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link now</source>
+        <translation>ein Ordner auf ihrem Pfad ist jetzt ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is no longer a regular file</source>
+        <translation>sie ist keine normale Datei mehr</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>eine andere Datei hat ihren Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>it was changed after the scan</source>
+        <translation>sie wurde nach dem Suchlauf geändert</translation>
+    </message>
+    <message>
+        <source>trashed</source>
+        <translation>in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>verschoben</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>verlinkt</translation>
+    </message>
+    <message>
+        <source>would trash</source>
+        <translation>würde in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>would delete</source>
+        <translation>würde löschen</translation>
+    </message>
+    <message>
+        <source>would move</source>
+        <translation>würde verschieben</translation>
+    </message>
+    <message>
+        <source>would copy</source>
+        <translation>würde kopieren</translation>
+    </message>
+    <message>
+        <source>would link</source>
+        <translation>würde verlinken</translation>
+    </message>
+    <message>
+        <source>skipped: %1: %2</source>
+        <translation>übersprungen: %1: %2</translation>
+    </message>
+    <message>
+        <source>failed: %1: %2</source>
+        <translation>fehlgeschlagen: %1: %2</translation>
+    </message>
+    <message>
+        <source>it is in a protected folder</source>
+        <translation>sie liegt in einem geschützten Ordner</translation>
+    </message>
+    <message>
+        <source>it is the last remaining file of its group</source>
+        <translation>sie ist die letzte verbliebene Datei ihrer Gruppe</translation>
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation>kein Zielordner</translation>
+    </message>
+    <message>
+        <source>its folder path leads out of the destination folder</source>
+        <translation>ihr Ordnerpfad führt aus dem Zielordner hinaus</translation>
+    </message>
+    <message>
+        <source>it is in the destination folder already</source>
+        <translation>sie liegt bereits im Zielordner</translation>
+    </message>
+    <message>
+        <source>no file of its group that stays unchecked is still as the scan saw it</source>
+        <translation>keine unmarkiert bleibende Datei ihrer Gruppe ist noch so, wie der Suchlauf sie sah</translation>
+    </message>
+    <message>
+        <source>it is that file already</source>
+        <translation>sie ist bereits diese Datei</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1</source>
+        <translation>sie liegt auf einem anderen Dateisystem als %1</translation>
+    </message>
+    <message>
+        <source>its bytes are no longer those of %1</source>
+        <translation>ihre Bytes sind nicht mehr die von %1</translation>
+    </message>
+    <message>
+        <source>it or %1 changed while being linked</source>
+        <translation>sie oder %1 hat sich beim Verlinken geändert</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>it changed before it could be copied</source>
+        <translation>sie hat sich geändert, bevor sie kopiert werden konnte</translation>
+    </message>
+    <message>
+        <source>it changed while being copied</source>
+        <translation>sie hat sich beim Kopieren geändert</translation>
+    </message>
+    <message>
+        <source>the original could not be removed after copying (%1); the copy was removed</source>
+        <translation>das Original konnte nach dem Kopieren nicht entfernt werden (%1); die Kopie wurde entfernt</translation>
+    </message>
+    <message>
+        <source>sidecar %1%2</source>
+        <translation>Begleitdatei %1%2</translation>
+    </message>
+    <message>
+        <source>sidecar %1 failed: %2</source>
+        <translation>Begleitdatei %1 fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>
@@ -1734,11 +1908,13 @@ sondern nur mit denen in anderen Ordnern.</translation>
         <source>Protected
 Files in this folder are never trashed, deleted, moved
 or replaced by links. Copies may still be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützt
+Dateien in diesem Ordner werden nie in den Papierkorb verschoben,
+gelöscht, verschoben oder durch Links ersetzt. Kopien sind möglich.</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützt</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1963,14 @@ or replaced by links. Copies may still be made.</source>
         <source>Remove from List</source>
         <translation>Aus der Liste entfernen</translation>
     </message>
+    <message>
+        <source>Protect</source>
+        <translation>Schützen</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Schutz aufheben</translation>
+    </message>
 </context>
 <context>
     <name>TImageFacts</name>
@@ -1807,14 +1991,6 @@ or replaced by links. Copies may still be made.</source>
             <numerusform>%n Bit × %1 Kanäle</numerusform>
             <numerusform>%n Bit × %1 Kanäle</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Protection</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2196,15 +2372,15 @@ markierung</translation>
     </message>
     <message>
         <source>Undo Last Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktion rückgängig machen</translation>
     </message>
     <message>
         <source>Put back what the last trash or move did</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklegen, was das letzte Papierkorb-Verschieben oder Verschieben bewirkt hat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2720,13 +2896,13 @@ Die Webseite kann von Hand geöffnet werden unter:<byte value="xd"/>
     </message>
     <message>
         <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei (%1) durch einen Link auf die unmarkiert bleibende Datei ihrer Gruppe ersetzen? Ersetzt wird nur eine Datei, deren Bytes noch gleich sind.</translation>
     </message>
     <message numerus="yes">
         <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei (%1) durch einen Link auf die unmarkiert bleibende Datei ihrer Gruppe ersetzen? Ersetzt wird nur eine Datei, deren Bytes noch gleich sind.</numerusform>
+            <numerusform>%Ln Dateien (%1) durch Links auf die unmarkiert bleibende Datei jeder Gruppe ersetzen? Ersetzt werden nur Dateien, deren Bytes noch gleich sind.</numerusform>
         </translation>
     </message>
 </context>
@@ -3275,7 +3451,7 @@ Möchten Sie wirklich die Markierung aller Bilder aufheben?</translation>
     </message>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt in einem geschützten Ordner und kann nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -3848,66 +4024,66 @@ Klicken Sie auf sein Symbol im Infobereich, um es wiederherzustellen.</translati
     <name>TUndoCommand</name>
     <message>
         <source>Put back the file moved to the trash on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die am %1 in den Papierkorb verschobene Datei zurücklegen?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to the trash on %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n am %1 in den Papierkorb verschobene Datei zurücklegen?</numerusform>
+            <numerusform>Die %n am %1 in den Papierkorb verschobenen Dateien zurücklegen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back the file moved to %1 on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die am %2 nach %1 verschobene Datei zurücklegen?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to %1 on %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n am %2 nach %1 verschobene Datei zurücklegen?</numerusform>
+            <numerusform>Die %n am %2 nach %1 verschobenen Dateien zurücklegen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei kommt an ihren alten Platz zurück; eine Datei, die ihren Platz eingenommen hat, wird nie überschrieben.</translation>
     </message>
     <message>
         <source>These files could not be put back:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht zurückgelegt werden:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei zurückgelegt.</numerusform>
+            <numerusform>%1 von %n Dateien zurückgelegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n konnte nicht zurückgelegt werden.</numerusform>
+            <numerusform>%n konnten nicht zurückgelegt werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>They were not in the results shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren nicht in den jetzt gezeigten Ergebnissen.</translation>
     </message>
     <message>
         <source>The action journal cannot be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktionsprotokoll kann nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Verschieben in den Papierkorb oder an einen anderen Ort, das rückgängig gemacht werden kann. Endgültiges Löschen lässt sich nicht rückgängig machen, und Kopien bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>

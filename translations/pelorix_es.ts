@@ -89,6 +89,45 @@ No irán a la papelera y no podrán restaurarse.</translation>
     </message>
 </context>
 <context>
+    <name>TActionUndo</name>
+    <message>
+        <source>it is no longer at %1</source>
+        <translation>ya no está en %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file put there</source>
+        <translation>%1 ya no es el archivo que se puso allí</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>otro archivo ha ocupado su lugar</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1 now; move it back by hand</source>
+        <translation>ahora está en otro sistema de archivos distinto de %1; devuélvalo a mano</translation>
+    </message>
+    <message>
+        <source>restored: %1 -&gt; %2</source>
+        <translation>restaurado: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>not restored: %1: %2</source>
+        <translation>no restaurado: %1: %2</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the trash</source>
+        <translation>el programa terminó durante la operación; está en su sitio o en la papelera</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the destination</source>
+        <translation>el programa terminó durante la operación; está en su sitio o en el destino</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made again: %1</source>
+        <translation>no se puede volver a crear su carpeta: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
@@ -730,7 +769,7 @@ Al mover a otra unidad se copia el archivo, se comprueba la copia y solo entonce
     </message>
     <message>
         <source>Replacing files with links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituyendo archivos por enlaces...</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1480,11 @@ Al mover a otra unidad se copia el archivo, se comprueba la copia y solo entonce
     </message>
     <message>
         <source>Replace Checked Files with Hard Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir los archivos marcados por enlaces físicos</translation>
     </message>
     <message>
         <source>Make symbolic links instead of hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear enlaces simbólicos en lugar de enlaces físicos</translation>
     </message>
 </context>
 <context>
@@ -1540,10 +1579,145 @@ Si continúa, no quedará ningún archivo de ese grupo en su carpeta.<byte value
     </message>
     <message numerus="yes">
         <source>%1 of %n files replaced with links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo sustituido por un enlace</numerusform>
+            <numerusform>%1 de %n archivos sustituidos por enlaces</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TFileActions</name>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link now</source>
+        <translation>una carpeta de su ruta es ahora un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is no longer a regular file</source>
+        <translation>ya no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>otro archivo ha ocupado su lugar</translation>
+    </message>
+    <message>
+        <source>it was changed after the scan</source>
+        <translation>se modificó después del análisis</translation>
+    </message>
+    <message>
+        <source>trashed</source>
+        <translation>enviado a la papelera</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>movido</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>enlazado</translation>
+    </message>
+    <message>
+        <source>would trash</source>
+        <translation>se enviaría a la papelera</translation>
+    </message>
+    <message>
+        <source>would delete</source>
+        <translation>se eliminaría</translation>
+    </message>
+    <message>
+        <source>would move</source>
+        <translation>se movería</translation>
+    </message>
+    <message>
+        <source>would copy</source>
+        <translation>se copiaría</translation>
+    </message>
+    <message>
+        <source>would link</source>
+        <translation>se enlazaría</translation>
+    </message>
+    <message>
+        <source>skipped: %1: %2</source>
+        <translation>omitido: %1: %2</translation>
+    </message>
+    <message>
+        <source>failed: %1: %2</source>
+        <translation>con error: %1: %2</translation>
+    </message>
+    <message>
+        <source>it is in a protected folder</source>
+        <translation>está en una carpeta protegida</translation>
+    </message>
+    <message>
+        <source>it is the last remaining file of its group</source>
+        <translation>es el último archivo que queda de su grupo</translation>
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation>no hay carpeta de destino</translation>
+    </message>
+    <message>
+        <source>its folder path leads out of the destination folder</source>
+        <translation>la ruta de su carpeta sale de la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>it is in the destination folder already</source>
+        <translation>ya está en la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>no file of its group that stays unchecked is still as the scan saw it</source>
+        <translation>ningún archivo de su grupo que quede sin marcar sigue como lo vio el análisis</translation>
+    </message>
+    <message>
+        <source>it is that file already</source>
+        <translation>ya es ese archivo</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1</source>
+        <translation>está en otro sistema de archivos distinto de %1</translation>
+    </message>
+    <message>
+        <source>its bytes are no longer those of %1</source>
+        <translation>sus bytes ya no son los de %1</translation>
+    </message>
+    <message>
+        <source>it or %1 changed while being linked</source>
+        <translation>él o %1 cambió mientras se enlazaba</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>it changed before it could be copied</source>
+        <translation>cambió antes de poder copiarse</translation>
+    </message>
+    <message>
+        <source>it changed while being copied</source>
+        <translation>cambió mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>the original could not be removed after copying (%1); the copy was removed</source>
+        <translation>no se pudo eliminar el original después de copiarlo (%1); se eliminó la copia</translation>
+    </message>
+    <message>
+        <source>sidecar %1%2</source>
+        <translation>archivo auxiliar %1%2</translation>
+    </message>
+    <message>
+        <source>sidecar %1 failed: %2</source>
+        <translation>archivo auxiliar %1 con error: %2</translation>
     </message>
 </context>
 <context>
@@ -1734,11 +1908,13 @@ solo con los de otras carpetas.</translation>
         <source>Protected
 Files in this folder are never trashed, deleted, moved
 or replaced by links. Copies may still be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegida
+Los archivos de esta carpeta nunca se envían a la papelera, se eliminan,
+se mueven ni se sustituyen por enlaces. Sí pueden copiarse.</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegida</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1963,14 @@ or replaced by links. Copies may still be made.</source>
         <source>Remove from List</source>
         <translation>Quitar de la lista</translation>
     </message>
+    <message>
+        <source>Protect</source>
+        <translation>Proteger</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Quitar la protección</translation>
+    </message>
 </context>
 <context>
     <name>TImageFacts</name>
@@ -1807,14 +1991,6 @@ or replaced by links. Copies may still be made.</source>
             <numerusform>%n bit × %1 canales</numerusform>
             <numerusform>%n bits × %1 canales</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Protection</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2197,15 +2373,15 @@ rápido</translation>
     </message>
     <message>
         <source>Undo Last Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción</translation>
     </message>
     <message>
         <source>Put back what the last trash or move did</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver lo que hizo el último envío a la papelera o traslado</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
 </context>
 <context>
@@ -2721,13 +2897,13 @@ La página web se puede abrir a mano desde:<byte value="xd"/>
     </message>
     <message>
         <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir 1 archivo (%1) por un enlace al archivo de su grupo que queda sin marcar? Solo se sustituye un archivo cuyos bytes sigan siendo iguales.</translation>
     </message>
     <message numerus="yes">
         <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Sustituir %Ln archivo (%1) por un enlace al archivo de su grupo que queda sin marcar? Solo se sustituye un archivo cuyos bytes sigan siendo iguales.</numerusform>
+            <numerusform>¿Sustituir %Ln archivos (%1) por enlaces al archivo de cada grupo que queda sin marcar? Solo se sustituyen los archivos cuyos bytes sigan siendo iguales.</numerusform>
         </translation>
     </message>
 </context>
@@ -3276,7 +3452,7 @@ Are you sure you want to uncheck all images?</source>
     </message>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en una carpeta protegida y no se puede cambiar de nombre.</translation>
     </message>
 </context>
 <context>
@@ -3849,66 +4025,66 @@ Haga clic en su icono de la bandeja del sistema para restaurarlo.</translation>
     <name>TUndoCommand</name>
     <message>
         <source>Put back the file moved to the trash on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver el archivo enviado a la papelera el %1?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to the trash on %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Devolver el %n archivo enviado a la papelera el %1?</numerusform>
+            <numerusform>¿Devolver los %n archivos enviados a la papelera el %1?</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back the file moved to %1 on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver el archivo movido a %1 el %2?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to %1 on %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Devolver el %n archivo movido a %1 el %2?</numerusform>
+            <numerusform>¿Devolver los %n archivos movidos a %1 el %2?</numerusform>
         </translation>
     </message>
     <message>
         <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada archivo vuelve a donde estaba; nunca se sobrescribe un archivo que haya ocupado su lugar.</translation>
     </message>
     <message>
         <source>These files could not be put back:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron devolver estos archivos:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo devuelto.</numerusform>
+            <numerusform>%1 de %n archivos devueltos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no se pudo devolver.</numerusform>
+            <numerusform>%n no se pudieron devolver.</numerusform>
         </translation>
     </message>
     <message>
         <source>They were not in the results shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No estaban en los resultados que se muestran ahora.</translation>
     </message>
     <message>
         <source>The action journal cannot be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el registro de acciones:</translation>
     </message>
     <message>
         <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún envío a la papelera ni traslado que deshacer. Una eliminación definitiva no se puede deshacer y las copias se dejan como están.</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,45 @@ Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</trans
     </message>
 </context>
 <context>
+    <name>TActionUndo</name>
+    <message>
+        <source>it is no longer at %1</source>
+        <translation>il n&apos;est plus à %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file put there</source>
+        <translation>%1 n&apos;est plus le fichier qui y a été placé</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un autre fichier a pris sa place</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1 now; move it back by hand</source>
+        <translation>il est maintenant sur un autre système de fichiers que %1 ; remettez-le en place à la main</translation>
+    </message>
+    <message>
+        <source>restored: %1 -&gt; %2</source>
+        <translation>restauré : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>not restored: %1: %2</source>
+        <translation>non restauré : %1 : %2</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the trash</source>
+        <translation>le programme s&apos;est arrêté pendant l&apos;opération ; il est à sa place ou dans la corbeille</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the destination</source>
+        <translation>le programme s&apos;est arrêté pendant l&apos;opération ; il est à sa place ou dans la destination</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made again: %1</source>
+        <translation>son dossier ne peut pas être recréé : %1</translation>
+    </message>
+</context>
+<context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
@@ -730,7 +769,7 @@ Un déplacement vers un autre disque copie le fichier, vérifie la copie et ne r
     </message>
     <message>
         <source>Replacing files with links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement des fichiers par des liens...</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1480,11 @@ Un déplacement vers un autre disque copie le fichier, vérifie la copie et ne r
     </message>
     <message>
         <source>Replace Checked Files with Hard Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les fichiers cochés par des liens physiques</translation>
     </message>
     <message>
         <source>Make symbolic links instead of hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des liens symboliques au lieu de liens physiques</translation>
     </message>
 </context>
 <context>
@@ -1540,10 +1579,145 @@ Voulez-vous continuer ?</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files replaced with links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n remplacé par un lien</numerusform>
+            <numerusform>%1 fichiers sur %n remplacés par des liens</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TFileActions</name>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link now</source>
+        <translation>un dossier de son chemin est maintenant un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is no longer a regular file</source>
+        <translation>ce n&apos;est plus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un autre fichier a pris sa place</translation>
+    </message>
+    <message>
+        <source>it was changed after the scan</source>
+        <translation>il a été modifié après l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>trashed</source>
+        <translation>mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>déplacé</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copié</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>lié</translation>
+    </message>
+    <message>
+        <source>would trash</source>
+        <translation>serait mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>would delete</source>
+        <translation>serait supprimé</translation>
+    </message>
+    <message>
+        <source>would move</source>
+        <translation>serait déplacé</translation>
+    </message>
+    <message>
+        <source>would copy</source>
+        <translation>serait copié</translation>
+    </message>
+    <message>
+        <source>would link</source>
+        <translation>serait lié</translation>
+    </message>
+    <message>
+        <source>skipped: %1: %2</source>
+        <translation>ignoré : %1 : %2</translation>
+    </message>
+    <message>
+        <source>failed: %1: %2</source>
+        <translation>en échec : %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is in a protected folder</source>
+        <translation>il est dans un dossier protégé</translation>
+    </message>
+    <message>
+        <source>it is the last remaining file of its group</source>
+        <translation>c&apos;est le dernier fichier restant de son groupe</translation>
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation>aucun dossier de destination</translation>
+    </message>
+    <message>
+        <source>its folder path leads out of the destination folder</source>
+        <translation>le chemin de son dossier sort du dossier de destination</translation>
+    </message>
+    <message>
+        <source>it is in the destination folder already</source>
+        <translation>il est déjà dans le dossier de destination</translation>
+    </message>
+    <message>
+        <source>no file of its group that stays unchecked is still as the scan saw it</source>
+        <translation>aucun fichier non coché de son groupe n&apos;est plus tel que l&apos;analyse l&apos;a vu</translation>
+    </message>
+    <message>
+        <source>it is that file already</source>
+        <translation>c&apos;est déjà ce fichier</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1</source>
+        <translation>il est sur un autre système de fichiers que %1</translation>
+    </message>
+    <message>
+        <source>its bytes are no longer those of %1</source>
+        <translation>ses octets ne sont plus ceux de %1</translation>
+    </message>
+    <message>
+        <source>it or %1 changed while being linked</source>
+        <translation>lui ou %1 a changé pendant la création du lien</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>it changed before it could be copied</source>
+        <translation>il a changé avant de pouvoir être copié</translation>
+    </message>
+    <message>
+        <source>it changed while being copied</source>
+        <translation>il a changé pendant la copie</translation>
+    </message>
+    <message>
+        <source>the original could not be removed after copying (%1); the copy was removed</source>
+        <translation>l&apos;original n&apos;a pas pu être retiré après la copie (%1) ; la copie a été retirée</translation>
+    </message>
+    <message>
+        <source>sidecar %1%2</source>
+        <translation>fichier annexe %1%2</translation>
+    </message>
+    <message>
+        <source>sidecar %1 failed: %2</source>
+        <translation>fichier annexe %1 en échec : %2</translation>
     </message>
 </context>
 <context>
@@ -1734,11 +1908,13 @@ seulement avec ceux des autres dossiers.</translation>
         <source>Protected
 Files in this folder are never trashed, deleted, moved
 or replaced by links. Copies may still be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé
+Les fichiers de ce dossier ne sont jamais mis à la corbeille, supprimés,
+déplacés ni remplacés par des liens. Ils peuvent toujours être copiés.</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1963,14 @@ or replaced by links. Copies may still be made.</source>
         <source>Remove from List</source>
         <translation>Retirer de la liste</translation>
     </message>
+    <message>
+        <source>Protect</source>
+        <translation>Protéger</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Retirer la protection</translation>
+    </message>
 </context>
 <context>
     <name>TImageFacts</name>
@@ -1807,14 +1991,6 @@ or replaced by links. Copies may still be made.</source>
             <numerusform>%n bit × %1 canaux</numerusform>
             <numerusform>%n bits × %1 canaux</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Protection</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2197,15 +2373,15 @@ rapide</translation>
     </message>
     <message>
         <source>Undo Last Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action</translation>
     </message>
     <message>
         <source>Put back what the last trash or move did</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre en place ce que la dernière mise à la corbeille ou le dernier déplacement a fait</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
 </context>
 <context>
@@ -2721,13 +2897,13 @@ La page Web peut être ouverte à la main depuis :<byte value="xd"/>
     </message>
     <message>
         <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer 1 fichier (%1) par un lien vers le fichier non coché de son groupe ? Seul un fichier dont les octets sont toujours identiques est remplacé.</translation>
     </message>
     <message numerus="yes">
         <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remplacer %Ln fichier (%1) par un lien vers le fichier non coché de son groupe ? Seul un fichier dont les octets sont toujours identiques est remplacé.</numerusform>
+            <numerusform>Remplacer %Ln fichiers (%1) par des liens vers le fichier non coché de chaque groupe ? Seuls les fichiers dont les octets sont toujours identiques sont remplacés.</numerusform>
         </translation>
     </message>
 </context>
@@ -3276,7 +3452,7 @@ Voulez-vous vraiment décocher toutes les images ?</translation>
     </message>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans un dossier protégé et ne peut pas être renommé.</translation>
     </message>
 </context>
 <context>
@@ -3849,66 +4025,66 @@ Cliquez sur son icône dans la zone de notification pour le restaurer.</translat
     <name>TUndoCommand</name>
     <message>
         <source>Put back the file moved to the trash on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre en place le fichier mis à la corbeille le %1 ?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to the trash on %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remettre en place le %n fichier mis à la corbeille le %1 ?</numerusform>
+            <numerusform>Remettre en place les %n fichiers mis à la corbeille le %1 ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back the file moved to %1 on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre en place le fichier déplacé vers %1 le %2 ?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to %1 on %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remettre en place le %n fichier déplacé vers %1 le %2 ?</numerusform>
+            <numerusform>Remettre en place les %n fichiers déplacés vers %1 le %2 ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier retourne à sa place ; un fichier qui a pris sa place n&apos;est jamais écrasé.</translation>
     </message>
     <message>
         <source>These files could not be put back:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être remis en place :</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n de plus</numerusform>
+            <numerusform>... et %n de plus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n remis en place.</numerusform>
+            <numerusform>%1 fichiers sur %n remis en place.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n n&apos;a pas pu être remis en place.</numerusform>
+            <numerusform>%n n&apos;ont pas pu être remis en place.</numerusform>
         </translation>
     </message>
     <message>
         <source>They were not in the results shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils ne figuraient pas dans les résultats affichés.</translation>
     </message>
     <message>
         <source>The action journal cannot be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le journal des actions :</translation>
     </message>
     <message>
         <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à la corbeille ni aucun déplacement à annuler. Une suppression définitive ne peut pas être annulée, et les copies restent telles quelles.</translation>
     </message>
 </context>
 <context>

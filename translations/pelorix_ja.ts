@@ -89,6 +89,45 @@ They will not go to the trash and cannot be restored.</source>
     </message>
 </context>
 <context>
+    <name>TActionUndo</name>
+    <message>
+        <source>it is no longer at %1</source>
+        <translation>%1 にはもうありません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file put there</source>
+        <translation>%1 はそこに置いたファイルではなくなっています</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>別のファイルがその場所にあります</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1 now; move it back by hand</source>
+        <translation>%1 とは別のファイルシステムに移っています。手動で戻してください</translation>
+    </message>
+    <message>
+        <source>restored: %1 -&gt; %2</source>
+        <translation>復元: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>not restored: %1: %2</source>
+        <translation>復元できません: %1: %2</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the trash</source>
+        <translation>処理中にプログラムが終了しました。元の場所かごみ箱にあります</translation>
+    </message>
+    <message>
+        <source>the program ended while acting on it; it is at its place or in the destination</source>
+        <translation>処理中にプログラムが終了しました。元の場所か移動先にあります</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made again: %1</source>
+        <translation>フォルダーを作り直せません: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAutoCheck</name>
     <message>
         <source>Do not autocheck any images</source>
@@ -728,7 +767,7 @@ A move to another drive copies the file, checks the copy and only then removes t
     </message>
     <message>
         <source>Replacing files with links...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをリンクに置き換えています...</translation>
     </message>
 </context>
 <context>
@@ -1439,11 +1478,11 @@ A move to another drive copies the file, checks the copy and only then removes t
     </message>
     <message>
         <source>Replace Checked Files with Hard Links</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックしたファイルをハードリンクに置き換え</translation>
     </message>
     <message>
         <source>Make symbolic links instead of hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードリンクの代わりにシンボリックリンクを作成</translation>
     </message>
 </context>
 <context>
@@ -1533,9 +1572,144 @@ Do you want to continue?</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n files replaced with links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件中 %1 件をリンクに置き換えました</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TFileActions</name>
+    <message>
+        <source>it is no longer there</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link now</source>
+        <translation>パス上のフォルダーがシンボリックリンクになっています</translation>
+    </message>
+    <message>
+        <source>it is no longer a regular file</source>
+        <translation>通常のファイルではなくなっています</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>別のファイルがその場所にあります</translation>
+    </message>
+    <message>
+        <source>it was changed after the scan</source>
+        <translation>スキャン後に変更されました</translation>
+    </message>
+    <message>
+        <source>trashed</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>would trash</source>
+        <translation>ごみ箱へ移動予定</translation>
+    </message>
+    <message>
+        <source>would delete</source>
+        <translation>削除予定</translation>
+    </message>
+    <message>
+        <source>would move</source>
+        <translation>移動予定</translation>
+    </message>
+    <message>
+        <source>would copy</source>
+        <translation>コピー予定</translation>
+    </message>
+    <message>
+        <source>would link</source>
+        <translation>リンク予定</translation>
+    </message>
+    <message>
+        <source>skipped: %1: %2</source>
+        <translation>スキップ: %1: %2</translation>
+    </message>
+    <message>
+        <source>failed: %1: %2</source>
+        <translation>失敗: %1: %2</translation>
+    </message>
+    <message>
+        <source>it is in a protected folder</source>
+        <translation>保護されたフォルダーにあります</translation>
+    </message>
+    <message>
+        <source>it is the last remaining file of its group</source>
+        <translation>グループに残る最後のファイルです</translation>
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation>移動先フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>its folder path leads out of the destination folder</source>
+        <translation>フォルダーのパスが移動先フォルダーの外に出ます</translation>
+    </message>
+    <message>
+        <source>it is in the destination folder already</source>
+        <translation>すでに移動先フォルダーにあります</translation>
+    </message>
+    <message>
+        <source>no file of its group that stays unchecked is still as the scan saw it</source>
+        <translation>グループ内でチェックされずに残るファイルのうち、スキャン時のままのものがありません</translation>
+    </message>
+    <message>
+        <source>it is that file already</source>
+        <translation>すでにそのファイルです</translation>
+    </message>
+    <message>
+        <source>it is on another file system than %1</source>
+        <translation>%1 とは別のファイルシステムにあります</translation>
+    </message>
+    <message>
+        <source>its bytes are no longer those of %1</source>
+        <translation>内容が %1 と同じではなくなっています</translation>
+    </message>
+    <message>
+        <source>it or %1 changed while being linked</source>
+        <translation>リンク中にこのファイルか %1 が変更されました</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>it changed before it could be copied</source>
+        <translation>コピーする前に変更されました</translation>
+    </message>
+    <message>
+        <source>it changed while being copied</source>
+        <translation>コピー中に変更されました</translation>
+    </message>
+    <message>
+        <source>the original could not be removed after copying (%1); the copy was removed</source>
+        <translation>コピー後に元のファイルを削除できなかったため（%1）、コピーを削除しました</translation>
+    </message>
+    <message>
+        <source>sidecar %1%2</source>
+        <translation>サイドカーファイル %1%2</translation>
+    </message>
+    <message>
+        <source>sidecar %1 failed: %2</source>
+        <translation>サイドカーファイル %1 の処理に失敗: %2</translation>
     </message>
 </context>
 <context>
@@ -1726,11 +1900,13 @@ Compare them only with those in other folders.</source>
         <source>Protected
 Files in this folder are never trashed, deleted, moved
 or replaced by links. Copies may still be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>保護
+このフォルダーのファイルは、ごみ箱への移動・削除・移動・
+リンクへの置き換えの対象になりません。コピーは作成できます。</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>保護</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1955,14 @@ or replaced by links. Copies may still be made.</source>
         <source>Remove from List</source>
         <translation>リストから削除</translation>
     </message>
+    <message>
+        <source>Protect</source>
+        <translation>保護する</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>保護を解除</translation>
+    </message>
 </context>
 <context>
     <name>TImageFacts</name>
@@ -1797,14 +1981,6 @@ or replaced by links. Copies may still be made.</source>
         <translation>
             <numerusform>%n ビット × %1 チャンネル</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Protection</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2177,15 +2353,15 @@ or replaced by links. Copies may still be made.</source>
     </message>
     <message>
         <source>Undo Last Action</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の操作を元に戻す</translation>
     </message>
     <message>
         <source>Put back what the last trash or move did</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のごみ箱への移動または移動を元に戻します</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -2699,12 +2875,12 @@ Web ページは次の場所から手動で開けます:<byte value="xd"/>
     </message>
     <message>
         <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件のファイル（%1）を、グループ内でチェックされずに残るファイルへのリンクに置き換えますか? 内容が同じままのファイルだけが置き換えられます。</translation>
     </message>
     <message numerus="yes">
         <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のファイル（%1）を、各グループでチェックされずに残るファイルへのリンクに置き換えますか? 内容が同じままのファイルだけが置き換えられます。</numerusform>
         </translation>
     </message>
 </context>
@@ -3249,7 +3425,7 @@ Are you sure you want to uncheck all images?</source>
     </message>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保護されたフォルダーにあるため、名前を変更できません。</translation>
     </message>
 </context>
 <context>
@@ -3820,61 +3996,61 @@ Click on its icon in the system tray to restore.</source>
     <name>TUndoCommand</name>
     <message>
         <source>Put back the file moved to the trash on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にごみ箱へ移動したファイルを元に戻しますか?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to the trash on %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 にごみ箱へ移動した %n 件のファイルを元に戻しますか?</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back the file moved to %1 on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 に %1 へ移動したファイルを元に戻しますか?</translation>
     </message>
     <message numerus="yes">
         <source>Put back the %n files moved to %1 on %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 に %1 へ移動した %n 件のファイルを元に戻しますか?</numerusform>
         </translation>
     </message>
     <message>
         <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>各ファイルは元の場所に戻ります。その場所にある別のファイルが上書きされることはありません。</translation>
     </message>
     <message>
         <source>These files could not be put back:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは元に戻せませんでした:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>...ほか %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件中 %1 件を元に戻しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be put back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件は元に戻せませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>They were not in the results shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在表示している結果には含まれていませんでした。</translation>
     </message>
     <message>
         <source>The action journal cannot be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>操作の記録を開けません:</translation>
     </message>
     <message>
         <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻せるごみ箱への移動や移動はありません。完全な削除は元に戻せず、コピーはそのまま残ります。</translation>
     </message>
 </context>
 <context>

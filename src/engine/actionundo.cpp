@@ -4,6 +4,7 @@
 #include "base/folderhandle.h"
 #include "engine/dfinder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,14 +47,14 @@ bool IsWhatWasPlaced(int folder, const QString& name, const TJournalFile& file, 
 {
     struct stat status;
     if (::fstatat(folder, Encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        why = errno == ENOENT ? QStringLiteral("it is no longer at %1").arg(file.Target)
+        why = errno == ENOENT ? QCoreApplication::translate("TActionUndo", "it is no longer at %1").arg(file.Target)
                               : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     const int64_t modified = int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     if (!S_ISREG(status.st_mode) || int64_t(status.st_dev) != file.Device || int64_t(status.st_ino) != file.Inode ||
         int64_t(status.st_size) != file.Size || modified != file.ModifiedNs) {
-        why = QStringLiteral("%1 is no longer the file put there").arg(file.Target);
+        why = QCoreApplication::translate("TActionUndo", "%1 is no longer the file put there").arg(file.Target);
         return false;
     }
     return true;
@@ -62,9 +63,9 @@ bool IsWhatWasPlaced(int folder, const QString& name, const TJournalFile& file, 
 QString RenameProblem(int error, const QString& path)
 {
     if (error == EEXIST)
-        return QStringLiteral("another file has taken its place");
+        return QCoreApplication::translate("TActionUndo", "another file has taken its place");
     if (error == EXDEV)
-        return QStringLiteral("it is on another file system than %1 now; move it back by hand").arg(FolderOf(path));
+        return QCoreApplication::translate("TActionUndo", "it is on another file system than %1 now; move it back by hand").arg(FolderOf(path));
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -72,8 +73,8 @@ QString RenameProblem(int error, const QString& path)
 
 QString TActionUndo::TResult::Text() const
 {
-    return Restored ? QStringLiteral("restored: %1 -> %2").arg(File.Target, File.Path)
-                    : QStringLiteral("not restored: %1: %2").arg(File.Path, Message);
+    return Restored ? QCoreApplication::translate("TActionUndo", "restored: %1 -> %2").arg(File.Target, File.Path)
+                    : QCoreApplication::translate("TActionUndo", "not restored: %1: %2").arg(File.Path, Message);
 }
 
 TActionUndo::TActionUndo(TActionJournal& journal) : journal(journal)
@@ -100,21 +101,22 @@ TActionUndo::TResult TActionUndo::Restore(const TJournalFile& file, TFileAction 
     TResult result;
     result.File = file;
     if (!file.Done) {
-        result.Message = QStringLiteral("the program ended while acting on it; it is at its place or in the %1")
-                             .arg(action == TFileAction::Trash ? QStringLiteral("trash") : QStringLiteral("destination"));
+        result.Message = action == TFileAction::Trash
+                             ? QCoreApplication::translate("TActionUndo", "the program ended while acting on it; it is at its place or in the trash")
+                             : QCoreApplication::translate("TActionUndo", "the program ended while acting on it; it is at its place or in the destination");
         return result;
     }
     const TFolderHandle from = TFolderHandle::Open(FolderOf(file.Target));
     const QString name = QFileInfo(file.Target).fileName();
     if (!from.IsOpen()) {
-        result.Message = QStringLiteral("it is no longer at %1").arg(file.Target);
+        result.Message = QCoreApplication::translate("TActionUndo", "it is no longer at %1").arg(file.Target);
         return result;
     }
     if (!IsWhatWasPlaced(from.Fd(), name, file, result.Message))
         return result;
     const TFolderHandle to = OpenOrMakeFolder(FolderOf(file.Path));
     if (!to.IsOpen()) {
-        result.Message = QStringLiteral("its folder cannot be made again: %1").arg(QString::fromLocal8Bit(std::strerror(to.Error())));
+        result.Message = QCoreApplication::translate("TActionUndo", "its folder cannot be made again: %1").arg(QString::fromLocal8Bit(std::strerror(to.Error())));
         return result;
     }
     const int renamed = RenameWithoutReplacing(from.Fd(), Encoded(name), to.Fd(), Encoded(QFileInfo(file.Path).fileName()));

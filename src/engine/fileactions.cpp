@@ -11,6 +11,7 @@
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +66,9 @@ bool Unchanged(const struct stat& a, const struct stat& b)
 QString WhyNotThere(int error)
 {
     if (error == ENOENT)
-        return QStringLiteral("it is no longer there");
+        return QCoreApplication::translate("TFileActions", "it is no longer there");
     if (error == ELOOP)
-        return QStringLiteral("a folder on its path is a symbolic link now");
+        return QCoreApplication::translate("TFileActions", "a folder on its path is a symbolic link now");
     return SystemError(error);
 }
 
@@ -97,17 +98,17 @@ bool IsFileTheScanSaw(const TDImage& image, int folder, struct stat& status, QSt
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        why = QStringLiteral("it is no longer a regular file");
+        why = QCoreApplication::translate("TFileActions", "it is no longer a regular file");
         return false;
     }
     if (image.FileId.Inode != 0 &&
         (uint64_t(status.st_dev) != image.FileId.Device || uint64_t(status.st_ino) != image.FileId.Inode)) {
-        why = QStringLiteral("another file has taken its place");
+        why = QCoreApplication::translate("TFileActions", "another file has taken its place");
         return false;
     }
     if (int64_t(status.st_size) != image.FileSize ||
         (FileTimeFromTimespec(status.st_mtim) != image.WriteTime && !HoldsTheExifDate(image))) {
-        why = QStringLiteral("it was changed after the scan");
+        why = QCoreApplication::translate("TFileActions", "it was changed after the scan");
         return false;
     }
     return true;
@@ -353,16 +354,23 @@ int MakeFolders(const QString& folder)
 
 QString TFileActionResult::Verb(TFileAction action, bool dryRun)
 {
-    static const char* const done[] = {"trashed", "deleted", "moved", "copied", "linked"};
-    static const char* const planned[] = {"would trash", "would delete", "would move", "would copy", "would link"};
-    return QString::fromLatin1((dryRun ? planned : done)[int(action)]);
+    static const char* const done[] = {
+        QT_TRANSLATE_NOOP("TFileActions", "trashed"), QT_TRANSLATE_NOOP("TFileActions", "deleted"),
+        QT_TRANSLATE_NOOP("TFileActions", "moved"), QT_TRANSLATE_NOOP("TFileActions", "copied"),
+        QT_TRANSLATE_NOOP("TFileActions", "linked")};
+    static const char* const planned[] = {
+        QT_TRANSLATE_NOOP("TFileActions", "would trash"), QT_TRANSLATE_NOOP("TFileActions", "would delete"),
+        QT_TRANSLATE_NOOP("TFileActions", "would move"), QT_TRANSLATE_NOOP("TFileActions", "would copy"),
+        QT_TRANSLATE_NOOP("TFileActions", "would link")};
+    return QCoreApplication::translate("TFileActions", (dryRun ? planned : done)[int(action)]);
+
 }
 
 QString TFileActionResult::Text(TFileAction action, bool dryRun) const
 {
     switch (Outcome) {
-    case Skipped: return QStringLiteral("skipped: %1: %2").arg(Path, Message);
-    case Failed: return QStringLiteral("failed: %1: %2").arg(Path, Message);
+    case Skipped: return QCoreApplication::translate("TFileActions", "skipped: %1: %2").arg(Path, Message);
+    case Failed: return QCoreApplication::translate("TFileActions", "failed: %1: %2").arg(Path, Message);
     case Done: break;
     }
     QString line = Verb(action, dryRun) + QStringLiteral(": ") + Path;
@@ -470,13 +478,13 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     }
     if (removes && finder.IsProtected(image.Path)) {
         result.Outcome = TFileActionResult::Skipped;
-        result.Message = QStringLiteral("it is in a protected folder");
+        result.Message = QCoreApplication::translate("TFileActions", "it is in a protected folder");
         return result;
     }
     // A link keeps the picture in place: there is no last copy to lose.
     if (removes && options.Action != TFileAction::Link && !options.WholeGroupConfirmed && IsLastCopy(image, status)) {
         result.Outcome = TFileActionResult::Skipped;
-        result.Message = QStringLiteral("it is the last remaining file of its group");
+        result.Message = QCoreApplication::translate("TFileActions", "it is the last remaining file of its group");
         return result;
     }
     QString error;
@@ -496,18 +504,18 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     case TFileAction::Copy:
         if (options.Destination.isEmpty() || !QDir::isAbsolutePath(options.Destination)) {
             ok = false;
-            error = QStringLiteral("no destination folder");
+            error = QCoreApplication::translate("TFileActions", "no destination folder");
             break;
         }
         if (!TargetSubfolder(image, subfolder)) {
             ok = false;
-            error = QStringLiteral("its folder path leads out of the destination folder");
+            error = QCoreApplication::translate("TFileActions", "its folder path leads out of the destination folder");
             break;
         }
         if (options.Action == TFileAction::Move && PathsEqual(options.Destination + subfolder, image.Path)) {
             JournalEnd(journalFile, false, QString());
             result.Outcome = TFileActionResult::Skipped;
-            result.Message = QStringLiteral("it is in the destination folder already");
+            result.Message = QCoreApplication::translate("TFileActions", "it is in the destination folder already");
             return result;
         }
         ok = PlaceFile({folder.Fd(), image.FileName, status}, subfolder, image.FileName, removes, result.Target,
@@ -583,12 +591,12 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
     struct stat keptStatus;
     const TDImage* kept = KeptCopyOf(image, status, keptFolder, keptStatus);
     if (!kept)
-        return refuse(TFileActionResult::Skipped, QStringLiteral("no file of its group that stays unchecked is still as the scan saw it"));
+        return refuse(TFileActionResult::Skipped, QCoreApplication::translate("TFileActions", "no file of its group that stays unchecked is still as the scan saw it"));
     result.Target = kept->FullName();
     if (SameFile(keptStatus, status))
-        return refuse(TFileActionResult::Skipped, QStringLiteral("it is that file already"));
+        return refuse(TFileActionResult::Skipped, QCoreApplication::translate("TFileActions", "it is that file already"));
     if (!options.SymbolicLinks && keptStatus.st_dev != status.st_dev)
-        return refuse(TFileActionResult::Skipped, QStringLiteral("it is on another file system than %1").arg(result.Target));
+        return refuse(TFileActionResult::Skipped, QCoreApplication::translate("TFileActions", "it is on another file system than %1").arg(result.Target));
     int keptFile = -1;
     const int compared = OpenEqualFiles(folder, image.FileName, status, keptFolder.Fd(), kept->FileName, keptStatus,
                                         keptFile);
@@ -605,9 +613,9 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
     if (keptFile >= 0)
         ::close(keptFile);
     if (compared == EBADE)
-        return refuse(TFileActionResult::Skipped, QStringLiteral("its bytes are no longer those of %1").arg(result.Target));
+        return refuse(TFileActionResult::Skipped, QCoreApplication::translate("TFileActions", "its bytes are no longer those of %1").arg(result.Target));
     if (error == ESTALE)
-        return refuse(TFileActionResult::Skipped, QStringLiteral("it or %1 changed while being linked").arg(result.Target));
+        return refuse(TFileActionResult::Skipped, QCoreApplication::translate("TFileActions", "it or %1 changed while being linked").arg(result.Target));
     if (error != 0)
         return refuse(TFileActionResult::Failed, SystemError(error));
     return true;
@@ -697,20 +705,20 @@ TFolderHandle TFileActions::OpenTargetFolder(const QString& subfolder, QString& 
         destination = TFolderHandle::Open(options.Destination);
         if (!destination.IsOpen() && destination.Error() == ENOENT) {
             if (const int made = MakeFolders(options.Destination)) {
-                error = QStringLiteral("cannot create the folder %1: %2").arg(options.Destination, SystemError(made));
+                error = QCoreApplication::translate("TFileActions", "cannot create the folder %1: %2").arg(options.Destination, SystemError(made));
                 return {};
             }
             destination = TFolderHandle::Open(options.Destination);
         }
         if (!destination.IsOpen()) {
-            error = QStringLiteral("cannot create the folder %1: %2")
+            error = QCoreApplication::translate("TFileActions", "cannot create the folder %1: %2")
                         .arg(options.Destination, SystemError(destination.Error()));
             return {};
         }
     }
     TFolderHandle folder = destination.SubFolder(subfolder, true);
     if (!folder.IsOpen())
-        error = QStringLiteral("cannot create the folder %1: %2")
+        error = QCoreApplication::translate("TFileActions", "cannot create the folder %1: %2")
                     .arg(options.Destination + subfolder, SystemError(folder.Error()));
     return folder;
 }
@@ -752,7 +760,7 @@ bool TFileActions::PlaceFile(const TSourceFile& source, const QString& subfolder
     const int from = ::openat(source.Folder, sourceName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     struct stat copied;
     if (from < 0 || ::fstat(from, &copied) != 0 || !Unchanged(copied, source.Status)) {
-        error = from < 0 ? SystemError(errno) : QStringLiteral("it changed before it could be copied");
+        error = from < 0 ? SystemError(errno) : QCoreApplication::translate("TFileActions", "it changed before it could be copied");
         if (from >= 0)
             ::close(from);
         return false;
@@ -771,9 +779,9 @@ bool TFileActions::PlaceFile(const TSourceFile& source, const QString& subfolder
                            Unchanged(original, copied);
     const bool removed = unchanged && ::unlinkat(source.Folder, sourceName.constData(), 0) == 0;
     if (!removed) {
-        const QString why = unchanged ? SystemError(errno) : QStringLiteral("it changed while being copied");
+        const QString why = unchanged ? SystemError(errno) : QCoreApplication::translate("TFileActions", "it changed while being copied");
         ::unlinkat(folder.Fd(), Encoded(chosen).constData(), 0);
-        error = QStringLiteral("the original could not be removed after copying (%1); the copy was removed").arg(why);
+        error = QCoreApplication::translate("TFileActions", "the original could not be removed after copying (%1); the copy was removed").arg(why);
         return false;
     }
     return true;
@@ -822,8 +830,8 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
                                  placed, error);
         }
         JournalEnd(journalFile, ok, placed);
-        notes << (ok ? QStringLiteral("sidecar %1%2").arg(name, placed.isEmpty() ? QString() : QStringLiteral(" -> ") + placed)
-                     : QStringLiteral("sidecar %1 failed: %2").arg(name, error));
+        notes << (ok ? QCoreApplication::translate("TFileActions", "sidecar %1%2").arg(name, placed.isEmpty() ? QString() : QStringLiteral(" -> ") + placed)
+                     : QCoreApplication::translate("TFileActions", "sidecar %1 failed: %2").arg(name, error));
         if (!ok)
             result.Outcome = TFileActionResult::Failed;
     }
