@@ -12,6 +12,7 @@
 #include "engine/versionreport.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,6 +194,8 @@ int main(int argc, char** argv)
         return ExitBadUsage;
     }
     TDFinder finder;
+    if (!command.IgnoreDecisions)
+        finder.DecisionsFile = TUserDatabase::DefaultPath();
     if (!command.CatalogFile.isEmpty()) {
         TCatalogReadControl control;
         control.Abort = &ScanState().Aborted;

@@ -1,11 +1,13 @@
 #include "engine/batchmode.h"
 
+#include "base/bytearraypool.h"
 #include "base/log.h"
 #include "base/threadpool.h"
 #include "engine/batchlist.h"
 #include "engine/batchoptions.h"
 #include "engine/batchresult.h"
 #include "engine/cachedsignatures.h"
+#include "engine/chunkhash.h"
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
@@ -16,6 +18,7 @@
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
+#include "store/userdatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +107,7 @@ int TBatchMode::Run(const QStringList& arguments)
         finder.SrcListFile = options.SrcListFile;
         finder.TargetListFile = options.TargetListFile;
         finder.ResultFile = options.ResultFile;
+        finder.DecisionsFile = TUserDatabase::DefaultPath();
         Startup::SetNoWindow(true);
         bool written = false;
         try {
@@ -164,6 +168,11 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
 // No targets: the sources among themselves, each image in at most one group.
 void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, bool hasTargets)
 {
+    std::vector<std::shared_ptr<TDImage>> compared = sources;
+    if (hasTargets)
+        compared.insert(compared.end(), finder.Images.begin(), finder.Images.end());
+    TByteArrayPool keyPool(1, size_t(ChunkSize));
+    finder.Decided.StartScan(finder.DecisionsFile, compared, keyPool, ScanState().Aborted);
     const TCompareOptions options = CompareOptionsOf(settings);
     const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
     TCompareStage stage(finder, list, hasTargets, PoolLimit(), static_cast<uint8_t>(settings.Priority));

@@ -62,6 +62,8 @@ bool TDFinder::MayJoin(const TDGroup& group, const TDImage& image)
 
 void TDFinder::AddPairLocked(float similarity, TDImage* a, TDImage* b, bool shared)
 {
+    if (Decided.Decided(*a, *b))
+        return;
     TDGroup* groupA = a->Group.load();
     TDGroup* groupB = b->Group.load();
     if (!groupA && !groupB) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/decidedpairs.h"
 #include "engine/pairmatch.h"
 #include "engine/pictureviews.h"
 #include "model/finderdata.h"
@@ -29,6 +30,12 @@ public:
     ~TDFinder() override;
 
     std::mutex PairLock;
+
+    // The user's database whose "not a duplicate" decisions scans honour; empty: none (every pair found is
+    // reported).
+    QString DecisionsFile;
+    // Those decisions as the running or last scan matched them to its images; AddPair drops a decided pair.
+    TDecidedPairs Decided;
 
     // Also clears the scan's error lists.
     void Clear() override;

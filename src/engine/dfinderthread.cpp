@@ -168,6 +168,7 @@ void TDFinderThread::run()
     ReturnFreeMemory();
 
     DropUnusable();
+    finder.Decided.StartScan(finder.DecisionsFile, finder.Images, *BytePool, state.Aborted);
     if (finder.SearchMode) {
         CompareSamples();
     } else {
@@ -175,6 +176,7 @@ void TDFinderThread::run()
         finder.Phase = 3;
         RemoveUngrouped();
     }
+    finder.Decided.MarkReturnedGroups(finder.Groups);
     if (!finder.SearchMode)
         finder.Phase = 3;
     if (state.Aborted)

@@ -66,6 +66,8 @@ void TMainActions::CreateActions()
     actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), &window);
     actionAutoCheck->setToolTip(QStringLiteral("Auto Check Duplicates"));
     actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), QStringLiteral("Quick Check"), &window);
+    actionDecisions = new QAction(QStringLiteral("Decisions..."), &window);
+    actionDecisions->setToolTip(QStringLiteral("The pictures you marked as not duplicates"));
 
     actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), QStringLiteral("Compare Folders..."), &window);
     actionCompareFolders->setIconText(QStringLiteral("Comp. Folders"));
@@ -109,6 +111,8 @@ void TMainActions::CreateMenus()
     toolsMenu = window.menuBar()->addMenu(QStringLiteral("&Tools"));
     toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
     toolsMenu->addActions({actionAutoCheck, actionQuickCheck});
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(actionDecisions);
 
     helpMenu = window.menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->addAction(actionHelp);
@@ -171,7 +175,7 @@ void TMainActions::EnableIdleCommands(bool enabled)
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
                             actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
                             actionCompareFolders, actionImageSearch, actionScanLightroom, actionAutoCheck,
-                            actionQuickCheck})
+                            actionQuickCheck, actionDecisions})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     toolsMenu->menuAction()->setEnabled(enabled);
