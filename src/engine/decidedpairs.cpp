@@ -7,6 +7,7 @@
 #include "model/dimage.h"
 #include "store/decisionstore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -121,13 +122,13 @@ bool TDecidedPairs::Record(TDecisionStore& store, const std::vector<TDImage*>& p
     for (TDImage* image : pictures) {
         const QString key = TContentKey::Of(*image, pool);
         if (key.isEmpty()) {
-            error = QStringLiteral("Cannot read ") + image->FullName();
+            error = QCoreApplication::translate("TDecidedPairs", "Cannot read %1").arg(image->FullName());
             return false;
         }
         decided.push_back({key, image->Width, image->Height, image->FullName()});
     }
     if (store.Add(decided, QDateTime::currentMSecsSinceEpoch()))
         return true;
-    error = QStringLiteral("Cannot keep the decision in ") + store.Path() + QStringLiteral(": ") + store.Error();
+    error = QCoreApplication::translate("TDecidedPairs", "Cannot keep the decision in %1: %2").arg(store.Path(), store.Error());
     return false;
 }

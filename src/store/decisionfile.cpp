@@ -1,5 +1,6 @@
 #include "store/decisionfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
@@ -8,6 +9,12 @@
 const QByteArray TDecisionFile::Header = QByteArrayLiteral("Pelorix decisions 1");
 
 namespace {
+
+QString NotOurs()
+{
+    return QCoreApplication::translate("TDecisionFile", "This is not a file of exported decisions.");
+}
+
 
 QByteArray EscapedPath(const QString& path)
 {
@@ -80,7 +87,7 @@ bool TDecisionFile::Read(const QByteArray& bytes, std::vector<TDecision>& decisi
     skipped = 0;
     QList<QByteArray> lines = bytes.split('\n');
     if (lines.isEmpty() || lines.front() != Header) {
-        error = QStringLiteral("This is not a file of exported decisions.");
+        error = NotOurs();
         return false;
     }
     if (lines.back().isEmpty())
@@ -124,7 +131,7 @@ bool TDecisionFile::Save(const QString& fileName, const std::vector<TDecision>& 
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(Write(decisions)) >= 0 && file.commit())
         return true;
-    error = QStringLiteral("Cannot write ") + fileName + QStringLiteral("\r\n") + file.errorString();
+    error = QCoreApplication::translate("TDecisionFile", "Cannot write %1").arg(fileName) + QStringLiteral("\r\n") + file.errorString();
     return false;
 }
 
@@ -134,11 +141,11 @@ bool TDecisionFile::Load(const QString& fileName, std::vector<TDecision>& decisi
     constexpr qint64 MostBytes = qint64(256) << 20;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot read ") + fileName + QStringLiteral("\r\n") + file.errorString();
+        error = QCoreApplication::translate("TDecisionFile", "Cannot read %1").arg(fileName) + QStringLiteral("\r\n") + file.errorString();
         return false;
     }
     if (file.size() > MostBytes || !Read(file.read(MostBytes), decisions, skipped, error)) {
-        error = fileName + QStringLiteral("\r\n") + QStringLiteral("This is not a file of exported decisions.");
+        error = fileName + QStringLiteral("\r\n") + NotOurs();
         return false;
     }
     return true;

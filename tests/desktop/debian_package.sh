@@ -30,7 +30,12 @@ for file in bin/pelorix bin/pelorix-cli share/pelorix/help/index.html \
 done
 # The metadata's launchable and icon must be the desktop entry and icon the package installs.
 appstreamcli validate-tree --no-net "$scratch/root" > "$scratch/validate-tree.log" || { cat "$scratch/validate-tree.log" >&2; exit 1; }
-XDG_CONFIG_HOME=$scratch/config "$root/bin/pelorix-cli" --help | grep -q '^Usage: pelorix-cli'
+# Each output is read whole before it is searched: grep -q stops reading at its first match, and a program
+# still writing would die of SIGPIPE and fail the pipeline.
+help=$(XDG_CONFIG_HOME=$scratch/config "$root/bin/pelorix-cli" --help)
+grep -q '^Usage: pelorix-cli' <<< "$help"
 # The installed programs find the installed decoder: it reports its libraries through them.
-env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/pelorix" --version --verbose | grep -q '^libvips '
-"$root/bin/pelorix-cli" --version --verbose | grep -q '^libvips '
+versions=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/pelorix" --version --verbose)
+grep -q '^libvips ' <<< "$versions"
+versions=$("$root/bin/pelorix-cli" --version --verbose)
+grep -q '^libvips ' <<< "$versions"

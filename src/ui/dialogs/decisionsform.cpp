@@ -4,6 +4,7 @@
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/samplethumbnails.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -17,7 +18,10 @@ namespace {
 
 constexpr int ThumbnailSide = 64;
 constexpr int ShownPictures = 3;
-const QString FileTypes = QStringLiteral("Pelorix decisions (*.pelrxdecisions);;All Files (*)");
+QString FileTypes()
+{
+    return QCoreApplication::translate("TDecisionsForm", "Pelorix decisions (*.pelrxdecisions);;All Files (*)");
+}
 
 QPushButton* AddButton(QBoxLayout* layout, const char* name, const QString& caption, QWidget* parent)
 {
@@ -31,7 +35,7 @@ QPushButton* AddButton(QBoxLayout* layout, const char* name, const QString& capt
 QString TextOf(const TDecision& decision)
 {
     QStringList lines{
-        QStringLiteral("Marked not duplicates on %1")
+        QCoreApplication::translate("TDecisionsForm", "Marked not duplicates on %1")
             .arg(QLocale().toString(QDateTime::fromMSecsSinceEpoch(decision.Made), QLocale::ShortFormat))};
     for (const TDecidedPicture& picture : decision.Pictures)
         lines << QStringLiteral("%1 (%2x%3)").arg(picture.Path).arg(picture.Width).arg(picture.Height);
@@ -43,28 +47,28 @@ QString TextOf(const TDecision& decision)
 TDecisionsForm::TDecisionsForm(const QString& databaseFile, QWidget* parent) : QDialog(parent), store(databaseFile)
 {
     setObjectName(QStringLiteral("DecisionsForm"));
-    setWindowTitle(QStringLiteral("Decisions"));
+    setWindowTitle(tr("Decisions"));
     resize(760, 480);
     auto* layout = new QVBoxLayout(this);
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("DecisionCount"));
-    countLabel->setAccessibleName(QStringLiteral("Decisions kept"));
+    countLabel->setAccessibleName(tr("Decisions kept"));
     countLabel->setWordWrap(true);
     layout->addWidget(countLabel);
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("DecisionList"));
-    list->setAccessibleName(QStringLiteral("Pictures marked not duplicates"));
+    list->setAccessibleName(tr("Pictures marked not duplicates"));
     list->setIconSize(QSize(ShownPictures * (ThumbnailSide + 4), ThumbnailSide));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setWordWrap(true);
     layout->addWidget(list, 1);
     auto* buttons = new QHBoxLayout;
-    undoButton = AddButton(buttons, "UndoButton", QStringLiteral("Undo"), this);
-    undoAllButton = AddButton(buttons, "UndoAllButton", QStringLiteral("Undo All..."), this);
+    undoButton = AddButton(buttons, "UndoButton", tr("Undo"), this);
+    undoAllButton = AddButton(buttons, "UndoAllButton", tr("Undo All..."), this);
     buttons->addStretch(1);
-    exportButton = AddButton(buttons, "ExportButton", QStringLiteral("Export..."), this);
-    QPushButton* importButton = AddButton(buttons, "ImportButton", QStringLiteral("Import..."), this);
-    QPushButton* closeButton = AddButton(buttons, "CloseButton", QStringLiteral("Close"), this);
+    exportButton = AddButton(buttons, "ExportButton", tr("Export..."), this);
+    QPushButton* importButton = AddButton(buttons, "ImportButton", tr("Import..."), this);
+    QPushButton* closeButton = AddButton(buttons, "CloseButton", tr("Close"), this);
     layout->addLayout(buttons);
 
     loader = new TSampleThumbnails(ThumbnailSide, this);
@@ -94,10 +98,10 @@ void TDecisionsForm::Reload()
         }
     }
     countLabel->setText(decisions.empty()
-                            ? QStringLiteral("No decisions: every pair a scan finds is reported.")
-                            : QStringLiteral("%1 decisions. Scans do not report these pictures together again; a "
-                                             "group comes back only when a new file joins them.")
-                                  .arg(decisions.size()));
+                            ? tr("No decisions: every pair a scan finds is reported.")
+                            : tr("%n decisions. Scans do not report these pictures together again; a "
+                                 "group comes back only when a new file joins them.",
+                                 nullptr, int(decisions.size())));
     undoButton->setEnabled(false);
     undoAllButton->setEnabled(!decisions.empty());
     exportButton->setEnabled(!decisions.empty());
@@ -144,7 +148,7 @@ void TDecisionsForm::UndoSelected()
 {
     for (const QListWidgetItem* item : list->selectedItems()) {
         if (!store.Remove(item->data(Qt::UserRole).toLongLong())) {
-            Fail(QStringLiteral("The decision could not be undone."));
+            Fail(tr("The decision could not be undone."));
             break;
         }
     }
@@ -154,14 +158,14 @@ void TDecisionsForm::UndoSelected()
 void TDecisionsForm::UndoAll()
 {
     if (!store.RemoveAll())
-        Fail(QStringLiteral("The decisions could not be undone."));
+        Fail(tr("The decisions could not be undone."));
     Reload();
 }
 
 void TDecisionsForm::AskUndoAll()
 {
-    if (Confirm(QStringLiteral("Undo all %1 decisions? Scans will report those pictures as duplicates again.")
-                    .arg(decisions.size()),
+    if (Confirm(tr("Undo all %n decisions? Scans will report those pictures as duplicates again.", nullptr,
+                   int(decisions.size())),
                 this))
         UndoAll();
 }
@@ -187,26 +191,26 @@ bool TDecisionsForm::ImportFrom(const QString& fileName)
     const std::optional<int> added = store.Import(read);
     Reload();
     if (!added) {
-        Fail(QStringLiteral("The decisions could not be imported."));
+        Fail(tr("The decisions could not be imported."));
         return false;
     }
     if (skipped > 0)
-        ShowWarning(QStringLiteral("%1 decisions of %2 could not be read and were left out.").arg(skipped).arg(fileName),
+        ShowWarning(tr("%n decisions of %1 could not be read and were left out.", nullptr, skipped).arg(fileName),
                     this);
     return true;
 }
 
 void TDecisionsForm::AskExport()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Decisions"),
-                                                          QStringLiteral("decisions.pelrxdecisions"), FileTypes);
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Decisions"),
+                                                          QStringLiteral("decisions.pelrxdecisions"), FileTypes());
     if (!fileName.isEmpty())
         ExportTo(fileName);
 }
 
 void TDecisionsForm::AskImport()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Import Decisions"), QString(), FileTypes);
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Decisions"), QString(), FileTypes());
     if (!fileName.isEmpty())
         ImportFrom(fileName);
 }
