@@ -1,13 +1,11 @@
 #include "engine/batchmode.h"
 
-#include "base/bytearraypool.h"
 #include "base/log.h"
 #include "base/threadpool.h"
 #include "engine/batchlist.h"
 #include "engine/batchoptions.h"
 #include "engine/batchresult.h"
 #include "engine/cachedsignatures.h"
-#include "engine/chunkhash.h"
 #include "engine/comparelist.h"
 #include "engine/comparestage.h"
 #include "engine/dfinder.h"
@@ -156,6 +154,7 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
     cache.Close();
 
     Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
+    finder.Decided.EndScan(finder.Groups);
     if (!WriteBatchResult(finder, finder.ResultFile, message)) {
         LogLine(QStringLiteral("*** Error: Could not write the result file: ") + finder.ResultFile +
                 QStringLiteral(" (") + message + QLatin1Char(')'));
@@ -168,11 +167,7 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
 // No targets: the sources among themselves, each image in at most one group.
 void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, bool hasTargets)
 {
-    std::vector<std::shared_ptr<TDImage>> compared = sources;
-    if (hasTargets)
-        compared.insert(compared.end(), finder.Images.begin(), finder.Images.end());
-    TByteArrayPool keyPool(1, size_t(ChunkSize));
-    finder.Decided.StartScan(finder.DecisionsFile, compared, keyPool, ScanState().Aborted);
+    finder.Decided.StartScan(finder.DecisionsFile);
     const TCompareOptions options = CompareOptionsOf(settings);
     const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
     TCompareStage stage(finder, list, hasTargets, PoolLimit(), static_cast<uint8_t>(settings.Priority));

@@ -34,7 +34,8 @@ public:
     // The user's database whose "not a duplicate" decisions scans honour; empty: none (every pair found is
     // reported).
     QString DecisionsFile;
-    // Those decisions as the running or last scan matched them to its images; AddPair drops a decided pair.
+    // Those decisions as the running or last scan uses them; AddPair drops a decided pair (before it takes
+    // the pair lock: telling may read the two files).
     TDecidedPairs Decided;
 
     // Also clears the scan's error lists.

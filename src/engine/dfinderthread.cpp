@@ -172,7 +172,7 @@ void TDFinderThread::run()
     ReturnFreeMemory();
 
     DropUnusable();
-    finder.Decided.StartScan(finder.DecisionsFile, finder.Images, *BytePool, state.Aborted);
+    finder.Decided.StartScan(finder.DecisionsFile);
     if (finder.SearchMode) {
         CompareSamples();
     } else {
@@ -180,7 +180,7 @@ void TDFinderThread::run()
         finder.Phase = 3;
         RemoveUngrouped();
     }
-    finder.Decided.MarkReturnedGroups(finder.Groups);
+    finder.Decided.EndScan(finder.Groups);
     if (!finder.SearchMode)
         finder.Phase = 3;
     if (state.Aborted)

@@ -1,4 +1,3 @@
-#include "base/bytearraypool.h"
 #include "discovery/findfile.h"
 #include "engine/decidedpairs.h"
 #include "engine/dfinder.h"
@@ -148,13 +147,11 @@ TEST(DecidedPairs, AWholeGroupDecisionCoversEveryPairOfItsMembers)
     std::vector<std::shared_ptr<TDImage>> scanned;
     for (const char* name : {"a", "b", "c", "d"})
         scanned.push_back(std::make_shared<TDImage>(sandbox.filePath(name), 8));
-    const std::atomic<bool> running{false};
-    TByteArrayPool pool(1, 1 << 20);
-    EXPECT_TRUE(decided.Prepare(scanned, pool, running).empty()); // seen where the decision saw them
     EXPECT_TRUE(decided.Decided(*scanned[0], *scanned[2]));
     EXPECT_TRUE(decided.Decided(*scanned[2], *scanned[1]));
     EXPECT_FALSE(decided.Decided(*scanned[0], *scanned[3]));
     EXPECT_FALSE(decided.Decided(*scanned[3], *scanned[3]));
+    EXPECT_TRUE(decided.MovedPictures().empty()); // seen where the decision saw them
 }
 
 // A scan where no database exists reads none and makes none.
@@ -163,10 +160,9 @@ TEST(DecidedPairs, AScanWithoutDecisionsCreatesNoDatabase)
     QTemporaryDir sandbox;
     const QString file = sandbox.filePath("data/pelorix.sqlite");
     TDecidedPairs decided;
-    TByteArrayPool pool(1, 1 << 20);
-    const std::atomic<bool> running{false};
-    decided.StartScan(file, {std::make_shared<TDImage>(Fixtures + "src1.jpg", 8)}, pool, running);
+    decided.StartScan(file);
     EXPECT_TRUE(decided.Empty());
+    decided.EndScan({});
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QDir(sandbox.filePath("data")).exists());
 }
