@@ -148,7 +148,7 @@ bool TDecidedPairs::Record(TDecisionStore& store, const std::vector<TDImage*>& p
     }
     if (store.Add(decided, QDateTime::currentMSecsSinceEpoch()))
         return true;
-    error = QCoreApplication::translate("TDecidedPairs", "Cannot keep the decision in %1: %2").arg(store.Path(),
-                                                                                                   store.Error());
+    error = QCoreApplication::translate("TDecidedPairs", "Cannot keep the decision in %1: %2")
+                .arg(store.Path(), store.Error());
     return false;
 }

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QList>
+#include <QSaveFile>
 
 const QByteArray TDecisionFile::Header = QByteArrayLiteral("Pelorix decisions 1");
 
@@ -15,17 +15,25 @@ QString NotOurs()
     return QCoreApplication::translate("TDecisionFile", "This is not a file of exported decisions.");
 }
 
-
 QByteArray EscapedPath(const QString& path)
 {
     QByteArray out;
     for (const char c : path.toUtf8()) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -42,11 +50,20 @@ bool UnescapedPath(const QByteArray& field, QString& path)
         if (++i == field.size())
             return false;
         switch (field[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return false;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
         }
     }
     path = QString::fromUtf8(out);
@@ -81,7 +98,8 @@ QByteArray TDecisionFile::Write(const std::vector<TDecision>& decisions)
     return out;
 }
 
-bool TDecisionFile::Read(const QByteArray& bytes, std::vector<TDecision>& decisions, int& skipped, QString& error)
+bool TDecisionFile::Read(const QByteArray& bytes, std::vector<TDecision>& decisions, int& skipped,
+                         QString& error)
 {
     decisions.clear();
     skipped = 0;
@@ -131,17 +149,20 @@ bool TDecisionFile::Save(const QString& fileName, const std::vector<TDecision>& 
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(Write(decisions)) >= 0 && file.commit())
         return true;
-    error = QCoreApplication::translate("TDecisionFile", "Cannot write %1").arg(fileName) + QStringLiteral("\r\n") + file.errorString();
+    error = QCoreApplication::translate("TDecisionFile", "Cannot write %1").arg(fileName) +
+            QStringLiteral("\r\n") + file.errorString();
     return false;
 }
 
-bool TDecisionFile::Load(const QString& fileName, std::vector<TDecision>& decisions, int& skipped, QString& error)
+bool TDecisionFile::Load(const QString& fileName, std::vector<TDecision>& decisions, int& skipped,
+                         QString& error)
 {
     // Far more than any user's decisions; a larger file is not one of ours.
     constexpr qint64 MostBytes = qint64(256) << 20;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("TDecisionFile", "Cannot read %1").arg(fileName) + QStringLiteral("\r\n") + file.errorString();
+        error = QCoreApplication::translate("TDecisionFile", "Cannot read %1").arg(fileName) +
+                QStringLiteral("\r\n") + file.errorString();
         return false;
     }
     if (file.size() > MostBytes || !Read(file.read(MostBytes), decisions, skipped, error)) {

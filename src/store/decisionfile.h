@@ -25,11 +25,13 @@ public:
     static QByteArray Write(const std::vector<TDecision>& decisions);
     // The decisions of a file in that format. False with a message when it is not such a file; a decision
     // with a line that does not read is left out and counted in skipped.
-    static bool Read(const QByteArray& bytes, std::vector<TDecision>& decisions, int& skipped, QString& error);
+    static bool Read(const QByteArray& bytes, std::vector<TDecision>& decisions, int& skipped,
+                     QString& error);
 
     // The same through a file; false with a message the user can read.
     static bool Save(const QString& fileName, const std::vector<TDecision>& decisions, QString& error);
-    static bool Load(const QString& fileName, std::vector<TDecision>& decisions, int& skipped, QString& error);
+    static bool Load(const QString& fileName, std::vector<TDecision>& decisions, int& skipped,
+                     QString& error);
 
     static const QByteArray Header;
 };

@@ -13,15 +13,16 @@
 namespace {
 
 // Version 1. A later version migrates these tables in place: what the user decided is never dropped.
-const char* const Schema = "CREATE TABLE IF NOT EXISTS decision_schema (version INTEGER NOT NULL);"
-                           "INSERT INTO decision_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM decision_schema);"
-                           "CREATE TABLE IF NOT EXISTS decisions (id INTEGER PRIMARY KEY, made INTEGER NOT NULL);"
-                           "CREATE TABLE IF NOT EXISTS decision_pictures ("
-                           " decision INTEGER NOT NULL REFERENCES decisions (id) ON DELETE CASCADE,"
-                           " position INTEGER NOT NULL, picture TEXT NOT NULL,"
-                           " width INTEGER NOT NULL, height INTEGER NOT NULL, path TEXT NOT NULL,"
-                           " PRIMARY KEY (decision, picture));"
-                           "CREATE INDEX IF NOT EXISTS decision_pictures_by_picture ON decision_pictures (picture);";
+const char* const Schema =
+    "CREATE TABLE IF NOT EXISTS decision_schema (version INTEGER NOT NULL);"
+    "INSERT INTO decision_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM decision_schema);"
+    "CREATE TABLE IF NOT EXISTS decisions (id INTEGER PRIMARY KEY, made INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS decision_pictures ("
+    " decision INTEGER NOT NULL REFERENCES decisions (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, picture TEXT NOT NULL,"
+    " width INTEGER NOT NULL, height INTEGER NOT NULL, path TEXT NOT NULL,"
+    " PRIMARY KEY (decision, picture));"
+    "CREATE INDEX IF NOT EXISTS decision_pictures_by_picture ON decision_pictures (picture);";
 
 QSet<QString> KeysOf(const std::vector<TDecidedPicture>& pictures)
 {
@@ -73,8 +74,13 @@ bool TDecisionStore::InsertDecision(const std::vector<TDecidedPicture>& pictures
     int64_t position = 0;
     for (const TDecidedPicture& each : pictures) {
         picture.Reset();
-        if (!picture.Bind(1, id).Bind(2, position++).Bind(3, each.Key).Bind(4, int64_t(each.Width))
-                 .Bind(5, int64_t(each.Height)).Bind(6, each.Path).Run()) {
+        if (!picture.Bind(1, id)
+                 .Bind(2, position++)
+                 .Bind(3, each.Key)
+                 .Bind(4, int64_t(each.Width))
+                 .Bind(5, int64_t(each.Height))
+                 .Bind(6, each.Path)
+                 .Run()) {
             error = picture.Error();
             return false;
         }
@@ -110,8 +116,8 @@ std::vector<TDecision> TDecisionStore::List()
         const int64_t id = select.Int64(0);
         if (decisions.empty() || decisions.back().Id != id)
             decisions.push_back({id, select.Int64(1), {}});
-        decisions.back().Pictures.push_back({select.Text(2), int32_t(select.Int64(3)), int32_t(select.Int64(4)),
-                                             select.Text(5)});
+        decisions.back().Pictures.push_back(
+            {select.Text(2), int32_t(select.Int64(3)), int32_t(select.Int64(4)), select.Text(5)});
     }
     if (!select.Done())
         error = select.Error();

@@ -117,15 +117,19 @@ TEST_P(DecidedPairsTest, StaysAwayAcrossRenameAndComesBackWithANewMember)
     EXPECT_FALSE(finder.Groups.front()->Returned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, DecidedPairsTest,
-                         ::testing::Values(
-                             TDecisionCase{"VisualRecompressedThird", 0, "src1_q60.jpg", "src1_half.jpg",
-                                           {{"a.jpg", "renamed.jpg", "third.jpg"}}, true},
-                             // The copy and its original are a real pair; the other picture stays away.
-                             TDecisionCase{"VisualCopyOfOne", 0, "src1_q60.jpg", "src1.jpg", {{"a.jpg", "third.jpg"}},
-                                           false},
-                             TDecisionCase{"IdenticalFiles", 1, "src1.jpg", "src1.jpg", {}, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Methods, DecidedPairsTest,
+    ::testing::Values(TDecisionCase{"VisualRecompressedThird",
+                                    0,
+                                    "src1_q60.jpg",
+                                    "src1_half.jpg",
+                                    {{"a.jpg", "renamed.jpg", "third.jpg"}},
+                                    true},
+                      // The copy and its original are a real pair; the other picture stays away.
+                      TDecisionCase{
+                          "VisualCopyOfOne", 0, "src1_q60.jpg", "src1.jpg", {{"a.jpg", "third.jpg"}}, false},
+                      TDecisionCase{"IdenticalFiles", 1, "src1.jpg", "src1.jpg", {}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // One decision of a whole group covers every pair in it, but not a pair with a file outside it.
 TEST(DecidedPairs, AWholeGroupDecisionCoversEveryPairOfItsMembers)

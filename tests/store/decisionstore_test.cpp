@@ -25,7 +25,8 @@ TEST(DecisionStoreTest, KeepsUndoesAndNotesWhereThePicturesWereSeen)
         EXPECT_TRUE(store.List().empty());
         EXPECT_TRUE(store.Remove(1));
         EXPECT_FALSE(QFile::exists(path)) << "reading made a database";
-        ASSERT_TRUE(store.Add({Picture(u"1-a-a"_s, u"/p/a.jpg"_s), Picture(u"2-b-b"_s, u"/p/b.jpg"_s)}, 1000));
+        ASSERT_TRUE(
+            store.Add({Picture(u"1-a-a"_s, u"/p/a.jpg"_s), Picture(u"2-b-b"_s, u"/p/b.jpg"_s)}, 1000));
         ASSERT_TRUE(store.Add({Picture(u"1-a-a"_s, u"/p/a.jpg"_s), Picture(u"3-c-c"_s, u"/p/c.jpg"_s),
                                Picture(u"1-a-a"_s, u"/p/a copy.jpg"_s)},
                               2000));
@@ -55,9 +56,10 @@ TEST(DecisionStoreTest, ImportSkipsDecisionsAlreadyHeld)
     QTemporaryDir folder;
     TDecisionStore store(folder.filePath(u"pelorix.sqlite"_s));
     ASSERT_TRUE(store.Add({Picture(u"1-a-a"_s, u"/a"_s), Picture(u"2-b-b"_s, u"/b"_s)}, 1));
-    const std::vector<TDecision> imported{{0, 5, {Picture(u"2-b-b"_s, u"/b2"_s), Picture(u"1-a-a"_s, u"/a2"_s)}},
-                                          {0, 6, {Picture(u"3-c-c"_s, u"/c"_s), Picture(u"1-a-a"_s, u"/a"_s)}},
-                                          {0, 7, {Picture(u"3-c-c"_s, u"/c"_s), Picture(u"1-a-a"_s, u"/a"_s)}}};
+    const std::vector<TDecision> imported{
+        {0, 5, {Picture(u"2-b-b"_s, u"/b2"_s), Picture(u"1-a-a"_s, u"/a2"_s)}},
+        {0, 6, {Picture(u"3-c-c"_s, u"/c"_s), Picture(u"1-a-a"_s, u"/a"_s)}},
+        {0, 7, {Picture(u"3-c-c"_s, u"/c"_s), Picture(u"1-a-a"_s, u"/a"_s)}}};
     EXPECT_EQ(store.Import(imported), 1);
     const std::vector<TDecision> held = store.List();
     ASSERT_EQ(held.size(), size_t(2));
@@ -74,8 +76,10 @@ const char ExportedBytes[] = "Pelorix decisions 1\n"
 
 std::vector<TDecision> Exported()
 {
-    return {{0, 1798683152005, {{u"1234-0a1b2c3d-deadbeef"_s, 640, 480, u"/photos/a b.jpg"_s},
-                                {u"99-00000001-ffffffff"_s, 1, 2, u"/odd/t\tab\nline\\back\rslash ü.png"_s}}},
+    return {{0,
+             1798683152005,
+             {{u"1234-0a1b2c3d-deadbeef"_s, 640, 480, u"/photos/a b.jpg"_s},
+              {u"99-00000001-ffffffff"_s, 1, 2, u"/odd/t\tab\nline\\back\rslash ü.png"_s}}},
             {0, 0, {{u"5-00000000-00000000"_s, 0, 0, u"/x.gif"_s}}}};
 }
 
@@ -111,7 +115,8 @@ TEST(DecisionFileTest, BadLinesLeaveTheirDecisionOut)
         {"Pelorix decisions 1\ndecision\t2020-01-01T00:00:00.000Z\npicture\t1-a-a\tx\t1\t/a\n"
          "decision\t2020-01-01T00:00:00.000Z\npicture\t2-b-b\t1\t1\t/b\n",
          1, 1},
-        {"Pelorix decisions 1\ndecision\t2020-01-01T00:00:00.000Z\npicture\t1-a-a\t1\t1\t/bad\\qescape\n", 0, 1},
+        {"Pelorix decisions 1\ndecision\t2020-01-01T00:00:00.000Z\npicture\t1-a-a\t1\t1\t/bad\\qescape\n", 0,
+         1},
         {"Pelorix decisions 1\ndecision\t2020-01-01T00:00:00.000Z\n", 0, 1},
         {"Pelorix decisions 1\npicture\t1-a-a\t1\t1\t/a\ndecision\t2020-01-01T00:00:00.000Z\n"
          "picture\t1-a-a\t1\t1\t/a\nsomething else\n",

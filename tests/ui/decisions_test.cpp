@@ -1,6 +1,6 @@
-#include "dialogtesting.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
+#include "dialogtesting.h"
 #include "engine/decidedpairs.h"
 #include "model/dimage.h"
 #include "store/decisionfile.h"
@@ -72,7 +72,8 @@ QStringList Rows(QWidget& form)
     QAbstractItemModel* model = Child<QTableView>(form, "DupGrid")->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row)
-        rows << model->index(row, 1).data().toString() + QLatin1Char(' ') + model->index(row, 7).data().toString();
+        rows << model->index(row, 1).data().toString() + QLatin1Char(' ') +
+                    model->index(row, 7).data().toString();
     rows.sort();
     return rows;
 }
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(first.open(QIODevice::ReadOnly) && third.open(QIODevice::ReadOnly));
         QVERIFY(first.readAll() != third.readAll());
         Scan(form);
-        QCOMPARE(Rows(form), QStringList({"first.png 1 (back)", "renamed.png 1 (back)", "third.png 1 (back)"}));
+        QCOMPARE(Rows(form),
+                 QStringList({"first.png 1 (back)", "renamed.png 1 (back)", "third.png 1 (back)"}));
         QVERIFY(grid->model()->index(0, 1).data(Qt::ToolTipRole).toString().contains("not duplicates"));
         QVERIFY(QFile::remove(images + "/third.png"));
         QVERIFY(TDecisionStore(TUserDatabase::DefaultPath()).RemoveAll());

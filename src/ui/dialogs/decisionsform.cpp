@@ -20,7 +20,8 @@ constexpr int ThumbnailSide = 64;
 constexpr int ShownPictures = 3;
 QString FileTypes()
 {
-    return QCoreApplication::translate("TDecisionsForm", "Pelorix decisions (*.pelrxdecisions);;All Files (*)");
+    return QCoreApplication::translate("TDecisionsForm",
+                                       "Pelorix decisions (*.pelrxdecisions);;All Files (*)");
 }
 
 QPushButton* AddButton(QBoxLayout* layout, const char* name, const QString& caption, QWidget* parent)
@@ -44,7 +45,8 @@ QString TextOf(const TDecision& decision)
 
 } // namespace
 
-TDecisionsForm::TDecisionsForm(const QString& databaseFile, QWidget* parent) : QDialog(parent), store(databaseFile)
+TDecisionsForm::TDecisionsForm(const QString& databaseFile, QWidget* parent)
+    : QDialog(parent), store(databaseFile)
 {
     setObjectName(QStringLiteral("DecisionsForm"));
     setWindowTitle(tr("Decisions"));
@@ -134,7 +136,8 @@ void TDecisionsForm::UpdateIcons(const QString& path, const QImage& thumbnail)
     thumbnails.insert(path, thumbnail);
     for (int row = 0; row < list->count() && row < int(decisions.size()); ++row) {
         const std::vector<TDecidedPicture>& pictures = decisions[size_t(row)].Pictures;
-        if (std::any_of(pictures.begin(), pictures.end(), [&](const TDecidedPicture& p) { return p.Path == path; }))
+        if (std::any_of(pictures.begin(), pictures.end(),
+                        [&](const TDecidedPicture& p) { return p.Path == path; }))
             list->item(row)->setIcon(IconOf(decisions[size_t(row)]));
     }
 }
@@ -195,22 +198,24 @@ bool TDecisionsForm::ImportFrom(const QString& fileName)
         return false;
     }
     if (skipped > 0)
-        ShowWarning(tr("%n decisions of %1 could not be read and were left out.", nullptr, skipped).arg(fileName),
-                    this);
+        ShowWarning(
+            tr("%n decisions of %1 could not be read and were left out.", nullptr, skipped).arg(fileName),
+            this);
     return true;
 }
 
 void TDecisionsForm::AskExport()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Decisions"),
-                                                          QStringLiteral("decisions.pelrxdecisions"), FileTypes());
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export Decisions"), QStringLiteral("decisions.pelrxdecisions"), FileTypes());
     if (!fileName.isEmpty())
         ExportTo(fileName);
 }
 
 void TDecisionsForm::AskImport()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Decisions"), QString(), FileTypes());
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Import Decisions"), QString(), FileTypes());
     if (!fileName.isEmpty())
         ImportFrom(fileName);
 }
