@@ -9,7 +9,9 @@
 #include "store/userdatabase.h"
 #include "ui/dialogs/decisionsform.h"
 #include "ui/dialogs/messageboxes.h"
+#include "ui/main/comparelauncher.h"
 #include "ui/main/mainform.h"
+#include "ui/main/resultsmodel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -165,6 +167,24 @@ private Q_SLOTS:
         QCOMPARE(Rows(form),
                  QStringList({"first.png 1 (back)", "renamed.png 1 (back)", "third.png 1 (back)"}));
         QVERIFY(grid->model()->index(0, 1).data(Qt::ToolTipRole).toString().contains("not duplicates"));
+
+        // The compare view's "Keep Both" is kept too: the first file leaves the new file's company.
+        auto* launcher = form.findChild<TCompareLauncher*>();
+        QVERIFY(launcher);
+        const auto* model = qobject_cast<const TResultsModel*>(grid->model());
+        TDImage* firstImage = nullptr;
+        TDImage* thirdImage = nullptr;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            TDImage* image = model->ImageAt(row);
+            if (image->FileName == "first.png")
+                firstImage = image;
+            if (image->FileName == "third.png")
+                thirdImage = image;
+        }
+        launcher->KeptBoth(firstImage, thirdImage);
+        QCOMPARE(TDecisionStore(TUserDatabase::DefaultPath()).List().size(), size_t(2));
+        Scan(form);
+        QCOMPARE(Rows(form), QStringList({"renamed.png 1", "third.png 1"}));
         QVERIFY(QFile::remove(images + "/third.png"));
         QVERIFY(TDecisionStore(TUserDatabase::DefaultPath()).RemoveAll());
     }
