@@ -710,6 +710,13 @@ Do you want to save them before closing?</source>
         <source>No decisions: every pair a scan finds is reported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>The decision could not be undone.</source>
         <translation type="unfinished"></translation>
@@ -718,9 +725,23 @@ Do you want to save them before closing?</source>
         <source>The decisions could not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>The decisions could not be imported.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Export Decisions</source>
@@ -729,27 +750,6 @@ Do you want to save them before closing?</source>
     <message>
         <source>Import Decisions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n decisions of %1 could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -842,6 +842,10 @@ Do you want to save them before closing?</source>
 failed: the system refused the step; the reason it gave follows the file name (for example &quot;Permission denied&quot;: you may not change that folder; &quot;No space left on device&quot;: the destination is full; &quot;no usable trash folder on its file system&quot;: the file&apos;s drive has no trash you may use). A file that failed is still where it was.
 
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacing files with links...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1555,6 +1559,14 @@ A move to another drive copies the file, checks the copy and only then removes t
         <source>Select target folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1637,6 +1649,13 @@ If you continue, no file of such a group will be left in its folder.<byte value=
 <byte value="xd"/>
 Do you want to continue?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1839,16 @@ Compare them only with those in other folders.</source>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1865,6 +1894,14 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2185,6 +2222,18 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2693,6 +2742,17 @@ The web page can be opened by hand from:<byte value="xd"/>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3251,6 +3311,10 @@ Are you sure you want to uncheck all images?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not a Duplicate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3801,6 +3865,72 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

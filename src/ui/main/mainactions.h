@@ -46,6 +46,7 @@ public:
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
     QAction* actionExport = nullptr;
+    QAction* actionUndo = nullptr;
 
 private:
     void CreateActions();
@@ -56,6 +57,7 @@ private:
 
     QMainWindow& window;
     QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
     QMenu* scanMenu = nullptr;
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
