@@ -65,9 +65,17 @@ public:
     // The local cache folder + "Quarnel/PELRX/".
     static QString DefaultCacheFolder();
 
+    // The test starts a decoder worker, so each type is tested the first time it is asked and the answer
+    // kept; loading the settings tests nothing unless only tested types are on.
     static void SetCodecTest(TCodecTest test);
     // True for the types without a test and while no test is installed.
     static bool CodecTest(TFileType type);
+    // Runs every test not run yet (off the main thread, so that the window need not wait for a worker).
+    static void TestAllCodecs();
+    // False for a file of a tested type whose test fails: the scan leaves it out as if its type were off.
+    static bool CodecDecodes(const QString& fileName);
+    // Switches off the types in FileTypes whose test fails.
+    void DropFailedCodecs();
     // Whether a file name carries the extension of one of the file types the program reads (any type,
     // switched on or not).
     static bool IsImageFileName(const QString& name);

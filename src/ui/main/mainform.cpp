@@ -66,6 +66,8 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm()
 {
     scan->Release();
+    if (codecTests.joinable())
+        codecTests.join();
 }
 
 // The parts in the order their widgets were always made, which is the keyboard's order through them.
@@ -136,6 +138,24 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     shownOnce = true;
     QTimer::singleShot(0, this, &TMainForm::FirstShown);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (paintedOnce)
+        return;
+    paintedOnce = true;
+    QTimer::singleShot(0, this, &TMainForm::StartCodecTests);
+}
+
+void TMainForm::StartCodecTests()
+{
+    codecTests = std::thread([this]() {
+        TSettings::TestAllCodecs();
+        // Dropped with the window if it is gone by then.
+        QMetaObject::invokeMethod(this, [this]() { settings.DropFailedCodecs(); }, Qt::QueuedConnection);
+    });
 }
 
 void TMainForm::FitMinimumSize()
@@ -231,6 +251,7 @@ void TMainForm::CreatePreviewForm()
 
 void TMainForm::ShowOptions()
 {
+    settings.DropFailedCodecs();
     TOptionsForm form(settings, this);
     if (form.exec() != QDialog::Accepted)
         return;
@@ -296,5 +317,6 @@ void TMainForm::SaveOnClose()
     SavePlacement(this, PlacementKey, PlacementValue);
     review->SaveSplitter(PlacementKey, SplitterValue);
     results->Grid()->SaveLayout();
+    settings.DropFailedCodecs();
     settings.Save();
 }
