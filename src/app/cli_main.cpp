@@ -259,8 +259,8 @@ int main(int argc, char** argv)
     Startup::LogDecoderMessages();
     TSettings settings;
     command.ApplyTo(settings);
-    if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
-        PrintError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
+    if (const QString settingsError = command.SettingsError(settings); !settingsError.isEmpty()) {
+        PrintError(settingsError);
         return ExitBadUsage;
     }
     TKeepBestList keepList;
@@ -283,6 +283,7 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("no such folder or file: ") + missing);
         return ExitCannotStart;
     }
+    command.ProtectFoldersOf(finder, settings);
     for (const QString& sample : command.Samples)
         finder.SampleFiles << QFileInfo(sample).absoluteFilePath();
     finder.SearchMode = !finder.SampleFiles.isEmpty();

@@ -70,7 +70,8 @@ QDateTime TimeFrom(const QString& text)
 
 TFileAction ActionFrom(const QString& name)
 {
-    for (const TFileAction action : {TFileAction::Trash, TFileAction::Delete, TFileAction::Move, TFileAction::Copy}) {
+    for (const TFileAction action :
+         {TFileAction::Trash, TFileAction::Delete, TFileAction::Move, TFileAction::Copy, TFileAction::Link}) {
         if (TActionJournal::ActionName(action) == name)
             return action;
     }
@@ -120,7 +121,7 @@ QString TActionJournal::Error() const
 
 QString TActionJournal::ActionName(TFileAction action)
 {
-    static const char* const names[] = {"trash", "delete", "move", "copy"};
+    static const char* const names[] = {"trash", "delete", "move", "copy", "link"};
     return QLatin1String(names[int(action)]);
 }
 

@@ -21,8 +21,15 @@ class TTrashJournal;
 enum class TJournalSource : int;
 struct stat;
 
-// What is done to the checked files; the values are the settings' PerformAction.
-enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3 };
+// What is done to the checked files; the values are the settings' PerformAction. Link replaces a file by a
+// link to a byte-identical file of its group that stays unchecked.
+enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3, Link = 4 };
+
+// Whether an action takes the file away from its place (everything but a copy).
+constexpr bool RemovesFile(TFileAction action)
+{
+    return action != TFileAction::Copy;
+}
 
 struct TFileActionOptions
 {
@@ -41,6 +48,8 @@ struct TFileActionOptions
     bool WholeGroupConfirmed = false;
     // Nothing changes; the report says what would be done.
     bool DryRun = false;
+    // Link: symbolic links (to the kept file's path) instead of hard links.
+    bool SymbolicLinks = false;
     // When set (and not a dry run), every file acted on is written to this journal as one action.
     TActionJournal* Journal = nullptr;
     TJournalSource Source{};
@@ -68,8 +77,11 @@ struct TFileActionResult
 // clash gets the next free name "name (1).ext", "name (2).ext", ...) and never write outside the destination
 // folder; a copy gets its name only once it is whole and synced; a move to another file system copies,
 // checks the size, syncs and only then removes the original; a file that cannot go to the trash stays where
-// it is. Afterwards the images whose files were trashed, deleted or moved leave their groups
-// and the finder; images that failed stay as they were, checked.
+// it is. A file in a protected folder is never trashed, deleted, moved or replaced by a link, whatever its
+// check mark says. A link replaces a file only after its bytes were compared with the kept file's just
+// before: the link is made under a temporary name in the file's folder and then exchanged with the file.
+// Afterwards the images whose files were trashed, deleted, moved or linked leave their groups and the finder;
+// images that failed stay as they were, checked.
 class TFileActions
 {
 public:
@@ -111,6 +123,9 @@ private:
     };
 
     TFileActionResult ActOn(TDImage& image);
+    bool LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result);
+    const TDImage* KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
+                              struct stat& status) const;
     int64_t JournalStart(const TDImage& image, const QString& path, bool sidecar);
     void JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();

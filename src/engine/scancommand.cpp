@@ -1,5 +1,6 @@
 #include "engine/scancommand.h"
 
+#include "base/pathutils.h"
 #include "base/systeminfo.h"
 #include "base/textutils.h"
 #include "engine/actionjournal.h"
@@ -11,6 +12,7 @@
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -81,13 +83,14 @@ bool ParseSwitch(const QString& argument, TScanCommand& command)
 // --action, --to and --yes. Returns false when the argument is none of them; error is set when its value is bad.
 bool ParseActionOption(const QStringList& arguments, qsizetype& i, TScanCommand& command, QString& error)
 {
-    static const char* const actions[] = {"trash", "delete", "move", "copy"};
+    static const char* const actions[] = {"trash", "delete", "move", "copy", "hardlink"};
     const QString& argument = arguments[i];
     if (argument == QLatin1String("--yes")) {
         command.ActionConfirmed = true;
         return true;
     }
-    if (argument != QLatin1String("--action") && argument != QLatin1String("--to"))
+    if (argument != QLatin1String("--action") && argument != QLatin1String("--to") &&
+        argument != QLatin1String("--protect"))
         return false;
     if (i + 1 >= arguments.size()) {
         error = argument + QStringLiteral(" needs a value");
@@ -98,7 +101,16 @@ bool ParseActionOption(const QStringList& arguments, qsizetype& i, TScanCommand&
         command.ActionFolder = value;
         return true;
     }
-    for (int index = 0; index < 4; ++index) {
+    if (argument == QLatin1String("--protect")) {
+        command.ProtectFolders << value;
+        return true;
+    }
+    command.SymbolicLinks = value == QLatin1String("symlink");
+    if (command.SymbolicLinks) {
+        command.Action = TFileAction::Link;
+        return true;
+    }
+    for (int index = 0; index <= int(TFileAction::Link); ++index) {
         if (value == QLatin1String(actions[index])) {
             command.Action = TFileAction(index);
             return true;
@@ -177,7 +189,12 @@ QString TScanCommand::Usage()
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups, the files that failed and the run as JSON\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
-        "                         trash (to the desktop trash), delete (for good), move, copy\n"
+        "                         trash (to the desktop trash), delete (for good), move, copy;\n"
+        "                         with --method identical also hardlink or symlink: replace each file\n"
+        "                         by a link to the file of its group that stays unchecked, only while\n"
+        "                         their bytes are still equal (hard links on one file system only)\n"
+        "  --protect FOLDER       never trash, delete, move or link a file in FOLDER or below it\n"
+        "                         (repeatable); folders protected in the program are protected too\n"
         "  --to FOLDER            move and copy: the destination folder; a taken name gets\n"
         "                         \"name (1).ext\", nothing is ever overwritten\n"
         "  --yes                  really act; without it nothing changes and the plan is printed.\n"
@@ -266,6 +283,8 @@ QString CheckCommand(const TScanCommand& command)
         return QStringLiteral("no folder to scan");
     if (!command.ScriptFile.isEmpty() && !command.Action)
         return QStringLiteral("--script needs --action");
+    if (!command.ScriptFile.isEmpty() && command.Action == TFileAction::Link)
+        return QStringLiteral("--script does not write links; --action hardlink and symlink act with --yes");
     if (!command.ScriptFile.isEmpty() && command.ActionConfirmed)
         return QStringLiteral("--script writes the plan to run later; it does not go with --yes");
     if (!command.KeepList.isEmpty() && command.AutoCheckRule != acKeepBest)
@@ -420,6 +439,22 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.ConfirmMatches = Confirm.value_or(settings.ConfirmMatches);
 }
 
+QString TScanCommand::SettingsError(const TSettings& settings) const
+{
+    if (AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*AutoCheckRule))
+        return QStringLiteral("The selected auto-check action is not applicable in equal files scan mode.");
+    if (Action == TFileAction::Link && settings.FindMode != 1)
+        return QStringLiteral("--action hardlink and symlink need --method identical");
+    return QString();
+}
+
+void TScanCommand::ProtectFoldersOf(TDFinder& finder, const TSettings& settings) const
+{
+    finder.ProtectedFolders.clear();
+    for (const QString& folder : ProtectFolders + settings.ProtectedFolders)
+        finder.ProtectedFolders << WithTrailingDelimiter(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
 bool TScanCommand::ResolveKeepList(TKeepBestList& list, QString& error) const
 {
     TKeepPresets presets;
@@ -444,6 +479,7 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     options.Destination = command.ActionFolder.isEmpty() ? QString() : QFileInfo(command.ActionFolder).absoluteFilePath();
     options.DryRun = !command.ActionConfirmed;
     options.WholeGroupConfirmed = false;
+    options.SymbolicLinks = command.SymbolicLinks;
     options.Journal = journal;
     options.Source = TJournalSource::Cli;
     TFileActions actions(finder, options);

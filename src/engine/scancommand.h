@@ -50,7 +50,9 @@ struct TScanCommand
     // The file action on the checked images after the scan; it changes files only when confirmed (--yes).
     std::optional<TFileAction> Action;
     QString ActionFolder; // move and copy
+    bool SymbolicLinks = false; // the link action makes symbolic links
     bool ActionConfirmed = false;
+    QStringList ProtectFolders; // never trashed, deleted, moved or linked (--protect)
     QString ScriptFile; // write the plan as a shell script to run later instead of acting
     QString Project;    // act on the results of this saved project instead of scanning
     bool Undo = false;        // put back what pelorix-cli's last trash or move did
@@ -62,6 +64,10 @@ struct TScanCommand
 
     // Writes the overrides into settings (which are never saved by the command).
     void ApplyTo(TSettings& settings) const;
+    // What the command asks that the settings (overrides applied) do not allow; empty when nothing.
+    QString SettingsError(const TSettings& settings) const;
+    // The folders protected for this run: those of --protect and those protected in the program.
+    void ProtectFoldersOf(TDFinder& finder, const TSettings& settings) const;
     // What "Keep the best copy" keeps by: --keep, else the preset the program uses. False with a message
     // when --keep names neither a preset nor a criteria list.
     bool ResolveKeepList(TKeepBestList& list, QString& error) const;

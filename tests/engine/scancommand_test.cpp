@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 
 TEST(ScanCommand, BadUsage)
 {
@@ -385,7 +386,11 @@ TEST(ScanCommand, ActionOptions)
                  {{"/p", "--action"}, "--action needs a value"},
                  {{"--action", "copy", "/p"}, "--action move and copy need --to FOLDER"},
                  {{"--action", "delete", "--to", "/d", "/p"}, "--to belongs to --action move or copy"},
-                 {{"--yes", "/p"}, "--to and --yes need --action"}};
+                 {{"--yes", "/p"}, "--to and --yes need --action"},
+                 {{"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, ""},
+                 {{"--action", "hardlink", "--script", "/plan.sh", "/p"},
+                  "--script does not write links; --action hardlink and symlink act with --yes"},
+                 {{"/p", "--protect"}, "--protect needs a value"}};
     for (const auto& c : cases) {
         TScanCommand command;
         QString error;
@@ -399,6 +404,11 @@ TEST(ScanCommand, ActionOptions)
     EXPECT_EQ(command.ActionFolder, QStringLiteral("/d"));
     EXPECT_TRUE(command.ActionConfirmed);
     EXPECT_EQ(command.Paths, QStringList{QStringLiteral("/p")});
+    TScanCommand links;
+    ASSERT_TRUE(TScanCommand::Parse({"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, links, error));
+    EXPECT_EQ(links.Action, TFileAction::Link);
+    EXPECT_TRUE(links.SymbolicLinks);
+    EXPECT_EQ(links.ProtectFolders, QStringList({"/r", "/s"}));
 }
 
 // Without --yes nothing changes; with it the checked files go, but never every file of a group.
@@ -781,6 +791,33 @@ TEST(ScanCommand, KeepTheBestCopyUsesTheSavedPresetOrKeep)
     int exitCode = -1;
     RunCli(sandbox, {"--auto-check", "best", "--keep", "Biggest", folder}, exitCode);
     EXPECT_EQ(exitCode, 2);
+}
+
+// Links need the identical-files method. With it, auto-check leaves the protected copy unchecked (and, as
+// a file is exempt, checks the others) and --action hardlink makes every other copy a hard link to it.
+TEST(ScanCommand, ProtectedCopyAndHardLinks)
+{
+    QTemporaryDir sandbox;
+    const QString folder = QFileInfo(sandbox.path()).canonicalFilePath() + "/pics";
+    WriteCopies(folder, {"a.jpg", "bb.jpg"});
+    WriteCopies(folder + "/ref", {"ccc.jpg"});
+    const TCliRun visual = RunCliWithInput(sandbox, {"--action", "hardlink", folder});
+    EXPECT_EQ(visual.ExitCode, 2);
+    EXPECT_TRUE(visual.Errors.contains("--action hardlink and symlink need --method identical")) << visual.Errors.constData();
+
+    const TCliRun linked = RunCliWithInput(sandbox, {"--method", "identical", "--auto-check", "8", "--protect",
+                                                     folder + "/ref", "--action", "hardlink", "--yes", folder});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Errors.constData() << linked.Output.constData();
+    const QByteArray kept = (folder + "/ref/ccc.jpg").toUtf8();
+    EXPECT_TRUE(linked.Output.contains("linked: " + folder.toUtf8() + "/a.jpg -> " + kept)) << linked.Output.constData();
+    EXPECT_TRUE(linked.Output.contains("linked: " + folder.toUtf8() + "/bb.jpg -> " + kept));
+    const auto inode = [](const QString& path) {
+        struct stat status{};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_ino;
+    };
+    EXPECT_EQ(inode(folder + "/a.jpg"), inode(folder + "/ref/ccc.jpg"));
+    EXPECT_EQ(inode(folder + "/bb.jpg"), inode(folder + "/ref/ccc.jpg"));
 }
 
 // The CLI acts on a project the window saved, hand-made marks and all, with the checks the window's Perform

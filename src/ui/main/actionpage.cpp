@@ -67,6 +67,11 @@ void TActionPage::FitRuleToMethod(int index)
     }
 }
 
+void TActionPage::FitActionsToMethod(int index)
+{
+    fileActionBox->SetFindMode(index);
+}
+
 QWidget* TActionPage::CreateAutoCheckPanel()
 {
     auto* page = new QWidget(&window);
@@ -163,7 +168,8 @@ void TActionPage::UpdatePerformButton()
 
 void TActionPage::PerformActionButtonClick()
 {
-    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, 3)), TFileActions::CheckedImages(finder), true);
+    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, int(TFileAction::Link))),
+                  TFileActions::CheckedImages(finder), true);
 }
 
 // Deletes for good, as Shift+Del does in file managers; the question says so.

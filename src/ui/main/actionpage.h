@@ -34,6 +34,8 @@ public:
     void SetCheckButtonsEnabled(bool enabled);
     // Takes a rule the compare method allows when the current one is not.
     void FitRuleToMethod(int index);
+    // The link action is offered for the identical-files method only.
+    void FitActionsToMethod(int index);
     void UpdatePerformButton();
     void DeleteSelectedFiles();
     // "Undo Last Action": puts back what the window's last trash or move did.

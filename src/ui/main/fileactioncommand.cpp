@@ -31,6 +31,9 @@ QString DoneSummary(TFileAction action, int done, int total)
         return QCoreApplication::translate("TFileActionCommand", "%1 of %n files moved", nullptr, total).arg(done);
     case TFileAction::Copy:
         return QCoreApplication::translate("TFileActionCommand", "%1 of %n files copied", nullptr, total).arg(done);
+    case TFileAction::Link:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files replaced with links", nullptr, total)
+            .arg(done);
     }
     return QString();
 }
@@ -111,7 +114,7 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
     if (action == TFileAction::Move && !settings.HideMoveWarningMsg && !AskMoveWarning(destination))
         return false;
     bool wholeGroupConfirmed = false;
-    if (action != TFileAction::Copy && TFileActions::TouchesWholeGroup(finder, images)) {
+    if (action != TFileAction::Copy && action != TFileAction::Link && TFileActions::TouchesWholeGroup(finder, images)) {
         if (!settings.HideDelWholeGroupWarningMsg && !AskWholeGroupWarning())
             return false;
         wholeGroupConfirmed = true;
@@ -184,5 +187,6 @@ TFileActionOptions TFileActionCommand::Options(TFileAction action, const QString
     if (settings.EnableSidecars)
         options.SidecarExts = settings.SidecarExts().split(u'|', Qt::SkipEmptyParts);
     options.WholeGroupConfirmed = wholeGroupConfirmed;
+    options.SymbolicLinks = settings.SymbolicLinks;
     return options;
 }

@@ -120,6 +120,7 @@ void TMainForm::ConnectParts()
     connect(review->Pages(), &TBottomPageControl::ExifShown, folders->InfoGrid(), &TInfoGrid::Fill);
     connect(scanPanel, &TScanPanel::MethodChanged, results->Model(), &TResultsModel::SetFindMode);
     connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitRuleToMethod);
+    connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitActionsToMethod);
     connect(scan, &TScanController::ControlsEnabled, this, &TMainForm::EnableScanControls);
     connect(scan, &TScanController::ProjectModified, this, [this]() { UpdateCaption(true); });
     connect(scan, &TScanController::AutoSaveWanted, projects, &TProjectCommands::AutoSaveProject);
