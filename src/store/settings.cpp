@@ -300,6 +300,7 @@ void TSettings::LoadValues(TRegistry& registry)
     AutoCrop = registry.ReadBool(key, u"AutoCrop"_s, true);
     ConfirmMatches = registry.ReadBool(key, u"ConfirmMatches"_s, true);
     QuickCheckFolders = ReadList(registry, ListKey(u"QuickCheckFolders"_s), TListEntries::Folders);
+    ProtectedFolders = ReadList(registry, ListKey(u"ProtectedFolders"_s), TListEntries::Any);
     LastFolder = registry.ReadString(key, u"LastFolder"_s, QString());
     PrecisionLevel = registry.ReadInteger(key, u"PrecisionLevel"_s, 1);
     FindMode = registry.ReadInteger(key, u"FindMode"_s, 0);
@@ -348,6 +349,7 @@ void TSettings::LoadValues(TRegistry& registry)
     HideDelWholeGroupWarningMsg = ReadHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s);
     HideTrashWarningMsg = ReadHiddenFlag(registry, u"HideTrashWarningMsg"_s);
     KeepFolderStructure = registry.ReadBool(key, u"KeepFolderStructure"_s, true);
+    SymbolicLinks = registry.ReadBool(key, u"SymbolicLinks"_s, false);
     EXIFTagIndex = registry.ReadInteger(key, u"EXIFTagIndex"_s, 0);
     AutoCheckType = registry.ReadInteger(key, u"AutoCheckType"_s, 3);
     AdjustOrientation = registry.ReadBool(key, u"AdjustOrientation"_s, true);
@@ -405,6 +407,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"AutoCrop"_s, AutoCrop);
     registry.WriteBool(key, u"ConfirmMatches"_s, ConfirmMatches);
     WriteList(registry, ListKey(u"QuickCheckFolders"_s), QuickCheckFolders);
+    WriteList(registry, ListKey(u"ProtectedFolders"_s), ProtectedFolders);
     registry.WriteString(key, u"LastFolder"_s, LastFolder);
     registry.WriteInteger(key, u"PrecisionLevel"_s, PrecisionLevel);
     registry.WriteInteger(key, u"FindMode"_s, FindMode);
@@ -446,6 +449,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     WriteHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s, HideDelWholeGroupWarningMsg);
     WriteHiddenFlag(registry, u"HideTrashWarningMsg"_s, HideTrashWarningMsg);
     registry.WriteBool(key, u"KeepFolderStructure"_s, KeepFolderStructure);
+    registry.WriteBool(key, u"SymbolicLinks"_s, SymbolicLinks);
     registry.WriteInteger(key, u"EXIFTagIndex"_s, EXIFTagIndex);
     registry.WriteInteger(key, u"AutoCheckType"_s, AutoCheckType);
     registry.WriteBool(key, u"AdjustOrientation"_s, AdjustOrientation);

@@ -140,6 +140,9 @@ public:
     // A pair that correlates must also agree in colour, contrast and detail.
     bool ConfirmMatches{};
     QStringList QuickCheckFolders;
+    // Folders marked "Protected" in the folder list, remembered so that they come back protected when listed
+    // again; kept whether or not they exist now (a disk not mounted keeps its protection).
+    QStringList ProtectedFolders;
     QString LastFolder;
     int PrecisionLevel{};
     int FindMode{};
@@ -178,6 +181,8 @@ public:
     // The question before Perform sends the checked files to the trash.
     bool HideTrashWarningMsg{};
     bool KeepFolderStructure{};
+    // "Replace Checked Files with Hard Links" makes symbolic links instead.
+    bool SymbolicLinks{};
     int EXIFTagIndex{};
     int AutoCheckType{};
     bool AdjustOrientation{};

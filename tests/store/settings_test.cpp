@@ -157,6 +157,7 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                   u"DeleteEmptyFolders"_s,
                                   u"QuickLoad"_s,
                                   u"KeepFolderStructure"_s,
+                                  u"SymbolicLinks"_s,
                                   u"EXIFTagIndex"_s,
                                   u"AutoCheckType"_s,
                                   u"AdjustOrientation"_s,

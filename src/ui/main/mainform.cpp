@@ -114,11 +114,13 @@ void TMainForm::ConnectParts()
             [this]() { results->DoAutoSelect2(TResultsPanel::TCheckSender::Button); });
     connect(actions->actionQuickCheck, &QAction::triggered, results, &TResultsPanel::QuickCheckToolButtonClick);
     connect(actions->actionExport, &QAction::triggered, results, &TResultsPanel::ExportResults);
+    connect(actions->actionUndo, &QAction::triggered, actionPage, &TActionPage::UndoLastAction);
     connect(actions->actionOptions, &QAction::triggered, this, &TMainForm::ShowOptions);
     connect(results, &TResultsPanel::ResultsModified, this, [this]() { UpdateCaption(true); });
     connect(review->Pages(), &TBottomPageControl::ExifShown, folders->InfoGrid(), &TInfoGrid::Fill);
     connect(scanPanel, &TScanPanel::MethodChanged, results->Model(), &TResultsModel::SetFindMode);
     connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitRuleToMethod);
+    connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitActionsToMethod);
     connect(scan, &TScanController::ControlsEnabled, this, &TMainForm::EnableScanControls);
     connect(scan, &TScanController::ProjectModified, this, [this]() { UpdateCaption(true); });
     connect(scan, &TScanController::AutoSaveWanted, projects, &TProjectCommands::AutoSaveProject);
