@@ -103,10 +103,6 @@ Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</
         <translation>eine andere Datei hat ihren Platz eingenommen</translation>
     </message>
     <message>
-        <source>it is on another file system than %1 now; move it back by hand</source>
-        <translation>sie liegt jetzt auf einem anderen Dateisystem als %1; verschieben Sie sie von Hand zurück</translation>
-    </message>
-    <message>
         <source>restored: %1 -&gt; %2</source>
         <translation>wiederhergestellt: %1 -&gt; %2</translation>
     </message>
@@ -125,6 +121,10 @@ Sie kommen nicht in den Papierkorb und können nicht wiederhergestellt werden.</
     <message>
         <source>its folder cannot be made again: %1</source>
         <translation>ihr Ordner kann nicht wieder angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>another file has taken its place; it is at %1</source>
+        <translation>eine andere Datei hat ihren Platz eingenommen; sie liegt unter %1</translation>
     </message>
 </context>
 <context>
@@ -669,6 +669,120 @@ Möchten Sie sie vor dem Schließen speichern?</translation>
 %1</source>
         <translation>Der Cache kann nicht angelegt werden: <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecidedPairs</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot keep the decision in %1: %2</source>
+        <translation>Die Entscheidung kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionFile</name>
+    <message>
+        <source>This is not a file of exported decisions.</source>
+        <translation>Dies ist keine Datei mit exportierten Entscheidungen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionsForm</name>
+    <message>
+        <source>Pelorix decisions (*.pelrxdecisions);;All Files (*)</source>
+        <translation>Pelorix-Entscheidungen (*.pelrxdecisions);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Marked not duplicates on %1</source>
+        <translation>Am %1 als kein Duplikat markiert</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Decisions kept</source>
+        <translation>Gespeicherte Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Pictures marked not duplicates</source>
+        <translation>Als kein Duplikat markierte Bilder</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo All...</source>
+        <translation>Alle rückgängig machen...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No decisions: every pair a scan finds is reported.</source>
+        <translation>Keine Entscheidungen: Jedes Paar, das ein Suchlauf findet, wird gemeldet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation>
+            <numerusform>%n Entscheidung. Suchläufe melden diese Bilder nicht mehr zusammen; eine Gruppe kommt nur zurück, wenn eine neue Datei hinzukommt.</numerusform>
+            <numerusform>%n Entscheidungen. Suchläufe melden diese Bilder nicht mehr zusammen; eine Gruppe kommt nur zurück, wenn eine neue Datei hinzukommt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decision could not be undone.</source>
+        <translation>Die Entscheidung konnte nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The decisions could not be undone.</source>
+        <translation>Die Entscheidungen konnten nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation>
+            <numerusform>Die %n Entscheidung rückgängig machen? Suchläufe melden diese Bilder dann wieder als Duplikate.</numerusform>
+            <numerusform>Alle %n Entscheidungen rückgängig machen? Suchläufe melden diese Bilder dann wieder als Duplikate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decisions could not be imported.</source>
+        <translation>Die Entscheidungen konnten nicht importiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Entscheidung aus %1 konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Entscheidungen aus %1 konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Decisions</source>
+        <translation>Entscheidungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import Decisions</source>
+        <translation>Entscheidungen importieren</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2496,14 @@ markierung</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>Decisions...</source>
+        <translation>Entscheidungen...</translation>
+    </message>
+    <message>
+        <source>The pictures you marked as not duplicates</source>
+        <translation>Die Bilder, die Sie als kein Duplikat markiert haben</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3272,6 +3394,10 @@ Use | as file names separator</source>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1 (zurück)</translation>
+    </message>
 </context>
 <context>
     <name>TResultsExport</name>
@@ -3299,6 +3425,10 @@ Use | as file names separator</source>
     <message>
         <source>Not checked</source>
         <translation>Nicht markiert</translation>
+    </message>
+    <message>
+        <source>Back in the list: a new file matches files of this group that you marked as not duplicates of each other</source>
+        <translation>Wieder in der Liste: eine neue Datei stimmt mit Dateien dieser Gruppe überein, die Sie als keine Duplikate voneinander markiert haben</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3582,14 @@ Möchten Sie wirklich die Markierung aller Bilder aufheben?</translation>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
         <translation>%1 liegt in einem geschützten Ordner und kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Not a Duplicate</source>
+        <translation>Kein Duplikat</translation>
+    </message>
+    <message>
+        <source>Whole Group Not a Duplicate</source>
+        <translation>Ganze Gruppe kein Duplikat</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@ No irán a la papelera y no podrán restaurarse.</translation>
         <translation>otro archivo ha ocupado su lugar</translation>
     </message>
     <message>
-        <source>it is on another file system than %1 now; move it back by hand</source>
-        <translation>ahora está en otro sistema de archivos distinto de %1; devuélvalo a mano</translation>
-    </message>
-    <message>
         <source>restored: %1 -&gt; %2</source>
         <translation>restaurado: %1 -&gt; %2</translation>
     </message>
@@ -125,6 +121,10 @@ No irán a la papelera y no podrán restaurarse.</translation>
     <message>
         <source>its folder cannot be made again: %1</source>
         <translation>no se puede volver a crear su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>another file has taken its place; it is at %1</source>
+        <translation>otro archivo ha ocupado su lugar; está en %1</translation>
     </message>
 </context>
 <context>
@@ -669,6 +669,120 @@ Do you want to save them before closing?</source>
 %1</source>
         <translation>No se puede crear la caché: <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecidedPairs</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the decision in %1: %2</source>
+        <translation>No se puede guardar la decisión en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionFile</name>
+    <message>
+        <source>This is not a file of exported decisions.</source>
+        <translation>Este no es un archivo de decisiones exportadas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionsForm</name>
+    <message>
+        <source>Pelorix decisions (*.pelrxdecisions);;All Files (*)</source>
+        <translation>Decisiones de Pelorix (*.pelrxdecisions);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Marked not duplicates on %1</source>
+        <translation>Marcadas como no duplicadas el %1</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisiones</translation>
+    </message>
+    <message>
+        <source>Decisions kept</source>
+        <translation>Decisiones guardadas</translation>
+    </message>
+    <message>
+        <source>Pictures marked not duplicates</source>
+        <translation>Imágenes marcadas como no duplicadas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo All...</source>
+        <translation>Deshacer todo...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No decisions: every pair a scan finds is reported.</source>
+        <translation>No hay decisiones: se informa de cada par que encuentra un análisis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation>
+            <numerusform>%n decisión. Los análisis ya no muestran juntas estas imágenes; un grupo solo vuelve si se le une un archivo nuevo.</numerusform>
+            <numerusform>%n decisiones. Los análisis ya no muestran juntas estas imágenes; un grupo solo vuelve si se le une un archivo nuevo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decision could not be undone.</source>
+        <translation>No se pudo deshacer la decisión.</translation>
+    </message>
+    <message>
+        <source>The decisions could not be undone.</source>
+        <translation>No se pudieron deshacer las decisiones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation>
+            <numerusform>¿Deshacer la %n decisión? Los análisis volverán a mostrar esas imágenes como duplicadas.</numerusform>
+            <numerusform>¿Deshacer las %n decisiones? Los análisis volverán a mostrar esas imágenes como duplicadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decisions could not be imported.</source>
+        <translation>No se pudieron importar las decisiones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation>
+            <numerusform>No se pudo leer %n decisión de %1 y se omitió.</numerusform>
+            <numerusform>No se pudieron leer %n decisiones de %1 y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Decisions</source>
+        <translation>Exportar decisiones</translation>
+    </message>
+    <message>
+        <source>Import Decisions</source>
+        <translation>Importar decisiones</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2497,14 @@ rápido</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Edición</translation>
     </message>
+    <message>
+        <source>Decisions...</source>
+        <translation>Decisiones...</translation>
+    </message>
+    <message>
+        <source>The pictures you marked as not duplicates</source>
+        <translation>Las imágenes que marcó como no duplicadas</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3273,6 +3395,10 @@ Use | as file names separator</source>
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1 (de vuelta)</translation>
+    </message>
 </context>
 <context>
     <name>TResultsExport</name>
@@ -3300,6 +3426,10 @@ Use | as file names separator</source>
     <message>
         <source>Not checked</source>
         <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Back in the list: a new file matches files of this group that you marked as not duplicates of each other</source>
+        <translation>De vuelta en la lista: un archivo nuevo coincide con archivos de este grupo que marcó como no duplicados entre sí</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3583,14 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
         <translation>%1 está en una carpeta protegida y no se puede cambiar de nombre.</translation>
+    </message>
+    <message>
+        <source>Not a Duplicate</source>
+        <translation>No es un duplicado</translation>
+    </message>
+    <message>
+        <source>Whole Group Not a Duplicate</source>
+        <translation>Todo el grupo no es duplicado</translation>
     </message>
 </context>
 <context>

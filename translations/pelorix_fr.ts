@@ -103,10 +103,6 @@ Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</trans
         <translation>un autre fichier a pris sa place</translation>
     </message>
     <message>
-        <source>it is on another file system than %1 now; move it back by hand</source>
-        <translation>il est maintenant sur un autre système de fichiers que %1 ; remettez-le en place à la main</translation>
-    </message>
-    <message>
         <source>restored: %1 -&gt; %2</source>
         <translation>restauré : %1 -&gt; %2</translation>
     </message>
@@ -125,6 +121,10 @@ Ils n&apos;iront pas à la corbeille et ne pourront pas être restaurés.</trans
     <message>
         <source>its folder cannot be made again: %1</source>
         <translation>son dossier ne peut pas être recréé : %1</translation>
+    </message>
+    <message>
+        <source>another file has taken its place; it is at %1</source>
+        <translation>un autre fichier a pris sa place ; il est à %1</translation>
     </message>
 </context>
 <context>
@@ -669,6 +669,120 @@ Voulez-vous les enregistrer avant de fermer ?</translation>
 %1</source>
         <translation>Impossible de créer le cache : <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecidedPairs</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the decision in %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la décision dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionFile</name>
+    <message>
+        <source>This is not a file of exported decisions.</source>
+        <translation>Ce n&apos;est pas un fichier de décisions exportées.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionsForm</name>
+    <message>
+        <source>Pelorix decisions (*.pelrxdecisions);;All Files (*)</source>
+        <translation>Décisions Pelorix (*.pelrxdecisions);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Marked not duplicates on %1</source>
+        <translation>Marquées comme non doublons le %1</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>Decisions kept</source>
+        <translation>Décisions enregistrées</translation>
+    </message>
+    <message>
+        <source>Pictures marked not duplicates</source>
+        <translation>Images marquées comme non doublons</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo All...</source>
+        <translation>Tout annuler...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No decisions: every pair a scan finds is reported.</source>
+        <translation>Aucune décision : chaque paire trouvée par une analyse est signalée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation>
+            <numerusform>%n décision. Les analyses ne signalent plus ces images ensemble ; un groupe ne revient que si un nouveau fichier les rejoint.</numerusform>
+            <numerusform>%n décisions. Les analyses ne signalent plus ces images ensemble ; un groupe ne revient que si un nouveau fichier les rejoint.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decision could not be undone.</source>
+        <translation>La décision n&apos;a pas pu être annulée.</translation>
+    </message>
+    <message>
+        <source>The decisions could not be undone.</source>
+        <translation>Les décisions n&apos;ont pas pu être annulées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation>
+            <numerusform>Annuler la %n décision ? Les analyses signaleront de nouveau ces images comme doublons.</numerusform>
+            <numerusform>Annuler les %n décisions ? Les analyses signaleront de nouveau ces images comme doublons.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decisions could not be imported.</source>
+        <translation>Les décisions n&apos;ont pas pu être importées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n décision de %1 n&apos;a pas pu être lue et a été ignorée.</numerusform>
+            <numerusform>%n décisions de %1 n&apos;ont pas pu être lues et ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Decisions</source>
+        <translation>Exporter les décisions</translation>
+    </message>
+    <message>
+        <source>Import Decisions</source>
+        <translation>Importer des décisions</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2497,14 @@ rapide</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
+    <message>
+        <source>Decisions...</source>
+        <translation>Décisions...</translation>
+    </message>
+    <message>
+        <source>The pictures you marked as not duplicates</source>
+        <translation>Les images que vous avez marquées comme non doublons</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3273,6 +3395,10 @@ Use | as file names separator</source>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1 (de retour)</translation>
+    </message>
 </context>
 <context>
     <name>TResultsExport</name>
@@ -3300,6 +3426,10 @@ Use | as file names separator</source>
     <message>
         <source>Not checked</source>
         <translation>Non coché</translation>
+    </message>
+    <message>
+        <source>Back in the list: a new file matches files of this group that you marked as not duplicates of each other</source>
+        <translation>De retour dans la liste : un nouveau fichier correspond à des fichiers de ce groupe que vous aviez marqués comme non doublons entre eux</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3583,14 @@ Voulez-vous vraiment décocher toutes les images ?</translation>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
         <translation>%1 est dans un dossier protégé et ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>Not a Duplicate</source>
+        <translation>Pas un doublon</translation>
+    </message>
+    <message>
+        <source>Whole Group Not a Duplicate</source>
+        <translation>Tout le groupe n&apos;est pas un doublon</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@ They will not go to the trash and cannot be restored.</source>
         <translation>別のファイルがその場所にあります</translation>
     </message>
     <message>
-        <source>it is on another file system than %1 now; move it back by hand</source>
-        <translation>%1 とは別のファイルシステムに移っています。手動で戻してください</translation>
-    </message>
-    <message>
         <source>restored: %1 -&gt; %2</source>
         <translation>復元: %1 -&gt; %2</translation>
     </message>
@@ -125,6 +121,10 @@ They will not go to the trash and cannot be restored.</source>
     <message>
         <source>its folder cannot be made again: %1</source>
         <translation>フォルダーを作り直せません: %1</translation>
+    </message>
+    <message>
+        <source>another file has taken its place; it is at %1</source>
+        <translation>別のファイルがその場所にあります。%1 にあります</translation>
     </message>
 </context>
 <context>
@@ -669,6 +669,117 @@ Do you want to save them before closing?</source>
 %1</source>
         <translation>キャッシュを作成できません: <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDecidedPairs</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot keep the decision in %1: %2</source>
+        <translation>判定を %1 に保存できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionFile</name>
+    <message>
+        <source>This is not a file of exported decisions.</source>
+        <translation>これはエクスポートされた判定のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionsForm</name>
+    <message>
+        <source>Pelorix decisions (*.pelrxdecisions);;All Files (*)</source>
+        <translation>Pelorix の判定 (*.pelrxdecisions);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Marked not duplicates on %1</source>
+        <translation>%1 に重複ではないと判定</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Decisions kept</source>
+        <translation>保存された判定</translation>
+    </message>
+    <message>
+        <source>Pictures marked not duplicates</source>
+        <translation>重複ではないと判定した画像</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo All...</source>
+        <translation>すべて元に戻す...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>インポート...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No decisions: every pair a scan finds is reported.</source>
+        <translation>判定はありません。スキャンで見つかったペアはすべて報告されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation>
+            <numerusform>%n 件の判定。スキャンはこれらの画像を再び一緒に報告しません。新しいファイルが加わったときだけグループが戻ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decision could not be undone.</source>
+        <translation>判定を元に戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>The decisions could not be undone.</source>
+        <translation>判定を元に戻せませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation>
+            <numerusform>%n 件の判定をすべて元に戻しますか? スキャンは再びそれらの画像を重複として報告します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decisions could not be imported.</source>
+        <translation>判定をインポートできませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation>
+            <numerusform>%1 の %n 件の判定を読み込めなかったため、除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Decisions</source>
+        <translation>判定のエクスポート</translation>
+    </message>
+    <message>
+        <source>Import Decisions</source>
+        <translation>判定のインポート</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2474,14 @@ or replaced by links. Copies may still be made.</source>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
+    <message>
+        <source>Decisions...</source>
+        <translation>判定...</translation>
+    </message>
+    <message>
+        <source>The pictures you marked as not duplicates</source>
+        <translation>重複ではないと判定した画像</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3247,6 +3366,10 @@ Use | as file names separator</source>
         <source>Group</source>
         <translation>グループ</translation>
     </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1（復帰）</translation>
+    </message>
 </context>
 <context>
     <name>TResultsExport</name>
@@ -3274,6 +3397,10 @@ Use | as file names separator</source>
     <message>
         <source>Not checked</source>
         <translation>未チェック</translation>
+    </message>
+    <message>
+        <source>Back in the list: a new file matches files of this group that you marked as not duplicates of each other</source>
+        <translation>一覧に戻りました: 互いに重複ではないと判定したこのグループのファイルに、新しいファイルが一致しました</translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3553,14 @@ Are you sure you want to uncheck all images?</source>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
         <translation>%1 は保護されたフォルダーにあるため、名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>Not a Duplicate</source>
+        <translation>重複ではない</translation>
+    </message>
+    <message>
+        <source>Whole Group Not a Duplicate</source>
+        <translation>グループ全体が重複ではない</translation>
     </message>
 </context>
 <context>

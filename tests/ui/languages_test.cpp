@@ -2,11 +2,13 @@
 #include "model/dimage.h"
 #include "store/keeppresets.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 #include "ui/dialogs/aboutform.h"
 #include "ui/dialogs/browseforfoldersform.h"
 #include "ui/dialogs/comparefoldersform.h"
 #include "ui/dialogs/comparehost.h"
 #include "ui/dialogs/compareform.h"
+#include "ui/dialogs/decisionsform.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/excludeform.h"
 #include "ui/dialogs/filterform.h"
@@ -140,6 +142,7 @@ public:
     }
     std::vector<std::vector<TDImage*>> Groups() const override { return {{images[0].get(), images[1].get()}}; }
     void CheckChanged(TDImage*) override {}
+    void KeptBoth(TDImage*, TDImage*) override {}
 
     std::vector<std::unique_ptr<TDImage>> images;
 };
@@ -220,6 +223,7 @@ private Q_SLOTS:
         dialogs.push_back(std::make_unique<TRenameFileForm>());
         dialogs.push_back(std::make_unique<TDeleteFilesForm>());
         dialogs.push_back(std::make_unique<TAboutForm>());
+        dialogs.push_back(std::make_unique<TDecisionsForm>(TUserDatabase::DefaultPath()));
         for (const auto& dialog : dialogs)
             Check(*dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
