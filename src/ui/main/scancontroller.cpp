@@ -32,6 +32,7 @@
 #include "ui/main/themeicon.h"
 #include "ui/main/traycontrol.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QListView>
@@ -414,8 +415,12 @@ void TScanController::ScanLightroomClick()
     if (!ReadCatalogFiles(settings.LightroomCatalogs.value(0), finder, error, control)) {
         finder.ClearCatalogFiles();
         // The reader says nothing when the file went away after the dialog checked it.
+        // The reader's fixed texts are English; they are translated here, where the window shows them.
         if (!cancelled)
-            ShowError(error.isEmpty() ? tr("Lightroom catalog file doesn't exist.") : error, &window);
+            ShowError(error.isEmpty() ? tr("Lightroom catalog file doesn't exist.")
+                                      : QCoreApplication::translate("TCatalogReader", error.toUtf8().constData()),
+                      &window);
+
         return;
     }
     if (finder.CatalogFiles().size() < 2) {
