@@ -3,9 +3,12 @@
 #include "engine/startup.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/main/mainform.h"
+#include "ui/main/uilanguage.h"
+
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -32,6 +35,8 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
     // A bare X session names no icon theme; file-type icons then come from the common desktop theme.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     app.setProperty("helpLocation", Startup::HelpLocation(QCoreApplication::applicationDirPath()));
+    // Only the window follows the desktop's language: the batch road's log and the CLI stay English.
+    TUiLanguage::Install(app, QLocale::system(), TUiLanguage::Folder(QCoreApplication::applicationDirPath()));
     // Before the window loads the settings: they switch off the formats this system cannot decode.
     Startup::InstallCodecTests();
     ErrorBox::SetHandler([](const QString& text) { ShowError(text); });

@@ -5,6 +5,7 @@
 #include "base/trashjournal.h"
 #include "base/uniquename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,7 +129,7 @@ bool TTrash::MoveToTrash(const QString& path, QString& error, QString* trashedPa
 {
     const TFolderHandle folder = TFolderHandle::Open(QFileInfo(QFileInfo(path).absoluteFilePath()).path());
     if (!folder.IsOpen()) {
-        error = QStringLiteral("Cannot move %1 to the trash: ").arg(path) + SystemError(folder.Error());
+        error = QCoreApplication::translate("TTrash", "Cannot move %1 to the trash: %2").arg(path, SystemError(folder.Error()));
         return false;
     }
     return MoveToTrash(folder.Fd(), path, error, trashedPath, nullptr, deletionTime);
@@ -139,10 +140,12 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
 {
     const QFileInfo file(path);
     const QByteArray source = Encoded(file.fileName());
-    const QString failed = QStringLiteral("Cannot move %1 to the trash: ").arg(path);
+    const auto failed = [&path](const QString& reason) {
+        return QCoreApplication::translate("TTrash", "Cannot move %1 to the trash: %2").arg(path, reason);
+    };
     struct stat sourceStatus;
     if (::fstatat(folderFd, source.constData(), &sourceStatus, AT_SYMLINK_NOFOLLOW) != 0) {
-        error = failed + SystemError(errno);
+        error = failed(SystemError(errno));
         return false;
     }
     const dev_t device = sourceStatus.st_dev;
@@ -164,7 +167,7 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
     }
     if (trash.isEmpty() || DeviceOf(trash) != device || !EnsureOwnFolder(trash + QStringLiteral("/files")) ||
         !EnsureOwnFolder(trash + QStringLiteral("/info"))) {
-        error = failed + QStringLiteral("no usable trash folder on its file system");
+        error = failed(QCoreApplication::translate("TTrash", "no usable trash folder on its file system"));
         return false;
     }
 
@@ -178,7 +181,7 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0) {
-            error = failed + SystemError(errno);
+            error = failed(SystemError(errno));
             return false;
         }
         if (journal)
@@ -194,7 +197,7 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
         ::close(descriptor);
         if (!written) {
             ::unlink(Encoded(infoPath).constData());
-            error = failed + SystemError(writeError);
+            error = failed(SystemError(writeError));
             return false;
         }
         const int placed = RenameWithoutReplacing(folderFd, source, AT_FDCWD, Encoded(target));
@@ -205,13 +208,13 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
         if (placed != 0) {
             const int renameError = placed;
             ::unlink(Encoded(infoPath).constData());
-            error = failed + SystemError(renameError);
+            error = failed(SystemError(renameError));
             return false;
         }
         if (trashedPath)
             *trashedPath = target;
         return true;
     }
-    error = failed + QStringLiteral("no free name in the trash");
+    error = failed(QCoreApplication::translate("TTrash", "no free name in the trash"));
     return false;
 }

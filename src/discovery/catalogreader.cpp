@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "model/finderdata.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,7 +133,8 @@ bool AddRows(sqlite3* database, sqlite3_stmt* statement, TFinderData& finder, QS
 
 QString CatalogTimeLimitText(int timeLimitMs)
 {
-    return QStringLiteral("Reading the catalog took longer than %1 seconds and was stopped.")
+    return QCoreApplication::translate("TCatalogReader", "Reading the catalog took longer than %1 seconds and was "
+                                                         "stopped.")
         .arg(QString::number(timeLimitMs / 1000.0));
 }
 

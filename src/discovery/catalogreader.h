@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -11,8 +12,9 @@ class TFinderData;
 constexpr int CatalogBusyTimeoutMs = 1000;
 
 // The one error text of every failed catalog read, whatever the cause.
-inline const QString CatalogErrorText =
-    QStringLiteral("Error opening database.\r\nThe database is in use - locked. Stop Lightroom and retry.");
+// Marked for translation here, translated where the window shows it.
+inline const QString CatalogErrorText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TCatalogReader", "Error opening database.\r\nThe database is in use - locked. Stop Lightroom and retry."));
 
 // How long the catalog's query may run before it is stopped: a damaged or hostile catalog (a view that
 // recurses for ever) must not hold the scan.
@@ -21,7 +23,8 @@ constexpr int CatalogTimeLimitMs = 60000;
 // The error text of a query that ran past its time limit.
 QString CatalogTimeLimitText(int timeLimitMs);
 // The error text of a query stopped through the abort flag.
-inline const QString CatalogStoppedText = QStringLiteral("Reading the catalog was stopped.");
+inline const QString CatalogStoppedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("TCatalogReader", "Reading the catalog was stopped."));
 
 // What can stop a catalog read while its query runs. The query is watched every few thousand SQLite steps.
 struct TCatalogReadControl

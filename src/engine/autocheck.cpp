@@ -225,19 +225,19 @@ TAutoCheck::~TAutoCheck() = default;
 const QStringList& TAutoCheck::RuleTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("Do not autocheck any images"),
-        QStringLiteral("Smaller dimensions"),
-        QStringLiteral("Smaller file sizes if dimensions are equal"),
-        QStringLiteral("Smaller dimensions or smaller file sizes if dimensions are equal"),
-        QStringLiteral("Smaller file sizes regardless of dimensions"),
-        QStringLiteral("Larger file sizes regardless of dimensions"),
-        QStringLiteral("Older dates"),
-        QStringLiteral("Newer dates"),
-        QStringLiteral("Longer file names"),
-        QStringLiteral("Shorter file names"),
-        QStringLiteral("Shorter paths"),
-        QStringLiteral("Longer paths"),
-        QStringLiteral("Keep the best copy"),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Do not autocheck any images")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Smaller dimensions")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Smaller file sizes if dimensions are equal")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Smaller dimensions or smaller file sizes if dimensions are equal")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Smaller file sizes regardless of dimensions")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Larger file sizes regardless of dimensions")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Older dates")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Newer dates")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Longer file names")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Shorter file names")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Shorter paths")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Longer paths")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TAutoCheck", "Keep the best copy")),
     };
     return texts;
 }

@@ -1,5 +1,7 @@
 #include "engine/comparefacts.h"
 
+#include <QCoreApplication>
+
 #include "base/filetime.h"
 #include "base/textutils.h"
 #include "engine/exiftags.h"
@@ -82,19 +84,19 @@ TCompareFacts::TMark TCompareFacts::HigherIsBetter(double left, double right)
 std::vector<TCompareFacts::TRow> TCompareFacts::Rows(const TImageFacts& left, const TImageFacts& right)
 {
     std::vector<TRow> rows;
-    rows.push_back(NumberRow(QStringLiteral("Dimensions"), left.DimensionsText(), right.DimensionsText(),
+    rows.push_back(NumberRow(QCoreApplication::translate("TCompareFacts", "Dimensions"), left.DimensionsText(), right.DimensionsText(),
                              double(left.PixelCount()), double(right.PixelCount())));
-    rows.push_back(TextRow(QStringLiteral("File Size"), SizeText(left), SizeText(right)));
-    rows.push_back(TextRow(QStringLiteral("Format"), left.FormatText(), right.FormatText()));
-    rows.push_back({QStringLiteral("Compression"), left.CompressionText(), right.CompressionText(),
+    rows.push_back(TextRow(QCoreApplication::translate("TCompareFacts", "File Size"), SizeText(left), SizeText(right)));
+    rows.push_back(TextRow(QCoreApplication::translate("TCompareFacts", "Format"), left.FormatText(), right.FormatText()));
+    rows.push_back({QCoreApplication::translate("TCompareFacts", "Compression"), left.CompressionText(), right.CompressionText(),
                     CompressionMark(left, right)});
-    rows.push_back(NumberRow(QStringLiteral("Bit Depth"), left.BitDepthText(), right.BitDepthText(),
+    rows.push_back(NumberRow(QCoreApplication::translate("TCompareFacts", "Bit Depth"), left.BitDepthText(), right.BitDepthText(),
                              left.Header.BitsPerChannel, right.Header.BitsPerChannel));
-    rows.push_back(NumberRow(QStringLiteral("Bits per Pixel"), BitsPerPixelText(left), BitsPerPixelText(right),
+    rows.push_back(NumberRow(QCoreApplication::translate("TCompareFacts", "Bits per Pixel"), BitsPerPixelText(left), BitsPerPixelText(right),
                              left.BitsPerPixel(), right.BitsPerPixel()));
-    rows.push_back(TextRow(QStringLiteral("Date Taken"), left.Params.DateTimeOriginal, right.Params.DateTimeOriginal));
-    rows.push_back(TextRow(QStringLiteral("File Date"), DateText(left.FileDate), DateText(right.FileDate)));
-    rows.push_back(TextRow(QStringLiteral("Camera"), left.Camera(), right.Camera()));
+    rows.push_back(TextRow(QCoreApplication::translate("TCompareFacts", "Date Taken"), left.Params.DateTimeOriginal, right.Params.DateTimeOriginal));
+    rows.push_back(TextRow(QCoreApplication::translate("TCompareFacts", "File Date"), DateText(left.FileDate), DateText(right.FileDate)));
+    rows.push_back(TextRow(QCoreApplication::translate("TCompareFacts", "Camera"), left.Camera(), right.Camera()));
     AddOneSidedFields(left, right, rows);
     return rows;
 }

@@ -22,6 +22,7 @@
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +70,10 @@ bool TDFinderThread::CheckCacheLocation(const TSettings& settings, const QString
     const int errorCode = CheckFileWritable(fileName, errorText);
     if (errorCode == 0)
         return true;
-    message = TStorage::WriteErrorMessage(QStringLiteral("Cannot create cache: \r\n") + fileName, errorCode, errorText);
+    message = TStorage::WriteErrorMessage(
+        QCoreApplication::translate("TDFinderThread", "Cannot create cache: \r\n%1").arg(fileName), errorCode,
+        errorText);
+
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "base/filetime.h"
 #include "imaging/exifparams.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,19 +15,79 @@
 namespace {
 
 const char* const TagNames[ExifTagCount] = {
-    "Description", "User Comment", "Camera Make", "Camera Model", "Artist", "Copyright", "Software",
-    "Date and Time", "Original Date and Time", "Digitized Date and Time", "Image Width", "Image Height",
-    "Resolution", "Camera Orientation", "Exposure Time", "Shutter Speed", "Exposure Program", "F-Stop",
-    "Aperture Value", "Max Aperture Value", "ISO Speed Rating", "Digital Zoom Ratio", "Scene Capture Type",
-    "Metering Mode", "Lighting", "Flash", "Focal Length", "Focal Length in 35mm Film", "Color Space",
-    "Sensing Method", "Scene Type", "Chroma Sample Point", "Brightness", "Exposure Compensation",
-    "Exposure Mode", "White Balance", "Gain Control", "Contrast", "Saturation", "Sharpness", "Gamma",
-    "Focal Plane Resolution", "File Source", "Exposure Index", "Subject Distance", "Subject Distance",
-    "Subject Area", "Subject Location", "Lens Make", "Lens Model", "Lens Serial Number", "Camera Owner Name",
-    "Body Serial Number", "GPS Latitude", "GPS Longitude", "GPS Altitude", "GPS Image Direction",
-    "GPS Movement Direction", "GPS Movement Speed", "GPS Date and Time", "GPS Satellites", "GPS Version",
-    "Title (Windows)", "Comment (Windows)", "Author (Windows)", "Keywords (Windows)", "Subject (Windows)",
-    "Rating (Windows)", "Sound File", "FlashPix Version", "EXIF Version", "Interoperability Version"};
+    QT_TRANSLATE_NOOP("TExifTags", "Description"),
+    QT_TRANSLATE_NOOP("TExifTags", "User Comment"),
+    QT_TRANSLATE_NOOP("TExifTags", "Camera Make"),
+    QT_TRANSLATE_NOOP("TExifTags", "Camera Model"),
+    QT_TRANSLATE_NOOP("TExifTags", "Artist"),
+    QT_TRANSLATE_NOOP("TExifTags", "Copyright"),
+    QT_TRANSLATE_NOOP("TExifTags", "Software"),
+    QT_TRANSLATE_NOOP("TExifTags", "Date and Time"),
+    QT_TRANSLATE_NOOP("TExifTags", "Original Date and Time"),
+    QT_TRANSLATE_NOOP("TExifTags", "Digitized Date and Time"),
+    QT_TRANSLATE_NOOP("TExifTags", "Image Width"),
+    QT_TRANSLATE_NOOP("TExifTags", "Image Height"),
+    QT_TRANSLATE_NOOP("TExifTags", "Resolution"),
+    QT_TRANSLATE_NOOP("TExifTags", "Camera Orientation"),
+    QT_TRANSLATE_NOOP("TExifTags", "Exposure Time"),
+    QT_TRANSLATE_NOOP("TExifTags", "Shutter Speed"),
+    QT_TRANSLATE_NOOP("TExifTags", "Exposure Program"),
+    QT_TRANSLATE_NOOP("TExifTags", "F-Stop"),
+    QT_TRANSLATE_NOOP("TExifTags", "Aperture Value"),
+    QT_TRANSLATE_NOOP("TExifTags", "Max Aperture Value"),
+    QT_TRANSLATE_NOOP("TExifTags", "ISO Speed Rating"),
+    QT_TRANSLATE_NOOP("TExifTags", "Digital Zoom Ratio"),
+    QT_TRANSLATE_NOOP("TExifTags", "Scene Capture Type"),
+    QT_TRANSLATE_NOOP("TExifTags", "Metering Mode"),
+    QT_TRANSLATE_NOOP("TExifTags", "Lighting"),
+    QT_TRANSLATE_NOOP("TExifTags", "Flash"),
+    QT_TRANSLATE_NOOP("TExifTags", "Focal Length"),
+    QT_TRANSLATE_NOOP("TExifTags", "Focal Length in 35mm Film"),
+    QT_TRANSLATE_NOOP("TExifTags", "Color Space"),
+    QT_TRANSLATE_NOOP("TExifTags", "Sensing Method"),
+    QT_TRANSLATE_NOOP("TExifTags", "Scene Type"),
+    QT_TRANSLATE_NOOP("TExifTags", "Chroma Sample Point"),
+    QT_TRANSLATE_NOOP("TExifTags", "Brightness"),
+    QT_TRANSLATE_NOOP("TExifTags", "Exposure Compensation"),
+    QT_TRANSLATE_NOOP("TExifTags", "Exposure Mode"),
+    QT_TRANSLATE_NOOP("TExifTags", "White Balance"),
+    QT_TRANSLATE_NOOP("TExifTags", "Gain Control"),
+    QT_TRANSLATE_NOOP("TExifTags", "Contrast"),
+    QT_TRANSLATE_NOOP("TExifTags", "Saturation"),
+    QT_TRANSLATE_NOOP("TExifTags", "Sharpness"),
+    QT_TRANSLATE_NOOP("TExifTags", "Gamma"),
+    QT_TRANSLATE_NOOP("TExifTags", "Focal Plane Resolution"),
+    QT_TRANSLATE_NOOP("TExifTags", "File Source"),
+    QT_TRANSLATE_NOOP("TExifTags", "Exposure Index"),
+    QT_TRANSLATE_NOOP("TExifTags", "Subject Distance"),
+    QT_TRANSLATE_NOOP("TExifTags", "Subject Distance"),
+    QT_TRANSLATE_NOOP("TExifTags", "Subject Area"),
+    QT_TRANSLATE_NOOP("TExifTags", "Subject Location"),
+    QT_TRANSLATE_NOOP("TExifTags", "Lens Make"),
+    QT_TRANSLATE_NOOP("TExifTags", "Lens Model"),
+    QT_TRANSLATE_NOOP("TExifTags", "Lens Serial Number"),
+    QT_TRANSLATE_NOOP("TExifTags", "Camera Owner Name"),
+    QT_TRANSLATE_NOOP("TExifTags", "Body Serial Number"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Latitude"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Longitude"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Altitude"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Image Direction"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Movement Direction"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Movement Speed"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Date and Time"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Satellites"),
+    QT_TRANSLATE_NOOP("TExifTags", "GPS Version"),
+    QT_TRANSLATE_NOOP("TExifTags", "Title (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Comment (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Author (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Keywords (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Subject (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Rating (Windows)"),
+    QT_TRANSLATE_NOOP("TExifTags", "Sound File"),
+    QT_TRANSLATE_NOOP("TExifTags", "FlashPix Version"),
+    QT_TRANSLATE_NOOP("TExifTags", "EXIF Version"),
+    QT_TRANSLATE_NOOP("TExifTags", "Interoperability Version"),
+};
 
 using TNames = std::initializer_list<std::pair<int, const char*>>;
 
@@ -34,7 +95,7 @@ QString Named(int value, TNames names)
 {
     for (const auto& [code, name] : names) {
         if (code == value)
-            return QString::fromUtf8(name);
+            return QCoreApplication::translate("TExifTags", name);
     }
     return {};
 }
@@ -83,7 +144,7 @@ QString Resolution(const TExifParams& p)
 {
     if (p.ResolutionText.isEmpty())
         return {};
-    return p.ResolutionText + QLatin1Char(' ') + Named(p.ResolutionUnit, {{2, "inch"}, {3, "cm"}});
+    return p.ResolutionText + QLatin1Char(' ') + Named(p.ResolutionUnit, {{2, QT_TRANSLATE_NOOP("TExifTags", "inch")}, {3, QT_TRANSLATE_NOOP("TExifTags", "cm")}});
 }
 
 QString ExposureTime(const TExifParams& p)
@@ -100,15 +161,15 @@ QString FocalPlaneResolution(const TExifParams& p)
     if (x <= 0)
         return {};
     const QString value = x > 50 ? QString::number(static_cast<int64_t>(std::trunc(x))) : UserLocale().toString(x, 'f', 2);
-    return value + Named(p.FocalPlaneResolutionUnit, {{2, " per inch"}, {3, " per cm"}});
+    return value + Named(p.FocalPlaneResolutionUnit, {{2, QT_TRANSLATE_NOOP("TExifTags", " per inch")}, {3, QT_TRANSLATE_NOOP("TExifTags", " per cm")}});
 }
 
 QString SubjectArea(const QVector<int>& area)
 {
     switch (area.size()) {
-    case 4: return QString::asprintf("Rectangle of %d,%d centered at %d,%d", area[2], area[3], area[0], area[1]);
-    case 3: return QString::asprintf("Circle of %d centered at %d,%d", area[2], area[0], area[1]);
-    case 2: return QString::asprintf("Point at %d,%d", area[0], area[1]);
+    case 4: return QCoreApplication::translate("TExifTags", "Rectangle of %1,%2 centered at %3,%4").arg(area[2]).arg(area[3]).arg(area[0]).arg(area[1]);
+    case 3: return QCoreApplication::translate("TExifTags", "Circle of %1 centered at %2,%3").arg(area[2]).arg(area[0]).arg(area[1]);
+    case 2: return QCoreApplication::translate("TExifTags", "Point at %1,%2").arg(area[0]).arg(area[1]);
     default: return {};
     }
 }
@@ -162,7 +223,7 @@ QString WholeAbove(int value, int floor, const char* suffix = "")
 
 QString Format(const TExifParams& p, int index)
 {
-    static const TNames contrast = {{0, "Normal"}, {1, "Soft"}, {2, "Hard"}};
+    static const TNames contrast = {{0, QT_TRANSLATE_NOOP("TExifTags", "Normal")}, {1, QT_TRANSLATE_NOOP("TExifTags", "Soft")}, {2, QT_TRANSLATE_NOOP("TExifTags", "Hard")}};
     switch (index) {
     case 0: return Text(p.ImageDescription);
     case 1: return Text(p.UserComment);
@@ -178,79 +239,79 @@ QString Format(const TExifParams& p, int index)
     case 11: return WholeAbove(p.Height, 0);
     case 12: return Resolution(p);
     case 13:
-        return Named(p.Orientation, {{1, "Orientated Correctly"},
-                                     {2, "Horizontally Flipped"},
-                                     {3, "Offset by 180°"},
-                                     {4, "Vertically Flipped"},
-                                     {5, "Flipped Horiz. and Offset 90° CCW"},
-                                     {6, "Offset by 90° CCW"},
-                                     {7, "Flipped Horiz. and Offset 90° CW"},
-                                     {8, "Offset by 90° Clockwise"}});
+        return Named(p.Orientation, {{1, QT_TRANSLATE_NOOP("TExifTags", "Orientated Correctly")},
+                                     {2, QT_TRANSLATE_NOOP("TExifTags", "Horizontally Flipped")},
+                                     {3, QT_TRANSLATE_NOOP("TExifTags", "Offset by 180°")},
+                                     {4, QT_TRANSLATE_NOOP("TExifTags", "Vertically Flipped")},
+                                     {5, QT_TRANSLATE_NOOP("TExifTags", "Flipped Horiz. and Offset 90° CCW")},
+                                     {6, QT_TRANSLATE_NOOP("TExifTags", "Offset by 90° CCW")},
+                                     {7, QT_TRANSLATE_NOOP("TExifTags", "Flipped Horiz. and Offset 90° CW")},
+                                     {8, QT_TRANSLATE_NOOP("TExifTags", "Offset by 90° Clockwise")}});
     case 14: return ExposureTime(p);
     case 15: return p.ShutterSpeedText;
     case 16:
-        return Named(p.ExposureProgram, {{1, "Manual"},
-                                         {2, "Normal"},
-                                         {3, "Aperture Priority"},
-                                         {4, "Shutter Priority"},
-                                         {5, "Creative Program"},
-                                         {6, "Action Program"},
-                                         {7, "Portrait Mode"},
-                                         {8, "Landscape Mode"}});
+        return Named(p.ExposureProgram, {{1, QT_TRANSLATE_NOOP("TExifTags", "Manual")},
+                                         {2, QT_TRANSLATE_NOOP("TExifTags", "Normal")},
+                                         {3, QT_TRANSLATE_NOOP("TExifTags", "Aperture Priority")},
+                                         {4, QT_TRANSLATE_NOOP("TExifTags", "Shutter Priority")},
+                                         {5, QT_TRANSLATE_NOOP("TExifTags", "Creative Program")},
+                                         {6, QT_TRANSLATE_NOOP("TExifTags", "Action Program")},
+                                         {7, QT_TRANSLATE_NOOP("TExifTags", "Portrait Mode")},
+                                         {8, QT_TRANSLATE_NOOP("TExifTags", "Landscape Mode")}});
     case 17: return p.FNumberText;
     case 18: return p.ApertureText;
     case 19: return p.MaxApertureText;
     case 20: return p.IsoSpeed == 0 || p.IsoSpeed == -1 ? QString() : QString::number(p.IsoSpeed);
-    case 21: return p.DigitalZoomRatio == 0 ? QStringLiteral("None") : Number(p.DigitalZoomRatio);
+    case 21: return p.DigitalZoomRatio == 0 ? QCoreApplication::translate("TExifTags", "None") : Number(p.DigitalZoomRatio);
     case 22:
-        return Named(p.SceneCaptureType, {{0, "Standard"}, {1, "Landscape"}, {2, "Portrait"}, {3, "Night scene"}});
+        return Named(p.SceneCaptureType, {{0, QT_TRANSLATE_NOOP("TExifTags", "Standard")}, {1, QT_TRANSLATE_NOOP("TExifTags", "Landscape")}, {2, QT_TRANSLATE_NOOP("TExifTags", "Portrait")}, {3, QT_TRANSLATE_NOOP("TExifTags", "Night scene")}});
     case 23:
-        return Named(p.MeteringMode, {{1, "Average"},
-                                      {2, "Center-weighted Average"},
-                                      {3, "Spot"},
-                                      {4, "Multi-Spot"},
-                                      {5, "Multi-Segment"},
-                                      {6, "Partial"}});
+        return Named(p.MeteringMode, {{1, QT_TRANSLATE_NOOP("TExifTags", "Average")},
+                                      {2, QT_TRANSLATE_NOOP("TExifTags", "Center-weighted Average")},
+                                      {3, QT_TRANSLATE_NOOP("TExifTags", "Spot")},
+                                      {4, QT_TRANSLATE_NOOP("TExifTags", "Multi-Spot")},
+                                      {5, QT_TRANSLATE_NOOP("TExifTags", "Multi-Segment")},
+                                      {6, QT_TRANSLATE_NOOP("TExifTags", "Partial")}});
     case 24:
-        return Named(p.LightSource, {{1, "Daylight"},
-                                     {2, "Flourescent"},
-                                     {3, "Tungsten"},
-                                     {10, "Flash"},
-                                     {17, "Standard Light A"},
-                                     {18, "Standard Light B"},
-                                     {19, "Standard Light C"},
-                                     {20, "D55"},
-                                     {21, "D65"},
-                                     {22, "D75"}});
+        return Named(p.LightSource, {{1, QT_TRANSLATE_NOOP("TExifTags", "Daylight")},
+                                     {2, QT_TRANSLATE_NOOP("TExifTags", "Flourescent")},
+                                     {3, QT_TRANSLATE_NOOP("TExifTags", "Tungsten")},
+                                     {10, QT_TRANSLATE_NOOP("TExifTags", "Flash")},
+                                     {17, QT_TRANSLATE_NOOP("TExifTags", "Standard Light A")},
+                                     {18, QT_TRANSLATE_NOOP("TExifTags", "Standard Light B")},
+                                     {19, QT_TRANSLATE_NOOP("TExifTags", "Standard Light C")},
+                                     {20, QT_TRANSLATE_NOOP("TExifTags", "D55")},
+                                     {21, QT_TRANSLATE_NOOP("TExifTags", "D65")},
+                                     {22, QT_TRANSLATE_NOOP("TExifTags", "D75")}});
     case 25:
-        return Named(p.Flash, {{0, "Not Used"},
-                               {1, "Fired"},
-                               {5, "Fired, No Strobe Return"},
-                               {7, "Fired, with Strobe Return"}});
+        return Named(p.Flash, {{0, QT_TRANSLATE_NOOP("TExifTags", "Not Used")},
+                               {1, QT_TRANSLATE_NOOP("TExifTags", "Fired")},
+                               {5, QT_TRANSLATE_NOOP("TExifTags", "Fired, No Strobe Return")},
+                               {7, QT_TRANSLATE_NOOP("TExifTags", "Fired, with Strobe Return")}});
     case 26: return p.FocalLength > 0 ? Number(p.FocalLength, " mm") : QString();
     case 27: return WholeAbove(p.FocalLengthIn35mmFilm, 0, " mm");
-    case 28: return Named(p.ColorSpace, {{1, "RGB"}, {65535, "Uncalibrated"}});
-    case 29: return Named(p.SensingMethod, {{2, "Single Chip Color Area"}});
-    case 30: return Named(p.SceneType, {{1, "Directly Photographed"}});
-    case 31: return Named(p.YCbCrPositioning, {{1, "Centered"}, {2, "Data Point"}});
+    case 28: return Named(p.ColorSpace, {{1, QT_TRANSLATE_NOOP("TExifTags", "RGB")}, {65535, QT_TRANSLATE_NOOP("TExifTags", "Uncalibrated")}});
+    case 29: return Named(p.SensingMethod, {{2, QT_TRANSLATE_NOOP("TExifTags", "Single Chip Color Area")}});
+    case 30: return Named(p.SceneType, {{1, QT_TRANSLATE_NOOP("TExifTags", "Directly Photographed")}});
+    case 31: return Named(p.YCbCrPositioning, {{1, QT_TRANSLATE_NOOP("TExifTags", "Centered")}, {2, QT_TRANSLATE_NOOP("TExifTags", "Data Point")}});
     case 32: return Number(p.BrightnessValue);
     case 33: return Number(p.ExposureBiasValue);
-    case 34: return Named(p.ExposureMode, {{0, "Auto exposure"}, {1, "Manual exposure"}, {2, "Auto bracket"}});
-    case 35: return Named(p.WhiteBalance, {{0, "Auto white balance"}, {1, "Manual white balance"}});
+    case 34: return Named(p.ExposureMode, {{0, QT_TRANSLATE_NOOP("TExifTags", "Auto exposure")}, {1, QT_TRANSLATE_NOOP("TExifTags", "Manual exposure")}, {2, QT_TRANSLATE_NOOP("TExifTags", "Auto bracket")}});
+    case 35: return Named(p.WhiteBalance, {{0, QT_TRANSLATE_NOOP("TExifTags", "Auto white balance")}, {1, QT_TRANSLATE_NOOP("TExifTags", "Manual white balance")}});
     case 36:
-        return Named(p.GainControl, {{0, "None"},
-                                     {1, "Low gain up"},
-                                     {2, "High gain up"},
-                                     {3, "Low gain down"},
-                                     {4, "High gain down"}});
+        return Named(p.GainControl, {{0, QT_TRANSLATE_NOOP("TExifTags", "None")},
+                                     {1, QT_TRANSLATE_NOOP("TExifTags", "Low gain up")},
+                                     {2, QT_TRANSLATE_NOOP("TExifTags", "High gain up")},
+                                     {3, QT_TRANSLATE_NOOP("TExifTags", "Low gain down")},
+                                     {4, QT_TRANSLATE_NOOP("TExifTags", "High gain down")}});
     case 37: return Named(p.Contrast, contrast);
-    case 38: return Named(p.Saturation, {{0, "Normal"}, {1, "Low saturation"}, {2, "High saturation"}});
+    case 38: return Named(p.Saturation, {{0, QT_TRANSLATE_NOOP("TExifTags", "Normal")}, {1, QT_TRANSLATE_NOOP("TExifTags", "Low saturation")}, {2, QT_TRANSLATE_NOOP("TExifTags", "High saturation")}});
     case 39: return Named(p.Sharpness, contrast);
     case 40: return Number(p.Gamma);
     case 41: return FocalPlaneResolution(p);
-    case 42: return Named(p.FileSource, {{3, "Digital Still Camera"}});
+    case 42: return Named(p.FileSource, {{3, QT_TRANSLATE_NOOP("TExifTags", "Digital Still Camera")}});
     case 43: return Number(p.ExposureIndex);
-    case 44: return Named(p.SubjectDistanceRange, {{1, "Macro"}, {2, "Close view"}, {3, "Distant view"}});
+    case 44: return Named(p.SubjectDistanceRange, {{1, QT_TRANSLATE_NOOP("TExifTags", "Macro")}, {2, QT_TRANSLATE_NOOP("TExifTags", "Close view")}, {3, QT_TRANSLATE_NOOP("TExifTags", "Distant view")}});
     case 45: return p.SubjectDistance > 0 ? Number(p.SubjectDistance, " m") : QString();
     case 46: return SubjectArea(p.SubjectArea);
     case 47:
@@ -289,7 +350,7 @@ QString Format(const TExifParams& p, int index)
 
 QString ExifTagName(int index)
 {
-    return index >= 0 && index < ExifTagCount ? QString::fromLatin1(TagNames[index]) : QString();
+    return index >= 0 && index < ExifTagCount ? QCoreApplication::translate("TExifTags", TagNames[index]) : QString();
 }
 
 QString FormatExifTag(const TExifParams& params, int index)

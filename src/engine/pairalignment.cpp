@@ -5,6 +5,7 @@
 #include "imaging/bitmap.h"
 #include "imaging/imageprocessor.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -83,19 +84,26 @@ bool TPairAlignment::IsIdentity() const
 
 QString TPairAlignment::Description() const
 {
-    // RotateRightAngle turns counter-clockwise.
-    static const char* const turns[] = {"", "turned 90° counter-clockwise", "turned 180°", "turned 90° clockwise"};
+    // RotateRightAngle turns counter-clockwise. Each symmetry is one whole phrase, so that a translation
+    // may order its words freely.
+    static const char* const turns[] = {
+        "",
+        QT_TRANSLATE_NOOP("TPairAlignment", "turned 90° counter-clockwise"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "turned 180°"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "turned 90° clockwise"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "mirrored"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "mirrored and turned 90° counter-clockwise"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "mirrored and turned 180°"),
+        QT_TRANSLATE_NOOP("TPairAlignment", "mirrored and turned 90° clockwise")};
     QStringList parts;
-    const int quarter = Symmetry % 4;
-    if (Symmetry >= 4)
-        parts << (quarter == 0 ? QStringLiteral("mirrored") : QStringLiteral("mirrored and ") + QString::fromUtf8(turns[quarter]));
-    else if (quarter)
-        parts << QString::fromUtf8(turns[quarter]);
+    if (Symmetry > 0 && Symmetry < 8)
+        parts << QCoreApplication::translate("TPairAlignment", turns[Symmetry]);
     if (KeepFirst != Whole)
-        parts << QStringLiteral("border cut from the first");
+        parts << QCoreApplication::translate("TPairAlignment", "border cut from the first");
     if (KeepSecond != Whole)
-        parts << QStringLiteral("border cut from the second");
-    return parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("TPairAlignment", "border cut from the second");
+    return parts.join(QCoreApplication::translate("TPairAlignment", ", ", "between the parts of a description"));
+
 }
 
 QRectF TPairAlignment::InsideBorder(const TBitmap& bitmap)

@@ -1,5 +1,7 @@
 #include "store/keepbestlist.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -15,19 +17,19 @@ struct TCriterionInfo
 
 // In the "Originals first" order.
 const TCriterionInfo Criteria[] = {
-    {TKeepCriterion::NoBorder, "no-border", "No border added", false, true},
-    {TKeepCriterion::Orientation, "orientation", "Not turned or mirrored against the others", false, true},
-    {TKeepCriterion::CameraFormat, "camera-format", "Camera format, not a conversion of it", false, false},
-    {TKeepCriterion::Quality, "quality", "Not a lossy re-encode (JPEG quality)", false, false},
-    {TKeepCriterion::Exif, "exif", "EXIF completeness (date taken, camera, GPS)", false, false},
-    {TKeepCriterion::Pixels, "pixels", "Pixels", true, false},
-    {TKeepCriterion::Format, "format", "Format order", false, true},
-    {TKeepCriterion::Name, "name", "Name without copy marks", false, false},
-    {TKeepCriterion::Folder, "folder", "Preferred folders, not folders to empty", false, false},
-    {TKeepCriterion::DateTaken, "date-taken", "Date taken", true, true},
-    {TKeepCriterion::FileDate, "file-date", "File date", true, true},
-    {TKeepCriterion::BytesPerPixel, "bytes-per-pixel", "Bytes per pixel within one format", true, false},
-    {TKeepCriterion::FileSize, "size", "File size", true, false},
+    {TKeepCriterion::NoBorder, "no-border", QT_TRANSLATE_NOOP("TKeepBestList", "No border added"), false, true},
+    {TKeepCriterion::Orientation, "orientation", QT_TRANSLATE_NOOP("TKeepBestList", "Not turned or mirrored against the others"), false, true},
+    {TKeepCriterion::CameraFormat, "camera-format", QT_TRANSLATE_NOOP("TKeepBestList", "Camera format, not a conversion of it"), false, false},
+    {TKeepCriterion::Quality, "quality", QT_TRANSLATE_NOOP("TKeepBestList", "Not a lossy re-encode (JPEG quality)"), false, false},
+    {TKeepCriterion::Exif, "exif", QT_TRANSLATE_NOOP("TKeepBestList", "EXIF completeness (date taken, camera, GPS)"), false, false},
+    {TKeepCriterion::Pixels, "pixels", QT_TRANSLATE_NOOP("TKeepBestList", "Pixels"), true, false},
+    {TKeepCriterion::Format, "format", QT_TRANSLATE_NOOP("TKeepBestList", "Format order"), false, true},
+    {TKeepCriterion::Name, "name", QT_TRANSLATE_NOOP("TKeepBestList", "Name without copy marks"), false, false},
+    {TKeepCriterion::Folder, "folder", QT_TRANSLATE_NOOP("TKeepBestList", "Preferred folders, not folders to empty"), false, false},
+    {TKeepCriterion::DateTaken, "date-taken", QT_TRANSLATE_NOOP("TKeepBestList", "Date taken"), true, true},
+    {TKeepCriterion::FileDate, "file-date", QT_TRANSLATE_NOOP("TKeepBestList", "File date"), true, true},
+    {TKeepCriterion::BytesPerPixel, "bytes-per-pixel", QT_TRANSLATE_NOOP("TKeepBestList", "Bytes per pixel within one format"), true, false},
+    {TKeepCriterion::FileSize, "size", QT_TRANSLATE_NOOP("TKeepBestList", "File size"), true, false},
 };
 
 const TCriterionInfo& Info(TKeepCriterion criterion)
@@ -107,7 +109,7 @@ QString TKeepBestList::Name(TKeepCriterion criterion)
 
 QString TKeepBestList::Caption(TKeepCriterion criterion)
 {
-    return QLatin1String(Info(criterion).Caption);
+    return QCoreApplication::translate("TKeepBestList", Info(criterion).Caption);
 }
 
 bool TKeepBestList::HasDirection(TKeepCriterion criterion)

@@ -4,6 +4,7 @@
 #include "model/finderdata.h"
 #include "store/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -294,7 +295,7 @@ QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
 QString SaveError(QSaveFile& file, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return u"The project is too large for the project file format."_s;
+        return QCoreApplication::translate("TProject", "The project is too large for the project file format.");
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.commit())
@@ -343,7 +344,7 @@ constexpr qsizetype LongestRun = 6 * TProject::MaxPathBytes;
 
 [[noreturn]] void RefuseLongPath()
 {
-    throw TNotAProject(u"The project is refused: a path is longer than the system limit of %1 bytes."_s.arg(
+    throw TNotAProject(QCoreApplication::translate("TProject", "The project is refused: a path is longer than the system limit of %1 bytes.").arg(
         TProject::MaxPathBytes));
 }
 
@@ -363,8 +364,8 @@ const QChar* CheckTag(const QChar* c, const QChar* end)
             quote = *c;
             quoteStart = c;
         } else if (*c == u'=' && ++count > TProject::MaxAttributes) {
-            throw TNotAProject(u"The project is refused: an element has more than %1 attributes, far more than "
-                               u"a project holds."_s.arg(TProject::MaxAttributes));
+            throw TNotAProject(QCoreApplication::translate("TProject", "The project is refused: an element has more than %1 attributes, far more "
+                                                          "than a project holds.").arg(TProject::MaxAttributes));
         }
     }
     return c;
@@ -472,30 +473,30 @@ QString ReadScrambledText(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TNotAProject(u"The file cannot be read: "_s + file.errorString());
+        throw TNotAProject(QCoreApplication::translate("TProject", "The file cannot be read: %1").arg(file.errorString()));
     const QByteArray field = file.read(LengthFieldSize);
     if (field.size() < LengthFieldSize)
-        throw TNotAProject(u"The file is too short to be a project."_s);
+        throw TNotAProject(QCoreApplication::translate("TProject", "The file is too short to be a project."));
     uint32_t bits = 0;
     for (int i = 0; i < LengthFieldSize; ++i)
         bits |= uint32_t(uint8_t(field[i])) << (8 * i);
     const auto length = static_cast<int32_t>(bits);
     if (length < 0 || length > file.size() - LengthFieldSize)
-        throw TNotAProject(u"The length of the project text does not match the file."_s);
+        throw TNotAProject(QCoreApplication::translate("TProject", "The length of the project text does not match the file."));
     const QByteArray bytes = file.read(length);
     if (bytes.size() != length)
-        throw TNotAProject(u"The file cannot be read: "_s + file.errorString());
+        throw TNotAProject(QCoreApplication::translate("TProject", "The file cannot be read: %1").arg(file.errorString()));
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        throw TNotAProject(u"The project text is not valid UTF-8."_s);
+        throw TNotAProject(QCoreApplication::translate("TProject", "The project text is not valid UTF-8."));
     return text;
 }
 
 QString UnscrambledXml(QString text)
 {
     if (!text.startsWith(Marker()))
-        throw TNotAProject(u"The file is not a project (its marker is missing)."_s);
+        throw TNotAProject(QCoreApplication::translate("TProject", "The file is not a project (its marker is missing)."));
     text.remove(0, MarkerLength);
     ToggleScramble(text.data(), text.size(), 0);
     return text;
@@ -512,7 +513,7 @@ public:
     TLoadedProject Read()
     {
         if (!xml.readNextStartElement() || xml.name() != u"Project"_s)
-            Fail(u"The project element is missing."_s);
+            Fail(QCoreApplication::translate("TProject", "The project element is missing."));
         while (xml.readNextStartElement()) {
             if (xml.name() == u"CacheName"_s)
                 project.CacheName = xml.readElementText();
@@ -536,7 +537,7 @@ public:
 private:
     [[noreturn]] void Fail(const QString& reason) const
     {
-        throw TNotAProject(u"The project text is damaged at line %1, column %2: %3"_s.arg(xml.lineNumber())
+        throw TNotAProject(QCoreApplication::translate("TProject", "The project text is damaged at line %1, column %2: %3").arg(xml.lineNumber())
                                .arg(xml.columnNumber())
                                .arg(reason));
     }
@@ -551,8 +552,10 @@ private:
     QString CheckedPath(QStringView path) const
     {
         if (Utf8Length(path) > TProject::MaxPathBytes)
-            throw TNotAProject(u"The project is refused at line %1: a path is longer than the system limit of "
-                               u"%2 bytes."_s.arg(xml.lineNumber())
+            throw TNotAProject(QCoreApplication::translate("TProject", "The project is refused at line %1: a path is "
+                                                                       "longer than the system limit of %2 bytes.")
+                                   .arg(xml.lineNumber())
+
                                    .arg(TProject::MaxPathBytes));
         return CanonicalPath(path.toString());
     }
@@ -700,11 +703,11 @@ QString TProject::DroppedText() const
 {
     if (Dropped.isEmpty())
         return {};
-    QString text = u"These files were left out of the project:"_s;
+    QString text = QCoreApplication::translate("TProject", "These files were left out of the project:");
     for (qsizetype i = 0; i < std::min<qsizetype>(Dropped.size(), DroppedShown); ++i)
         text += u"\r\n"_s + Dropped[i];
     if (Dropped.size() > DroppedShown)
-        text += u"\r\n... and %1 more."_s.arg(Dropped.size() - DroppedShown);
+        text += u"\r\n"_s + QCoreApplication::translate("TProject", "... and %1 more.").arg(Dropped.size() - DroppedShown);
     return text;
 }
 
@@ -714,7 +717,8 @@ bool TProject::Save(const TFinderData& finder, QString& errorText, const TMessag
     const QString unwritable = UnwritableText(CacheName, finder);
     if (!unwritable.isEmpty()) {
         error =
-            u"\"%1\" holds a control character or U+FFFE or U+FFFF, which a project file cannot store."_s.arg(
+            QCoreApplication::translate("TProject", "\"%1\" holds a control character or U+FFFE or U+FFFF, which a project file "
+                                                "cannot store.").arg(
                 unwritable);
     } else {
         QSaveFile file(FileName);
@@ -722,7 +726,7 @@ bool TProject::Save(const TFinderData& finder, QString& errorText, const TMessag
     }
     if (error.isEmpty())
         return true;
-    errorText = u"Error while saving "_s + FileName + u"\r\n"_s + error;
+    errorText = QCoreApplication::translate("TProject", "Error while saving %1\r\n%2").arg(FileName, error);
     return false;
 }
 
@@ -742,7 +746,7 @@ bool TProject::Load(const QString& fileName, TFinderData& finder, int resampleSi
         CheckUnreasonableItems(xml);
         loaded = TProjectReader(xml, resampleSize, progress).Read();
     } catch (const TNotAProject& error) {
-        errorText = u"Error while opening "_s + fileName + u"\r\n"_s + error.Reason;
+        errorText = QCoreApplication::translate("TProject", "Error while opening %1\r\n%2").arg(fileName, error.Reason);
         return false;
     }
     DropStrangers(loaded);

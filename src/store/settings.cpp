@@ -13,6 +13,7 @@
 #include "store/settingsvalues.h"
 #include "store/storage.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -136,8 +137,12 @@ constexpr int AfterScanStandBy = 4;
 constexpr int AfterScanHibernate = 5;
 constexpr int AfterScanShutDown = 6;
 
-const QString NoShutdownPermission =
-    u"You don't have permissions to log-off or shutdown the system!\r\nPlease change the after scan setting."_s;
+QString NoShutdownPermission()
+{
+    return QCoreApplication::translate(
+        "TSettings", "You don't have permissions to log-off or shutdown the system!\r\nPlease change the after scan "
+                     "setting.");
+}
 
 } // namespace
 
@@ -203,7 +208,9 @@ QString ReadCacheName(TRegistry& registry, const QString& key)
     if (name.isEmpty() || TStorage::IsValidCacheName(name))
         return name;
     ErrorBox::Show(
-        u"The stored cache name \"%1\" cannot be used, the cache \"Default\" is used instead.\r\n%2"_s.arg(
+        QCoreApplication::translate("TSettings", "The stored cache name \"%1\" cannot be used, the cache "
+                                                 "\"Default\" is used instead.\r\n%2")
+            .arg(
             name, TStorage::CacheNameError(name)));
     return u"Default"_s;
 }
@@ -543,11 +550,11 @@ bool TSettings::CheckAfterScanAction(bool quiet) const
     switch (AfterScan) {
     case AfterScanLogOff:
         if (!TPowerManager::Reachable())
-            message = NoShutdownPermission;
+            message = NoShutdownPermission();
         break;
     case AfterScanShutDown:
         if (!TPowerManager::CanPowerOff())
-            message = NoShutdownPermission;
+            message = NoShutdownPermission();
         break;
     case AfterScanStandBy:
         if (!TPowerManager::CanSuspend())
@@ -556,7 +563,8 @@ bool TSettings::CheckAfterScanAction(bool quiet) const
     case AfterScanHibernate:
         if (!TPowerManager::CanHibernate())
             message =
-                u"Hibernate is not supported on this system!\r\nPlease change the after scan setting."_s;
+                QCoreApplication::translate("TSettings", "Hibernate is not supported on this system!\r\nPlease "
+                                                         "change the after scan setting.");
         break;
     default:
         break;

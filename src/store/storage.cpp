@@ -8,6 +8,7 @@
 #include "model/signature.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +79,8 @@ QString FolderOf(const QString& fileName)
 
 QString FileError(const QString& what, const QFile& file)
 {
-    return what + file.fileName() + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
+    return what.arg(file.fileName()) + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
+
 }
 
 bool WriteAt(QFile& file, int64_t offset, const QByteArray& bytes)
@@ -195,12 +197,12 @@ QStringList TStorage::CacheNames(const QString& cacheFolder)
 QString TStorage::CacheNameError(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Cache name cannot be empty string.");
+        return QCoreApplication::translate("TStorage", "Cache name cannot be empty string.");
     if (!IsValidFileName(name))
-        return QStringLiteral(
-            "Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+        return QCoreApplication::translate(
+            "TStorage", "Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
     if (name.contains(QLatin1String("..")))
-        return QStringLiteral("Cache name cannot contain \"..\".");
+        return QCoreApplication::translate("TStorage", "Cache name cannot contain \"..\".");
     return QString();
 }
 
@@ -246,7 +248,7 @@ bool TStorage::Open(const TFileNames& names)
     fileNames = names;
     const QString folder = FolderOf(names.Data);
     if (!QDir().mkpath(folder))
-        return Fail(QStringLiteral("Cannot create cache folder: ") + folder);
+        return Fail(QCoreApplication::translate("TStorage", "Cannot create cache folder: %1").arg(folder));
     const bool bothExist = QFileInfo::exists(names.Index) && QFileInfo::exists(names.Data);
     indexFile.setFileName(names.Index);
     dataFile.setFileName(names.Data);
@@ -254,7 +256,7 @@ bool TStorage::Open(const TFileNames& names)
         return false;
     // Locked before anything is read or truncated, so a store that another one holds is left untouched.
     if (!TryLockExclusive(indexFile.handle()))
-        return Fail(QStringLiteral("Cache file is in use by another scan or batch run: ") + names.Index);
+        return Fail(QCoreApplication::translate("TStorage", "Cache file is in use by another scan or batch run: %1").arg(names.Index));
     if (!OpenFile(dataFile))
         return false;
     if (bothExist && Load())
@@ -284,7 +286,7 @@ bool TStorage::OpenColours(bool loaded)
     };
     const QString name = TColourFile::NameOf(fileNames.Index);
     if (!colourFile.Open(name, take) || (!loaded && !colourFile.StartAnew()))
-        return Fail(QStringLiteral("Cannot write cache file: ") + name);
+        return Fail(QCoreApplication::translate("TStorage", "Cannot write cache file: %1").arg(name));
     return true;
 }
 
@@ -330,7 +332,7 @@ bool TStorage::OpenFile(QFile& file)
     // Unbuffered: records are read and written at scattered offsets, a few hundred bytes at a time.
     if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    return Fail(FileError(QStringLiteral("Cannot open cache file: "), file));
+    return Fail(FileError(QCoreApplication::translate("TStorage", "Cannot open cache file: %1"), file));
 }
 
 // False when either file is of another version or has no whole header; the caller then starts anew.
@@ -435,9 +437,9 @@ bool TStorage::StartAnew()
     entryCount = 0;
     readAhead.clear();
     if (!indexFile.resize(0) || !WriteAt(indexFile, 0, IndexHeader(0)))
-        return Fail(FileError(QStringLiteral("Cannot write cache file: "), indexFile));
+        return Fail(FileError(QCoreApplication::translate("TStorage", "Cannot write cache file: %1"), indexFile));
     if (!dataFile.resize(0) || !WriteAt(dataFile, 0, DataHeader()))
-        return Fail(FileError(QStringLiteral("Cannot write cache file: "), dataFile));
+        return Fail(FileError(QCoreApplication::translate("TStorage", "Cannot write cache file: %1"), dataFile));
     return true;
 }
 
@@ -533,23 +535,18 @@ bool TStorage::Flush()
     if (indexFile.isOpen() && dataFile.isOpen() && WriteAt(indexFile, 0, IndexHeader(entryCount)) &&
         WriteAt(dataFile, 0, DataHeader()))
         return true;
-    errorMessage = QStringLiteral("Error while saving cache file in folder: ") + FolderOf(fileNames.Data);
+    errorMessage = QCoreApplication::translate("TStorage", "Error while saving cache file in folder: %1").arg(FolderOf(fileNames.Data));
     return false;
 }
 
 QString TStorage::WriteErrorMessage(const QString& firstLine, int errorCode, const QString& errorText)
 {
-    return firstLine + QStringLiteral("\r\n") +
-           QStringLiteral("Please go to Options and set a valid path and make sure that the user account used to "
-                          "start PELRX has sufficient privileges to write in it.") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("Note that the root account may not necessarily have sufficient privileges to access a "
-                          "network location or a path on external drive created on another machine or by other "
-                          "user.") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("This means that running PELRX as root does not imply that it will have access to all "
-                          "locations.") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Error : 0x") +
-           QString::number(errorCode, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") +
-           errorText;
+    return QCoreApplication::translate(
+               "TStorage",
+               "%1\r\nPlease go to Options and set a valid path and make sure that the user account used to start "
+               "PELRX has sufficient privileges to write in it.\r\nNote that the root account may not necessarily "
+               "have sufficient privileges to access a network location or a path on external drive created on "
+               "another machine or by other user.\r\nThis means that running PELRX as root does not imply that it "
+               "will have access to all locations.\r\n\r\nError : 0x%2 - %3")
+        .arg(firstLine, QString::number(errorCode, 16).toUpper().rightJustified(2, QLatin1Char('0')), errorText);
 }

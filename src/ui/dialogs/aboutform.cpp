@@ -14,22 +14,22 @@ using namespace Qt::StringLiterals;
 TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(u"About"_s);
+    setWindowTitle(tr("About"));
     setObjectName(u"AboutForm"_s);
 
     Logo = new QLabel;
     Logo->setObjectName(u"Logo"_s);
-    Logo->setAccessibleName(u"Pelorix logo"_s);
+    Logo->setAccessibleName(tr("Pelorix logo"));
     Logo->setPixmap(QPixmap(u":/images/logo128.png"_s));
     Logo->setFixedSize(128, 128);
 
-    TitleText = new QLabel(Startup::ApplicationTitle() + u'\n' + u"For Linux"_s);
+    TitleText = new QLabel(Startup::ApplicationTitle() + u'\n' + tr("For Linux"));
     TitleText->setObjectName(u"TitleText"_s);
     TitleText->setAccessibleName(TitleText->text());
     TitleText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TitleText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    CloseButton = NewButton(u"CloseButton"_s, u"Close"_s);
+    CloseButton = NewButton(u"CloseButton"_s, tr("Close"));
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &TAboutForm::accept);
 

@@ -29,7 +29,7 @@ const QString PlacementValue = u"BrowseForFoldersForm"_s;
 TBrowseForFoldersForm::TBrowseForFoldersForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(u"Browse For Folders"_s);
+    setWindowTitle(tr("Browse For Folders"));
     setObjectName(u"BrowseForFoldersForm"_s);
     setMinimumSize(280, 150);
     resize(420, 480);
@@ -42,29 +42,29 @@ TBrowseForFoldersForm::TBrowseForFoldersForm(QWidget* parent)
 
 void TBrowseForFoldersForm::CreateControls()
 {
-    auto* hint = new QLabel(u"Check multiple folders or select one folder to add"_s);
+    auto* hint = new QLabel(tr("Check multiple folders or select one folder to add"));
     hint->setAccessibleName(hint->text());
 
     model = new TFolderTreeModel(this);
     VET = new QTreeView;
     VET->setObjectName(u"VET"_s);
-    VET->setAccessibleName(u"Folders"_s);
+    VET->setAccessibleName(tr("Folders"));
     VET->setModel(model);
     VET->setHeaderHidden(true);
     for (int column = 1; column < model->columnCount(); ++column)
         VET->hideColumn(column);
     VET->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* folderLabel = new QLabel(u"Folder:"_s);
-    folderLabel->setAccessibleName(u"Folder:"_s);
+    auto* folderLabel = new QLabel(tr("Folder:"));
+    folderLabel->setAccessibleName(tr("Folder:"));
     FolderEdit = new QLineEdit;
     FolderEdit->setObjectName(u"FolderEdit"_s);
-    FolderEdit->setAccessibleName(u"Folder"_s);
+    FolderEdit->setAccessibleName(tr("Folder"));
     FolderEdit->installEventFilter(this);
     folderLabel->setBuddy(FolderEdit);
-    GotoButton = NewButton(u"GotoButton"_s, u"Go To"_s);
-    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
-    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    GotoButton = NewButton(u"GotoButton"_s, tr("Go To"));
+    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     // Enter anywhere in the window goes to the typed folder.
     GotoButton->setDefault(true);
     OKButton->setAutoDefault(false);
@@ -150,7 +150,7 @@ void TBrowseForFoldersForm::GoToTypedFolder()
 {
     const QString typed = TypedFolder();
     if (!typed.isEmpty() && !GoToFolder(typed))
-        ShowError(u"Folder doesn't exist!"_s, this);
+        ShowError(tr("Folder doesn't exist!"), this);
 }
 
 QString TBrowseForFoldersForm::TypedFolder() const
@@ -177,7 +177,7 @@ void TBrowseForFoldersForm::accept()
     if (chosen.isEmpty() && !typed.isEmpty()) {
         const QFileInfo info(typed);
         if (!info.isAbsolute() || !info.isDir()) {
-            ShowError(u"Folder doesn't exist!"_s, this);
+            ShowError(tr("Folder doesn't exist!"), this);
             return;
         }
         chosen << QDir::cleanPath(info.absoluteFilePath());
@@ -185,7 +185,7 @@ void TBrowseForFoldersForm::accept()
     if (chosen.isEmpty() && !SelectedFolder().isEmpty())
         chosen << SelectedFolder();
     if (chosen.isEmpty()) {
-        ShowError(u"Please check or select at least one folder that you want to add."_s, this);
+        ShowError(tr("Please check or select at least one folder that you want to add."), this);
         return;
     }
     folders = chosen;

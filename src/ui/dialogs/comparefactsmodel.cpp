@@ -28,8 +28,8 @@ QString TCompareFactsModel::MarkText(TMark mark, int column)
     if (column == NameColumn || mark == TMark::Same)
         return {};
     if (mark == TMark::Differ)
-        return QStringLiteral("differs");
-    return IsBetter(mark, column) ? QStringLiteral("better") : QString();
+        return tr("differs", "a fact of the two files that is not the same");
+    return IsBetter(mark, column) ? tr("better", "a fact of the file that is the better one") : QString();
 }
 
 int TCompareFactsModel::rowCount(const QModelIndex& parent) const
@@ -55,7 +55,8 @@ QVariant TCompareFactsModel::data(const QModelIndex& index, int role) const
         return value;
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return mark.isEmpty() ? value : QStringLiteral("%1 (%2)").arg(value.isEmpty() ? QStringLiteral("none") : value, mark);
+        return mark.isEmpty() ? value : QStringLiteral("%1 (%2)").arg(value.isEmpty() ? tr("none", "no value") : value, mark);
+
     case Qt::FontRole:
         if (IsBetter(row.Mark, column)) {
             QFont font;
@@ -82,6 +83,6 @@ QVariant TCompareFactsModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const names[] = {"Fact", "Left", "Right"};
-    return section >= 0 && section < 3 ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[] = {QT_TR_NOOP("Fact"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
+    return section >= 0 && section < 3 ? tr(names[section]) : QVariant();
 }

@@ -35,7 +35,7 @@ TCompareFoldersForm::TCompareFoldersForm(std::vector<TScanFolder>& folders, QWid
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), folders(folders)
 {
     setObjectName(u"CompareFoldersForm"_s);
-    setWindowTitle(u"Compare Folders"_s);
+    setWindowTitle(tr("Compare Folders"));
     CreateControls();
     resize(520, 360);
     setFixedSize(size());
@@ -44,27 +44,27 @@ TCompareFoldersForm::TCompareFoldersForm(std::vector<TScanFolder>& folders, QWid
 void TCompareFoldersForm::CreateControls()
 {
     auto* grid = new QGridLayout(this);
-    auto* sourceLabel = new QLabel(u"Source folder:"_s);
+    auto* sourceLabel = new QLabel(tr("Source folder:"));
     SourceFolder = new QLineEdit;
     SourceFolder->setObjectName(u"SourceFolder"_s);
-    SourceFolder->setAccessibleName(u"Source folder"_s);
+    SourceFolder->setAccessibleName(tr("Source folder"));
     sourceLabel->setBuddy(SourceFolder);
-    BrowseSource = NewButton(u"BrowseSource"_s, u"Browse..."_s);
-    BrowseSource->setAccessibleName(u"Browse for the source folder"_s);
+    BrowseSource = NewButton(u"BrowseSource"_s, tr("Browse..."));
+    BrowseSource->setAccessibleName(tr("Browse for the source folder"));
     grid->addWidget(sourceLabel, 0, 0, 1, 2);
     grid->addWidget(SourceFolder, 1, 0);
     grid->addWidget(BrowseSource, 1, 1);
 
-    auto* targetLabel = new QLabel(u"Target folder(s):"_s);
+    auto* targetLabel = new QLabel(tr("Target folder(s):"));
     TargetFolders = new QListWidget;
     TargetFolders->setObjectName(u"TargetFolders"_s);
-    TargetFolders->setAccessibleName(u"Target folders"_s);
+    TargetFolders->setAccessibleName(tr("Target folders"));
     TargetFolders->setSelectionMode(QAbstractItemView::ExtendedSelection);
     targetLabel->setBuddy(TargetFolders);
-    BrowseTarget = NewButton(u"BrowseTarget"_s, u"Add..."_s);
-    BrowseTarget->setAccessibleName(u"Add target folders"_s);
-    RemoveButton = NewButton(u"RemoveButton"_s, u"Remove"_s);
-    ClearButton = NewButton(u"ClearButton"_s, u"Clear List"_s);
+    BrowseTarget = NewButton(u"BrowseTarget"_s, tr("Add..."));
+    BrowseTarget->setAccessibleName(tr("Add target folders"));
+    RemoveButton = NewButton(u"RemoveButton"_s, tr("Remove"));
+    ClearButton = NewButton(u"ClearButton"_s, tr("Clear List"));
     auto* targetButtons = new QVBoxLayout;
     targetButtons->addWidget(BrowseTarget);
     targetButtons->addWidget(RemoveButton);
@@ -74,8 +74,8 @@ void TCompareFoldersForm::CreateControls()
     grid->addWidget(TargetFolders, 3, 0);
     grid->addLayout(targetButtons, 3, 1);
 
-    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
-    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    OKButton = NewButton(tr("OKButton"), tr("OK"));
+    CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     OKButton->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -142,7 +142,7 @@ void TCompareFoldersForm::AddTargets(const QStringList& picked)
 
 void TCompareFoldersForm::BrowseSourceClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, u"Select source folder"_s);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select source folder"));
     if (!folder.isEmpty())
         SourceFolder->setText(WithTrailingDelimiter(folder));
 }
@@ -150,7 +150,7 @@ void TCompareFoldersForm::BrowseSourceClick()
 void TCompareFoldersForm::BrowseTargetClick()
 {
     if (!IsFolder(SourcePath())) {
-        ShowError(u"Select valid source folder first."_s, this);
+        ShowError(tr("Select valid source folder first."), this);
         return;
     }
     TBrowseForFoldersForm picker(this);
@@ -169,15 +169,16 @@ QString TCompareFoldersForm::InputError() const
 {
     const QString source = SourcePath();
     if (source.isEmpty() || TargetFolders->count() == 0)
-        return u"Please select source and target folders."_s;
+        return tr("Please select source and target folders.");
     if (!IsFolder(source))
-        return u"Source folder doesn't exist."_s;
+        return tr("Source folder doesn't exist.");
     for (const QString& target : Targets()) {
         if (!IsFolder(target))
-            return u"Target folder "_s + target + u" doesn't exist."_s;
+            return tr("Target folder %1 doesn't exist.").arg(target);
+
         // Compared as whole folder names: "/photos/" and "/photos2/" are neighbours, not nested.
         if (PathStartsWith(source, target) || PathStartsWith(target, source))
-            return u"Source and target folders cannot be subfolders of each other."_s;
+            return tr("Source and target folders cannot be subfolders of each other.");
     }
     return {};
 }

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QSplitter>
 #include <QTableView>
@@ -63,7 +64,7 @@ TCompareForm::TCompareForm(TCompareHost& host, QWidget* parent, TPictureDecoder 
     : QDialog(parent), host(host), pairs(std::make_unique<TComparePairs>(host.Groups()))
 {
     setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     setMinimumSize(640, 420);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     for (size_t side = 0; side < 2; ++side) {
@@ -76,12 +77,12 @@ TCompareForm::TCompareForm(TCompareHost& host, QWidget* parent, TPictureDecoder 
     layout->addWidget(CreateToolBar());
     auto* body = new QSplitter(Qt::Vertical, this);
     body->setObjectName(QStringLiteral("CompareBody"));
-    body->setAccessibleName(QStringLiteral("Pictures and facts"));
+    body->setAccessibleName(tr("Pictures and facts"));
     body->addWidget(CreatePanes());
     factsModel = new TCompareFactsModel(this);
     factsView = new QTableView(body);
     factsView->setObjectName(QStringLiteral("CompareFacts"));
-    factsView->setAccessibleName(QStringLiteral("Facts of both files"));
+    factsView->setAccessibleName(tr("Facts of both files"));
     factsView->setModel(factsModel);
     factsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     factsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,7 +113,7 @@ QToolButton* TCompareForm::AddButton(QWidget* bar, const char* name, const QStri
     button->setObjectName(QLatin1String(name));
     button->setText(QStringLiteral("%1 (%2)").arg(caption, key));
     button->setAccessibleName(caption);
-    button->setToolTip(QStringLiteral("%1, key %2").arg(caption, key));
+    button->setToolTip(tr("%1, key %2").arg(caption, key));
     button->setFocusPolicy(Qt::NoFocus);
     bar->layout()->addWidget(button);
     if (command)
@@ -124,23 +125,23 @@ QWidget* TCompareForm::CreateToolBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CompareToolBar"));
-    bar->setAccessibleName(QStringLiteral("View"));
+    bar->setAccessibleName(tr("View"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    AddButton(bar, "FitButton", QStringLiteral("Fit"), QStringLiteral("F"), &TCompareForm::Fit);
-    AddButton(bar, "FullSizeButton", QStringLiteral("1:1 Each"), QStringLiteral("1"), &TCompareForm::EachFullSize);
-    AddButton(bar, "ZoomInButton", QStringLiteral("Zoom In"), QStringLiteral("+"), &TCompareForm::ZoomIn);
-    AddButton(bar, "ZoomOutButton", QStringLiteral("Zoom Out"), QStringLiteral("-"), &TCompareForm::ZoomOut);
+    AddButton(bar, "FitButton", tr("Fit"), QStringLiteral("F"), &TCompareForm::Fit);
+    AddButton(bar, "FullSizeButton", tr("1:1 Each"), QStringLiteral("1"), &TCompareForm::EachFullSize);
+    AddButton(bar, "ZoomInButton", tr("Zoom In"), QStringLiteral("+"), &TCompareForm::ZoomIn);
+    AddButton(bar, "ZoomOutButton", tr("Zoom Out"), QStringLiteral("-"), &TCompareForm::ZoomOut);
     zoomLabel = new QLabel(bar);
     zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
-    zoomLabel->setAccessibleName(QStringLiteral("Zoom"));
+    zoomLabel->setAccessibleName(tr("Zoom"));
     zoomLabel->setMinimumWidth(110);
     layout->addWidget(zoomLabel);
-    AddButton(bar, "SwapButton", QStringLiteral("Swap"), QStringLiteral("S"), &TCompareForm::Swap);
-    sideBySideButton = AddButton(bar, "SideBySideButton", QStringLiteral("Side by Side"), QStringLiteral("V"), nullptr);
-    wipeButton = AddButton(bar, "WipeButton", QStringLiteral("Wipe"), QStringLiteral("W"), nullptr);
-    differenceButton = AddButton(bar, "DifferenceButton", QStringLiteral("Difference"), QStringLiteral("D"), nullptr);
+    AddButton(bar, "SwapButton", tr("Swap"), QStringLiteral("S"), &TCompareForm::Swap);
+    sideBySideButton = AddButton(bar, "SideBySideButton", tr("Side by Side"), QStringLiteral("V"), nullptr);
+    wipeButton = AddButton(bar, "WipeButton", tr("Wipe"), QStringLiteral("W"), nullptr);
+    differenceButton = AddButton(bar, "DifferenceButton", tr("Difference"), QStringLiteral("D"), nullptr);
     for (QToolButton* button : {sideBySideButton, wipeButton, differenceButton})
         button->setCheckable(true);
     sideBySideButton->setChecked(true);
@@ -149,14 +150,14 @@ QWidget* TCompareForm::CreateToolBar()
     connect(differenceButton, &QToolButton::clicked, this, [this]() { SetView(TView::Difference); });
     wipeSlider = new QSlider(Qt::Horizontal, bar);
     wipeSlider->setObjectName(QStringLiteral("WipeSlider"));
-    wipeSlider->setAccessibleName(QStringLiteral("Wipe position"));
+    wipeSlider->setAccessibleName(tr("Wipe position"));
     wipeSlider->setRange(0, WipeSteps);
     wipeSlider->setValue(WipeSteps / 2);
     wipeSlider->setMaximumWidth(160);
     wipeSlider->setEnabled(false);
     layout->addWidget(wipeSlider);
     connect(wipeSlider, &QSlider::valueChanged, this, &TCompareForm::ApplyView);
-    asStoredButton = AddButton(bar, "AsStoredButton", QStringLiteral("As Stored"), QStringLiteral("A"), nullptr);
+    asStoredButton = AddButton(bar, "AsStoredButton", tr("As Stored"), QStringLiteral("A"), nullptr);
     asStoredButton->setCheckable(true);
     connect(asStoredButton, &QToolButton::clicked, this, [this](bool on) { SetAligned(!on); });
     layout->addStretch(1);
@@ -168,21 +169,21 @@ QWidget* TCompareForm::CreateDecisionBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CompareDecisionBar"));
-    bar->setAccessibleName(QStringLiteral("Decisions"));
+    bar->setAccessibleName(tr("Decisions"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     statusLabel = new QLabel(bar);
     statusLabel->setObjectName(QStringLiteral("CompareStatus"));
-    statusLabel->setAccessibleName(QStringLiteral("Status"));
+    statusLabel->setAccessibleName(tr("Status"));
     statusLabel->setWordWrap(true);
     layout->addWidget(statusLabel, 1);
-    AddButton(bar, "KeepLeftButton", QStringLiteral("Keep Left"), QStringLiteral("L"), &TCompareForm::KeepLeft);
-    AddButton(bar, "KeepRightButton", QStringLiteral("Keep Right"), QStringLiteral("R"), &TCompareForm::KeepRight);
-    AddButton(bar, "KeepBothButton", QStringLiteral("Keep Both"), QStringLiteral("B"), &TCompareForm::KeepBoth);
-    AddButton(bar, "NextPairButton", QStringLiteral("Next Pair"), QStringLiteral("N"), &TCompareForm::NextPair);
-    AddButton(bar, "NextGroupButton", QStringLiteral("Next Group"), QStringLiteral("G"), &TCompareForm::NextGroup);
-    AddButton(bar, "CloseButton", QStringLiteral("Close"), QStringLiteral("Esc"), &TCompareForm::CloseWindow);
+    AddButton(bar, "KeepLeftButton", tr("Keep Left"), QStringLiteral("L"), &TCompareForm::KeepLeft);
+    AddButton(bar, "KeepRightButton", tr("Keep Right"), QStringLiteral("R"), &TCompareForm::KeepRight);
+    AddButton(bar, "KeepBothButton", tr("Keep Both"), QStringLiteral("B"), &TCompareForm::KeepBoth);
+    AddButton(bar, "NextPairButton", tr("Next Pair"), QStringLiteral("N"), &TCompareForm::NextPair);
+    AddButton(bar, "NextGroupButton", tr("Next Group"), QStringLiteral("G"), &TCompareForm::NextGroup);
+    AddButton(bar, "CloseButton", tr("Close"), tr("Esc"), &TCompareForm::CloseWindow);
     return bar;
 }
 
@@ -190,8 +191,8 @@ QWidget* TCompareForm::CreatePanes()
 {
     paneSplitter = new QSplitter(Qt::Horizontal, this);
     paneSplitter->setObjectName(QStringLiteral("ComparePanes"));
-    paneSplitter->setAccessibleName(QStringLiteral("Pictures"));
-    static const char* const names[] = {"Left picture", "Right picture"};
+    paneSplitter->setAccessibleName(tr("Pictures"));
+    static const char* const names[] = {QT_TR_NOOP("Left picture"), QT_TR_NOOP("Right picture")};
     for (size_t side = 0; side < 2; ++side) {
         auto* box = new QWidget(paneSplitter);
         auto* boxLayout = new QVBoxLayout(box);
@@ -199,12 +200,13 @@ QWidget* TCompareForm::CreatePanes()
         boxLayout->setSpacing(2);
         captions[side] = new QLabel(box);
         captions[side]->setObjectName(side == 0 ? QStringLiteral("LeftCaption") : QStringLiteral("RightCaption"));
-        captions[side]->setAccessibleName(side == 0 ? QStringLiteral("Left file") : QStringLiteral("Right file"));
+        captions[side]->setAccessibleName(side == 0 ? tr("Left file") : tr("Right file"));
         captions[side]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         boxLayout->addWidget(captions[side]);
         panes[side] = new TComparePane(zoom, int(side), box);
         panes[side]->setObjectName(side == 0 ? QStringLiteral("LeftPane") : QStringLiteral("RightPane"));
-        panes[side]->setAccessibleName(QLatin1String(names[side]));
+        panes[side]->setAccessibleName(tr(names[side]));
+
         boxLayout->addWidget(panes[side], 1);
         paneSplitter->addWidget(box);
         connect(panes[side], &TComparePane::ZoomRequested, this, &TCompareForm::PaneZoom);
@@ -235,7 +237,7 @@ void TCompareForm::ShowPair(TDImage* left, TDImage* right)
 void TCompareForm::ShowAfterNavigation(bool moved)
 {
     if (!moved) {
-        statusLabel->setText(QStringLiteral("No further pair in the list."));
+        statusLabel->setText(tr("No further pair in the list."));
         return;
     }
     for (size_t side = 0; side < 2; ++side) {
@@ -410,15 +412,15 @@ void TCompareForm::UpdateLabels()
                            : QStringLiteral("%1%").arg(std::lround(zoom.Scale(0) * 100)));
     QStringList status;
     if (BothLoaded() && !alignment.IsIdentity())
-        status << (aligned ? QStringLiteral("Lined up: ") + alignment.Description()
-                           : QStringLiteral("Shown as stored (A lines them up)"));
+        status << (aligned ? tr("Lined up: %1").arg(alignment.Description())
+                           : tr("Shown as stored (A lines them up)"));
     if (view == TView::Difference && differenceValid)
-        status << QStringLiteral("Mean difference %1 of 255, %2% of pixels differ visibly, white = %3")
-                      .arg(difference.Mean, 0, 'f', 1)
-                      .arg(difference.VisibleShare, 0, 'f', 1)
-                      .arg(difference.ScaleTop);
-    statusLabel->setText(status.join(QStringLiteral("; ")));
-    setWindowTitle(QStringLiteral("Compare - %1 / %2")
+        status << tr("Mean difference %1 of 255, %2% of pixels differ visibly, white = %3")
+                      .arg(QLocale().toString(difference.Mean, 'f', 1), QLocale().toString(difference.VisibleShare, 'f', 1),
+                           QLocale().toString(difference.ScaleTop));
+    statusLabel->setText(status.join(tr("; ", "between the parts of the status line")));
+
+    setWindowTitle(tr("Compare - %1 / %2")
                        .arg(QFileInfo(sides[0].Path).fileName(), QFileInfo(sides[1].Path).fileName()));
 }
 

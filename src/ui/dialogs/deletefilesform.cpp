@@ -23,10 +23,10 @@ namespace {
 QString RunningText(TFileAction action)
 {
     switch (action) {
-    case TFileAction::Trash: return u"Moving files to the trash..."_s;
-    case TFileAction::Delete: return u"Deleting files..."_s;
-    case TFileAction::Move: return u"Moving files..."_s;
-    case TFileAction::Copy: return u"Copying files..."_s;
+    case TFileAction::Trash: return QCoreApplication::translate("TDeleteFilesForm", "Moving files to the trash...");
+    case TFileAction::Delete: return QCoreApplication::translate("TDeleteFilesForm", "Deleting files...");
+    case TFileAction::Move: return QCoreApplication::translate("TDeleteFilesForm", "Moving files...");
+    case TFileAction::Copy: return QCoreApplication::translate("TDeleteFilesForm", "Copying files...");
     }
     return QString();
 }
@@ -36,32 +36,32 @@ QString RunningText(TFileAction action)
 TDeleteFilesForm::TDeleteFilesForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(u"Deleting..."_s);
+    setWindowTitle(tr("Deleting..."));
     setObjectName(u"DeleteFilesForm"_s);
 
     StatusLabel = new QLabel;
     StatusLabel->setObjectName(u"StatusLabel"_s);
-    StatusLabel->setAccessibleName(u"Status"_s);
+    StatusLabel->setAccessibleName(tr("Status"));
     StatusLabel->setAlignment(Qt::AlignCenter);
     auto* separator = new QFrame;
     separator->setFrameShape(QFrame::HLine);
-    auto* messagesLabel = new QLabel(u"Messages:"_s);
+    auto* messagesLabel = new QLabel(tr("Messages:"));
     MessagesMemo = new QPlainTextEdit;
     MessagesMemo->setObjectName(u"MessagesMemo"_s);
-    MessagesMemo->setAccessibleName(u"Messages"_s);
+    MessagesMemo->setAccessibleName(tr("Messages"));
     MessagesMemo->setReadOnly(true);
     MessagesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MessagesMemo->setMinimumSize(520, 220);
     messagesLabel->setBuddy(MessagesMemo);
     ProgressBar = new QProgressBar;
     ProgressBar->setObjectName(u"ProgressBar"_s);
-    ProgressBar->setAccessibleName(u"Progress"_s);
+    ProgressBar->setAccessibleName(tr("Progress"));
     ProgressBar->setTextVisible(false);
 
-    SaveLogButton = NewButton(u"SaveLogButton"_s, u"Save Log..."_s);
+    SaveLogButton = NewButton(u"SaveLogButton"_s, tr("Save Log..."));
     SaveLogButton->setEnabled(false);
-    ErrorCodesButton = NewButton(u"ErrorCodesButton"_s, u"Error Codes Information"_s);
-    StopButton = NewButton(u"StopButton"_s, u"Stop"_s);
+    ErrorCodesButton = NewButton(u"ErrorCodesButton"_s, tr("Error Codes Information"));
+    StopButton = NewButton(u"StopButton"_s, tr("Stop"));
     connect(SaveLogButton, &QPushButton::clicked, this, &TDeleteFilesForm::SaveLogClicked);
     connect(ErrorCodesButton, &QPushButton::clicked, this, &TDeleteFilesForm::ShowErrorCodesInformation);
     connect(StopButton, &QPushButton::clicked, this, &TDeleteFilesForm::StopClicked);
@@ -103,11 +103,13 @@ void TDeleteFilesForm::Run(TFileActions& actions, const std::vector<TDImage*>& i
     running = false;
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(1);
-    StatusLabel->setText((actions.Stopped() ? u"Stopped. "_s : u"Done. "_s) +
-                         u"%1 of %2 files done, %3 skipped or failed."_s.arg(actions.DoneCount())
-                             .arg(images.size())
+    const int total = int(images.size());
+    StatusLabel->setText((actions.Stopped() ? tr("Stopped. %1 of %n files done, %2 skipped or failed.", nullptr, total)
+                                            : tr("Done. %1 of %n files done, %2 skipped or failed.", nullptr, total))
+                             .arg(actions.DoneCount())
                              .arg(actions.ProblemCount()));
-    StopButton->setText(u"Close"_s);
+
+    StopButton->setText(tr("Close"));
     SaveLogButton->setEnabled(!messages.isEmpty());
 }
 
@@ -148,21 +150,21 @@ void TDeleteFilesForm::reject()
 
 void TDeleteFilesForm::SaveLogClicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, u"Save Log"_s, QString(), u"Text files (*.txt)"_s);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log"), QString(), tr("Text files (*.txt)"));
     QString error;
     if (!path.isEmpty() && !SaveLog(path, error))
-        QMessageBox::critical(this, u"Error"_s, u"Cannot save the log: %1"_s.arg(error));
+        QMessageBox::critical(this, tr("Error"), tr("Cannot save the log: %1").arg(error));
 }
 
 void TDeleteFilesForm::ShowErrorCodesInformation()
 {
     QMessageBox::information(
-        this, u"Error Codes Information"_s,
-        u"skipped: the file was left as it is, because it changed or went away after the scan, or because it "
+        this, tr("Error Codes Information"),
+        tr("skipped: the file was left as it is, because it changed or went away after the scan, or because it "
         "is the last remaining file of its group.\n\n"
         "failed: the system refused the step; the reason it gave follows the file name (for example "
         "\"Permission denied\": you may not change that folder; \"No space left on device\": the destination "
         "is full; \"no usable trash folder on its file system\": the file's drive has no trash you may use). "
         "A file that failed is still where it was.\n\n"
-        "A move to another drive copies the file, checks the copy and only then removes the original."_s);
+        "A move to another drive copies the file, checks the copy and only then removes the original."));
 }

@@ -15,14 +15,14 @@ TExtensionListBox::TExtensionListBox(bool deleteKeyRemoves, QWidget* parent)
 {
     ExtCheckListBox = new QListWidget(this);
     ExtCheckListBox->setObjectName(QStringLiteral("ExtCheckListBox"));
-    ExtCheckListBox->setAccessibleName(QStringLiteral("Extensions"));
+    ExtCheckListBox->setAccessibleName(tr("Extensions"));
     ExtCheckListBox->installEventFilter(this);
     ExtEdit = new QLineEdit(this);
     ExtEdit->setObjectName(QStringLiteral("ExtEdit"));
-    ExtEdit->setAccessibleName(QStringLiteral("Extension to add"));
-    ExtEdit->setPlaceholderText(QStringLiteral("*.jpg"));
+    ExtEdit->setAccessibleName(tr("Extension to add"));
+    ExtEdit->setPlaceholderText(tr("*.jpg"));
     ExtEdit->installEventFilter(this);
-    QPushButton* addButton = NewButton(QStringLiteral("AddButton"), QStringLiteral("Add"));
+    QPushButton* addButton = NewButton(QStringLiteral("AddButton"), tr("Add"));
     addButton->setAutoDefault(false);
     connect(addButton, &QPushButton::clicked, this, &TExtensionListBox::AddExtension);
 

@@ -24,11 +24,11 @@ QString TFileRename::Problem() const
 {
     const QString fileName = NewName + NewExt;
     if (NewName.trimmed().isEmpty())
-        return u"Please enter a new file name."_s;
+        return tr("Please enter a new file name.");
     if (fileName.contains(u'/') || fileName.contains(QChar(0)) || fileName == "."_L1 || fileName == ".."_L1)
-        return u"\"%1\" is not a valid file name.\nA file name cannot contain \"/\"."_s.arg(fileName);
+        return tr("\"%1\" is not a valid file name.\nA file name cannot contain \"/\".").arg(fileName);
     if (NameChanged() && QFileInfo::exists(NewFullName()))
-        return u"A file named \"%1\" already exists."_s.arg(fileName);
+        return tr("A file named \"%1\" already exists.").arg(fileName);
     return {};
 }
 
@@ -41,6 +41,6 @@ bool TFileRename::Perform(QString& error) const
     if (file.rename(NewFullName()))
         return true;
     error =
-        u"Cannot rename \"%1\" to \"%2\".\n%3"_s.arg(OldName + OldExt, NewName + NewExt, file.errorString());
+        tr("Cannot rename \"%1\" to \"%2\".\n%3").arg(OldName + OldExt, NewName + NewExt, file.errorString());
     return false;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Renaming one file within its folder: the old and new name, each split into the name and the extension
 // (with its dot), and the checks made before the file is touched.
 struct TFileRename
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileRename)
+
+public:
+
     // Folder with a trailing "/".
     QString Folder;
     QString OldName;

@@ -6,6 +6,7 @@
 #include "ui/dialogs/extensionlistbox.h"
 #include "ui/dialogs/folderlistbox.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,7 +22,10 @@
 
 namespace {
 
-const QString WildcardNote = QStringLiteral("Supports wildcards, e.g. DSC???? or DSC*");
+QString WildcardNote()
+{
+    return QCoreApplication::translate("TFilterForm", "Supports wildcards, e.g. DSC???? or DSC*");
+}
 
 TFilter::TSizeUnit PickedUnit(const TRuleControls::TSizeRule& rule, TFilter::TSizeUnit old)
 {
@@ -35,7 +39,7 @@ TFilter::TSizeUnit PickedUnit(const TRuleControls::TSizeRule& rule, TFilter::TSi
 TFilterForm::TFilterForm(TSettings& settings, QWidget* parent) : QDialog(parent), settings(settings), rules(this)
 {
     setObjectName(QStringLiteral("FilterForm"));
-    setWindowTitle(QStringLiteral("Filter Files And Folders"));
+    setWindowTitle(tr("Filter Files And Folders"));
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(CreateFoldersBox());
@@ -48,10 +52,10 @@ TFilterForm::TFilterForm(TSettings& settings, QWidget* parent) : QDialog(parent)
     columns->addLayout(right);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* resetButton = NewButton(QStringLiteral("ResetButton"), QStringLiteral("Reset"));
+    QPushButton* resetButton = NewButton(QStringLiteral("ResetButton"), tr("Reset"));
     resetButton->setAutoDefault(false);
-    buttons->addButton(NewButton(QStringLiteral("OKButton"), QStringLiteral("OK")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(NewButton(QStringLiteral("CancelButton"), QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
+    buttons->addButton(NewButton(tr("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(NewButton(QStringLiteral("CancelButton"), tr("Cancel")), QDialogButtonBox::RejectRole);
     buttons->addButton(resetButton, QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -66,24 +70,24 @@ TFilterForm::TFilterForm(TSettings& settings, QWidget* parent) : QDialog(parent)
 
 QWidget* TFilterForm::CreateFoldersBox()
 {
-    auto* box = new QGroupBox(QStringLiteral(" Match Folders "), this);
+    auto* box = new QGroupBox(tr(" Match Folders "), this);
     auto* layout = new QVBoxLayout(box);
     folders = new TFolderListBox(settings.LastFolder, box);
     DoNotMarkFolderNames = TRuleControls::NewSwitch(QStringLiteral("DoNotMarkFolderNames"),
-                                                    QStringLiteral("Names containing (separate with | )"));
+                                                    tr("Names containing (separate with | )"));
     ExcludeFolderNameWords =
-        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFolderNameWords"), QStringLiteral("Folder name words"));
+        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFolderNameWords"), tr("Folder name words"));
     rules.AddDependents(DoNotMarkFolderNames, {ExcludeFolderNameWords});
     layout->addWidget(folders);
     layout->addWidget(DoNotMarkFolderNames);
     layout->addWidget(ExcludeFolderNameWords);
-    layout->addWidget(new QLabel(WildcardNote, box));
+    layout->addWidget(new QLabel(WildcardNote(), box));
     return box;
 }
 
 QWidget* TFilterForm::CreateExtensionsBox()
 {
-    auto* box = new QGroupBox(QStringLiteral(" Match Files Extensions "), this);
+    auto* box = new QGroupBox(tr(" Match Files Extensions "), this);
     auto* layout = new QVBoxLayout(box);
     extensions = new TExtensionListBox(true, box);
     layout->addWidget(extensions);
@@ -92,36 +96,37 @@ QWidget* TFilterForm::CreateExtensionsBox()
 
 QWidget* TFilterForm::CreateFilesBox()
 {
-    auto* box = new QGroupBox(QStringLiteral(" Match Files "), this);
+    auto* box = new QGroupBox(tr(" Match Files "), this);
     auto* layout = new QVBoxLayout(box);
     auto* grid = new QGridLayout;
     smaller = rules.AddSizeRule(grid, 0, QStringLiteral("DoNotMarkSmallerFileSize"),
-                                QStringLiteral("File size smaller than:"), QStringLiteral("SmallerFileSize"));
+                                tr("File size smaller than:"), QStringLiteral("SmallerFileSize"));
     bigger = rules.AddSizeRule(grid, 1, QStringLiteral("DoNotMarkBiggerFileSize"),
-                               QStringLiteral("File size bigger than:"), QStringLiteral("BiggerFileSize"));
-    older = rules.AddDateRule(grid, 2, QStringLiteral("DoNotMarkOlderFiles"), QStringLiteral("Files older than:"),
+                               tr("File size bigger than:"), QStringLiteral("BiggerFileSize"));
+    older = rules.AddDateRule(grid, 2, QStringLiteral("DoNotMarkOlderFiles"), tr("Files older than:"),
                               QStringLiteral("OlderFilesDateTime"));
-    newer = rules.AddDateRule(grid, 3, QStringLiteral("DoNotMarkNewerFiles"), QStringLiteral("Files newer than:"),
+    newer = rules.AddDateRule(grid, 3, QStringLiteral("DoNotMarkNewerFiles"), tr("Files newer than:"),
                               QStringLiteral("NewerFilesDateTime"));
     DoNotMarkFileNames = TRuleControls::NewSwitch(QStringLiteral("DoNotMarkFileNames"),
-                                                  QStringLiteral("File names (without extension)"));
+                                                  tr("File names (without extension)"));
     ExcludeFileNameWords =
-        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFileNameWords"), QStringLiteral("File name words"));
+        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFileNameWords"), tr("File name words"));
     rules.AddDependents(DoNotMarkFileNames, {ExcludeFileNameWords});
     layout->addLayout(grid);
     layout->addWidget(DoNotMarkFileNames);
     layout->addWidget(ExcludeFileNameWords);
-    layout->addWidget(new QLabel(WildcardNote + QStringLiteral("\nUse | as file names separator"), box));
+    layout->addWidget(new QLabel(tr("%1\nUse | as file names separator").arg(WildcardNote()), box));
+
     return box;
 }
 
 QWidget* TFilterForm::CreateModeBox()
 {
-    auto* box = new QGroupBox(QStringLiteral(" Mode "), this);
+    auto* box = new QGroupBox(tr(" Mode "), this);
     auto* layout = new QVBoxLayout(box);
-    ExcludeRadioButton = new QRadioButton(QStringLiteral("Exclude matches"), box);
+    ExcludeRadioButton = new QRadioButton(tr("Exclude matches"), box);
     ExcludeRadioButton->setObjectName(QStringLiteral("ExcludeRadioButton"));
-    IncludeRadioButton = new QRadioButton(QStringLiteral("Include only matches"), box);
+    IncludeRadioButton = new QRadioButton(tr("Include only matches"), box);
     IncludeRadioButton->setObjectName(QStringLiteral("IncludeRadioButton"));
     layout->addWidget(ExcludeRadioButton);
     layout->addWidget(IncludeRadioButton);

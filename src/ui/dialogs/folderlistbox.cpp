@@ -19,12 +19,12 @@ TFolderListBox::TFolderListBox(QString& lastFolder, QWidget* parent) : QWidget(p
 {
     FoldersListBox = new QListWidget(this);
     FoldersListBox->setObjectName(QStringLiteral("FoldersListBox"));
-    FoldersListBox->setAccessibleName(QStringLiteral("Folders"));
+    FoldersListBox->setAccessibleName(tr("Folders"));
     FoldersListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FoldersListBox->installEventFilter(this);
     FoldersListBox->viewport()->installEventFilter(this);
-    QPushButton* addButton = NewButton(QStringLiteral("AddFolderButton"), QStringLiteral("Add Folder..."));
-    QPushButton* removeButton = NewButton(QStringLiteral("RemoveFolderButton"), QStringLiteral("Remove"));
+    QPushButton* addButton = NewButton(QStringLiteral("AddFolderButton"), tr("Add Folder..."));
+    QPushButton* removeButton = NewButton(QStringLiteral("RemoveFolderButton"), tr("Remove"));
     for (QPushButton* button : {addButton, removeButton})
         button->setAutoDefault(false);
     connect(addButton, &QPushButton::clicked, this, &TFolderListBox::AddFolderButtonClick);

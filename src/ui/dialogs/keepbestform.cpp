@@ -49,28 +49,28 @@ TKeepBestForm::TKeepBestForm(TKeepPresets& presets, QWidget* parent)
     : QDialog(parent), target(presets), presets(presets)
 {
     setObjectName(QStringLiteral("KeepBestForm"));
-    setWindowTitle(QStringLiteral("Keep the best copy"));
+    setWindowTitle(tr("Keep the best copy"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QFormLayout;
     presetCombo = new QComboBox(this);
     presetCombo->setObjectName(QStringLiteral("PresetCombo"));
-    presetCombo->setAccessibleName(QStringLiteral("Preset"));
-    top->addRow(QStringLiteral("Preset:"), presetCombo);
+    presetCombo->setAccessibleName(tr("Preset"));
+    top->addRow(tr("Preset:"), presetCombo);
     layout->addLayout(top);
 
     auto* criteriaBox = new QGroupBox(
-        QStringLiteral(" The first criterion that tells the files apart decides; ties fall to the next "), this);
+        tr(" The first criterion that tells the files apart decides; ties fall to the next "), this);
     auto* grid = new QGridLayout(criteriaBox);
     criteria = new QListWidget(criteriaBox);
     criteria->setObjectName(QStringLiteral("CriteriaList"));
-    criteria->setAccessibleName(QStringLiteral("Criteria"));
-    upButton = NewButton(QStringLiteral("UpButton"), QStringLiteral("Up"));
-    downButton = NewButton(QStringLiteral("DownButton"), QStringLiteral("Down"));
+    criteria->setAccessibleName(tr("Criteria"));
+    upButton = NewButton(QStringLiteral("UpButton"), tr("Up"));
+    downButton = NewButton(QStringLiteral("DownButton"), tr("Down"));
     direction = new QComboBox(criteriaBox);
     direction->setObjectName(QStringLiteral("DirectionCombo"));
-    direction->setAccessibleName(QStringLiteral("Direction"));
-    direction->addItems({QStringLiteral("Larger or newer first"), QStringLiteral("Smaller or older first")});
+    direction->setAccessibleName(tr("Direction"));
+    direction->addItems({tr("Larger or newer first"), tr("Smaller or older first")});
     grid->addWidget(criteria, 0, 0, 4, 1);
     grid->addWidget(upButton, 0, 1);
     grid->addWidget(downButton, 1, 1);
@@ -78,32 +78,32 @@ TKeepBestForm::TKeepBestForm(TKeepPresets& presets, QWidget* parent)
     layout->addWidget(criteriaBox);
 
     auto* options = new QFormLayout;
-    formats = NewEdit(QStringLiteral("FormatsEdit"), QStringLiteral("Format order"), this);
-    preferredFolders = NewEdit(QStringLiteral("PreferredFoldersEdit"), QStringLiteral("Preferred folders"), this);
-    foldersToEmpty = NewEdit(QStringLiteral("FoldersToEmptyEdit"), QStringLiteral("Folders to empty"), this);
-    namePatterns = NewEdit(QStringLiteral("NamePatternsEdit"), QStringLiteral("Copy marks in names"), this);
+    formats = NewEdit(QStringLiteral("FormatsEdit"), tr("Format order"), this);
+    preferredFolders = NewEdit(QStringLiteral("PreferredFoldersEdit"), tr("Preferred folders"), this);
+    foldersToEmpty = NewEdit(QStringLiteral("FoldersToEmptyEdit"), tr("Folders to empty"), this);
+    namePatterns = NewEdit(QStringLiteral("NamePatternsEdit"), tr("Copy marks in names"), this);
     margin = new QSpinBox(this);
     margin->setObjectName(QStringLiteral("MarginSpin"));
-    margin->setAccessibleName(QStringLiteral("Margin"));
+    margin->setAccessibleName(tr("Margin"));
     margin->setRange(0, 100);
     margin->setSuffix(QStringLiteral(" %"));
-    options->addRow(QStringLiteral("Format order (best first, separate with , ):"), formats);
-    options->addRow(QStringLiteral("Preferred folders (separate with | ):"), preferredFolders);
-    options->addRow(QStringLiteral("Folders to empty (separate with | ):"), foldersToEmpty);
-    options->addRow(QStringLiteral("Copy marks in names (separate with | ):"), namePatterns);
-    options->addRow(QStringLiteral("Check nothing unless the best wins by more than:"), margin);
+    options->addRow(tr("Format order (best first, separate with , ):"), formats);
+    options->addRow(tr("Preferred folders (separate with | ):"), preferredFolders);
+    options->addRow(tr("Folders to empty (separate with | ):"), foldersToEmpty);
+    options->addRow(tr("Copy marks in names (separate with | ):"), namePatterns);
+    options->addRow(tr("Check nothing unless the best wins by more than:"), margin);
     layout->addLayout(options);
 
     auto* nameRow = new QFormLayout;
-    presetName = NewEdit(QStringLiteral("PresetNameEdit"), QStringLiteral("Save as preset"), this);
-    nameRow->addRow(QStringLiteral("Save as preset:"), presetName);
+    presetName = NewEdit(QStringLiteral("PresetNameEdit"), tr("Save as preset"), this);
+    nameRow->addRow(tr("Save as preset:"), presetName);
     layout->addLayout(nameRow);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* deleteButton = NewButton(QStringLiteral("DeletePresetButton"), QStringLiteral("Delete preset"));
+    QPushButton* deleteButton = NewButton(QStringLiteral("DeletePresetButton"), tr("Delete preset"));
     buttons->addButton(deleteButton, QDialogButtonBox::ResetRole);
-    buttons->addButton(NewButton(QStringLiteral("OKButton"), QStringLiteral("OK")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(NewButton(QStringLiteral("CancelButton"), QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
+    buttons->addButton(NewButton(tr("OKButton"), tr("OK")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(NewButton(QStringLiteral("CancelButton"), tr("Cancel")), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -37,16 +37,16 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& capti
 
 void ShowError(const QString& text, QWidget* owner)
 {
-    ShowBox(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, owner);
+    ShowBox(QMessageBox::Critical, QCoreApplication::translate("MessageBoxes", "Error"), text, QMessageBox::Ok, owner);
 }
 
 void ShowWarning(const QString& text, QWidget* owner)
 {
-    ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, owner);
+    ShowBox(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Warning"), text, QMessageBox::Ok, owner);
 }
 
 bool Confirm(const QString& text, QWidget* owner)
 {
-    return ShowBox(QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+    return ShowBox(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::Yes | QMessageBox::No,
                    owner) == QMessageBox::Yes;
 }

@@ -6,19 +6,19 @@
 
 using namespace Qt::StringLiterals;
 
-TMessageDlg::TMessageDlg() : checkBoxCaption(u"&Don't show this message again."_s) {}
+TMessageDlg::TMessageDlg() : checkBoxCaption(tr("&Don't show this message again.")) {}
 
 QString TMessageDlg::Caption(QMessageBox::Icon type)
 {
     switch (type) {
     case QMessageBox::Warning:
-        return u"Warning"_s;
+        return tr("Warning");
     case QMessageBox::Critical:
-        return u"Error"_s;
+        return tr("Error");
     case QMessageBox::Information:
-        return u"Information"_s;
+        return tr("Information");
     case QMessageBox::Question:
-        return u"Confirm"_s;
+        return tr("Confirm");
     case QMessageBox::NoIcon:
         break;
     }

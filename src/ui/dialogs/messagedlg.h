@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -9,6 +10,8 @@ class QWidget;
 // the icon: "Warning", "Error", "Information", "Confirm", and the program's title without an icon.
 class TMessageDlg
 {
+    Q_DECLARE_TR_FUNCTIONS(TMessageDlg)
+
 public:
     TMessageDlg();
 

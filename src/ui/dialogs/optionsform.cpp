@@ -43,34 +43,37 @@ struct TFileTypeItem
 };
 
 const std::array<TFileTypeItem, 21> FileTypeItems = {{
-    {"JPEG Bitmap (*.jpg;*.jpeg;*.jpe;...)", "*.jpg; *.jpeg; *.jpe; *.jif; *.jfif"},
-    {"Compuserve Bitmap (*.gif)", "*.gif"},
-    {"Portable Network Graphics (*.png)", "*.png"},
-    {"TIFF Bitmap (*.tif;*.tiff;*.fax;...)", "*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif"},
-    {"JPEG2000 Files (*.jp2;*.j2k;*.jpc;...)", "*.jp2; *.j2k; *.jpc; *.j2c"},
-    {"Targa (*.tga;*.targa;...)", "*.tga; *.targa; *.vda; *.icb; *.vst; *.pix"},
-    {"Paintbrush (*.pcx)", "*.pcx"},
-    {"Windows Bitmap (*.bmp;*.dib;*.rle)", "*.bmp; *.dib; *.rle"},
-    {"Windows Metafile (*.wmf)", "*.wmf"},
-    {"Enhanced Windows Metafile (*.emf)", "*.emf"},
-    {"Windows Icon (*.ico)", "*.ico"},
-    {"Windows Cursor (*.cur)", "*.cur"},
-    {"Wireless Bitmap (*.wbmp)", "*.wmbp"},
-    {"Portable Pixmap (*.pxm;*.ppm;...)", "*.pxm; *.ppm; *.pgm; *.pbm"},
-    {"Adobe Photoshop Files (*.psd)", "*.psd"},
-    {"Camera RAW (*.raw, ...)",
+    {QT_TRANSLATE_NOOP("TOptionsForm", "JPEG Bitmap (*.jpg;*.jpeg;*.jpe;...)"), "*.jpg; *.jpeg; *.jpe; *.jif; *.jfif"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Compuserve Bitmap (*.gif)"), "*.gif"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Portable Network Graphics (*.png)"), "*.png"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "TIFF Bitmap (*.tif;*.tiff;*.fax;...)"), "*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "JPEG2000 Files (*.jp2;*.j2k;*.jpc;...)"), "*.jp2; *.j2k; *.jpc; *.j2c"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Targa (*.tga;*.targa;...)"), "*.tga; *.targa; *.vda; *.icb; *.vst; *.pix"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Paintbrush (*.pcx)"), "*.pcx"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Windows Bitmap (*.bmp;*.dib;*.rle)"), "*.bmp; *.dib; *.rle"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Windows Metafile (*.wmf)"), "*.wmf"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Enhanced Windows Metafile (*.emf)"), "*.emf"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Windows Icon (*.ico)"), "*.ico"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Windows Cursor (*.cur)"), "*.cur"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Wireless Bitmap (*.wbmp)"), "*.wmbp"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Portable Pixmap (*.pxm;*.ppm;...)"), "*.pxm; *.ppm; *.pgm; *.pbm"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Adobe Photoshop Files (*.psd)"), "*.psd"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "Camera RAW (*.raw, ...)"),
      "*.crw; *.cr2; *.nef; *.raw; *.pef; *.raf; *.x3f; *.bay; *.orf; *.srf; *.mrw; *.dcr; *.sr2; *.dng; *.erf; "
      "*.mef; *.arw; *.rw2; *.kdc; *.srw; *.bay; *.3fr; *.k25; *.cam; *.nrw; *.mos; *.dc2; *.rw1; *.rwl; *.ari; "
      "*.iiq; *.cr3; *.fff; *.cap; *.eip; *.dcs; *.obm; *.drf; *.ptx; *.pxn; *.mdc"},
-    {"DICOM Files (*.dcm;*.dicom;...)", "*.dcm; *.dicom; *.dic; *.v2"},
-    {"HDPhoto Files (*.hdp; *.wdp; *.jxr)", "*.hdp; *.wdp; *.jxr"},
-    {"WebP Files (*.webp)", "*.webp"},
-    {"HEIC Files (*.heic; *.heif)", "*.heic; *.heif"},
-    {"AV1 Image File Format (*.avif)", "*.avif"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "DICOM Files (*.dcm;*.dicom;...)"), "*.dcm; *.dicom; *.dic; *.v2"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "HDPhoto Files (*.hdp; *.wdp; *.jxr)"), "*.hdp; *.wdp; *.jxr"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "WebP Files (*.webp)"), "*.webp"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "HEIC Files (*.heic; *.heif)"), "*.heic; *.heif"},
+    {QT_TRANSLATE_NOOP("TOptionsForm", "AV1 Image File Format (*.avif)"), "*.avif"},
 }};
 
-const char* const ColumnCaptions[7] = {"File Name", "Folder", "Dimensions", "File Size",
-                                       "Date/Time", "Similarity", "Group"};
+const char* const ColumnCaptions[7] = {
+    QT_TRANSLATE_NOOP("TOptionsForm", "File Name"),  QT_TRANSLATE_NOOP("TOptionsForm", "Folder"),
+    QT_TRANSLATE_NOOP("TOptionsForm", "Dimensions"), QT_TRANSLATE_NOOP("TOptionsForm", "File Size"),
+    QT_TRANSLATE_NOOP("TOptionsForm", "Date/Time"),  QT_TRANSLATE_NOOP("TOptionsForm", "Similarity"),
+    QT_TRANSLATE_NOOP("TOptionsForm", "Group")};
 const char* const VisibleColumnNames[7] = {"ColFileName", "ColFolder",     "ColDimensions", "ColFileSize",
                                            "ColDateTime", "ColSimilarity", "ColGroup"};
 const char* const AutoSizeColumnNames[7] = {"aColFileName", "aColFolder",     "aColDimensions", "aColFleSize",
@@ -110,19 +113,19 @@ TOptionsForm::TOptionsForm(TSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings(settings)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("PageControl"));
-    Pages->addTab(CreateGeneralPage(), QStringLiteral("General"));
-    Pages->addTab(CreateFileTypesPage(), QStringLiteral("File Types"));
-    Pages->addTab(CreateColumnsPage(), QStringLiteral("Columns"));
+    Pages->addTab(CreateGeneralPage(), tr("General"));
+    Pages->addTab(CreateFileTypesPage(), tr("File Types"));
+    Pages->addTab(CreateColumnsPage(), tr("Columns"));
     Pages->setCurrentIndex(GeneralPage);
     layout->addWidget(Pages);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = NewButton(QStringLiteral("OKButton"), QStringLiteral("OK"));
-    QPushButton* cancelButton = NewButton(QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    QPushButton* okButton = NewButton(tr("OKButton"), tr("OK"));
+    QPushButton* cancelButton = NewButton(QStringLiteral("CancelButton"), tr("Cancel"));
     okButton->setDefault(true);
     buttons->addButton(okButton, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
@@ -147,41 +150,41 @@ QWidget* TOptionsForm::CreateGeneralPage()
     page->setObjectName(QStringLiteral("GeneralTabSheet"));
     auto* pageLayout = new QHBoxLayout(page);
 
-    auto* program = new QGroupBox(QStringLiteral(" Program "), page);
+    auto* program = new QGroupBox(tr(" Program "), page);
     auto* programLayout = new QVBoxLayout(program);
-    MinimizeToTray = AddCheckBox(QStringLiteral("MinimizeToTray"), QStringLiteral("Minimize to system tray"),
+    MinimizeToTray = AddCheckBox(QStringLiteral("MinimizeToTray"), tr("Minimize to system tray"),
                                  settings.MinimizeToTray);
     LoadLastProject = AddCheckBox(QStringLiteral("LoadLastProject"),
-                                  QStringLiteral("Load last project on program startup"), settings.LoadLastProject);
+                                  tr("Load last project on program startup"), settings.LoadLastProject);
     ShowUserCheckedColor =
-        AddCheckBox(QStringLiteral("ShowUserCheckedColor"), QStringLiteral("Show user checked files in different color"),
+        AddCheckBox(QStringLiteral("ShowUserCheckedColor"), tr("Show user checked files in different color"),
                     settings.ShowUserCheckedColor);
     ShowUserCheckedBold = AddCheckBox(QStringLiteral("ShowUserCheckedBold"),
-                                      QStringLiteral("Show user checked files in bold font"), settings.ShowUserCheckedBold);
+                                      tr("Show user checked files in bold font"), settings.ShowUserCheckedBold);
     RemoveSingleFileGroups =
         AddCheckBox(QStringLiteral("RemoveSingleFileGroups"),
-                    QStringLiteral("Remove from list groups containing single file after delete/move"),
+                    tr("Remove from list groups containing single file after delete/move"),
                     settings.RemoveSingleFileGroups);
     DelWholeGroupWarning =
         AddCheckBox(QStringLiteral("DelWholeGroupWarning"),
-                    QStringLiteral("Show warning if all files in a group are marked upon delete/move"),
+                    tr("Show warning if all files in a group are marked upon delete/move"),
                     !settings.HideDelWholeGroupWarningMsg);
     AdjustOrientation = AddCheckBox(QStringLiteral("AdjustOrientation"),
-                                    QStringLiteral("Automatically adjust preview images orientation"),
+                                    tr("Automatically adjust preview images orientation"),
                                     settings.AdjustOrientation);
-    EnableLog = AddCheckBox(QStringLiteral("EnableLog"), QStringLiteral("Enable logging"), settings.EnableLog);
-    QuickLoad = AddCheckBox(QStringLiteral("QuickLoad"), QStringLiteral("Quick load images"), settings.QuickLoad);
+    EnableLog = AddCheckBox(QStringLiteral("EnableLog"), tr("Enable logging"), settings.EnableLog);
+    QuickLoad = AddCheckBox(QStringLiteral("QuickLoad"), tr("Quick load images"), settings.QuickLoad);
     for (QCheckBox* box : {MinimizeToTray, LoadLastProject, ShowUserCheckedColor, ShowUserCheckedBold,
                            RemoveSingleFileGroups, DelWholeGroupWarning, AdjustOrientation, EnableLog, QuickLoad})
         programLayout->addWidget(box);
 
     auto* priorityRow = new QHBoxLayout;
-    auto* priorityLabel = new QLabel(QStringLiteral("Process priority: "), program);
+    auto* priorityLabel = new QLabel(tr("Process priority: "), program);
     PriorityComboBox = new QComboBox(program);
     PriorityComboBox->setObjectName(QStringLiteral("PriorityComboBox"));
-    PriorityComboBox->setAccessibleName(QStringLiteral("Process priority"));
-    PriorityComboBox->addItems({QStringLiteral("Idle"), QStringLiteral("Lowest"), QStringLiteral("Lower"),
-                                QStringLiteral("Normal"), QStringLiteral("Higher"), QStringLiteral("Highest")});
+    PriorityComboBox->setAccessibleName(tr("Process priority"));
+    PriorityComboBox->addItems({tr("Idle"), tr("Lowest"), tr("Lower"),
+                                tr("Normal"), tr("Higher"), tr("Highest")});
     PriorityComboBox->setCurrentIndex(std::clamp(settings.Priority, 0, PriorityComboBox->count() - 1));
     priorityLabel->setBuddy(PriorityComboBox);
     priorityRow->addWidget(priorityLabel);
@@ -189,18 +192,18 @@ QWidget* TOptionsForm::CreateGeneralPage()
     priorityRow->addStretch(1);
     programLayout->addLayout(priorityRow);
 
-    auto* cacheLabel = new QLabel(QStringLiteral("Cache files folder:"), program);
+    auto* cacheLabel = new QLabel(tr("Cache files folder:"), program);
     CacheFolder = new QLineEdit(settings.CacheFolder, program);
     CacheFolder->setObjectName(QStringLiteral("CacheFolder"));
-    CacheFolder->setAccessibleName(QStringLiteral("Cache files folder"));
+    CacheFolder->setAccessibleName(tr("Cache files folder"));
     cacheLabel->setBuddy(CacheFolder);
     auto* browseButton = new QToolButton(program);
     browseButton->setObjectName(QStringLiteral("CacheFolderBrowseButton"));
     browseButton->setText(QStringLiteral("..."));
-    browseButton->setAccessibleName(QStringLiteral("Browse for cache folder"));
-    browseButton->setToolTip(QStringLiteral("Browse for cache folder"));
+    browseButton->setAccessibleName(tr("Browse for cache folder"));
+    browseButton->setToolTip(tr("Browse for cache folder"));
     connect(browseButton, &QToolButton::clicked, this, &TOptionsForm::BrowseCacheFolder);
-    QPushButton* defaultButton = NewButton(QStringLiteral("DefaultButton"), QStringLiteral("Default"));
+    QPushButton* defaultButton = NewButton(QStringLiteral("DefaultButton"), tr("Default", "the default cache folder"));
     defaultButton->setAutoDefault(false);
     connect(defaultButton, &QPushButton::clicked, this,
             [this]() { CacheFolder->setText(TSettings::DefaultCacheFolder()); });
@@ -213,44 +216,43 @@ QWidget* TOptionsForm::CreateGeneralPage()
 
     EnableSidecars =
         AddCheckBox(QStringLiteral("EnableSidecars"),
-                    QStringLiteral("Move/delete sidecar files together with images (separate exts with |  )"),
+                    tr("Move/delete sidecar files together with images (separate exts with |  )"),
                     settings.EnableSidecars);
     SidecarExts = new QLineEdit(settings.SidecarExts(), program);
     SidecarExts->setObjectName(QStringLiteral("SidecarExts"));
-    SidecarExts->setAccessibleName(QStringLiteral("Sidecar file extensions"));
-    SidecarExts->setPlaceholderText(QStringLiteral("Enter file extensions separated with \"|\", for example: xmp|exf"));
+    SidecarExts->setAccessibleName(tr("Sidecar file extensions"));
+    SidecarExts->setPlaceholderText(tr("Enter file extensions separated with \"|\", for example: xmp|exf"));
     programLayout->addWidget(EnableSidecars);
     programLayout->addWidget(SidecarExts);
     programLayout->addStretch(1);
 
-    auto* advanced = new QGroupBox(QStringLiteral(" Advanced Compare "), page);
+    auto* advanced = new QGroupBox(tr(" Advanced Compare "), page);
     auto* advancedLayout = new QVBoxLayout(advanced);
-    Rotate90 = AddCheckBox(QStringLiteral("Rotate90"), QStringLiteral("Rotated 90°"), settings.Rotate90);
-    Rotate180 = AddCheckBox(QStringLiteral("Rotate180"), QStringLiteral("Rotated 180°"), settings.Rotate180);
-    Rotate270 = AddCheckBox(QStringLiteral("Rotate270"), QStringLiteral("Rotated 270°"), settings.Rotate270);
+    Rotate90 = AddCheckBox(QStringLiteral("Rotate90"), tr("Rotated 90°"), settings.Rotate90);
+    Rotate180 = AddCheckBox(QStringLiteral("Rotate180"), tr("Rotated 180°"), settings.Rotate180);
+    Rotate270 = AddCheckBox(QStringLiteral("Rotate270"), tr("Rotated 270°"), settings.Rotate270);
     FlipHorizontal =
-        AddCheckBox(QStringLiteral("FlipHorizontal"), QStringLiteral("Flipped horizontally"), settings.FlipHorizontal);
+        AddCheckBox(QStringLiteral("FlipHorizontal"), tr("Flipped horizontally"), settings.FlipHorizontal);
     FlipVertical =
-        AddCheckBox(QStringLiteral("FlipVertical"), QStringLiteral("Flipped vertically"), settings.FlipVertical);
-    AutoSkew = AddCheckBox(QStringLiteral("AutoSkew"), QStringLiteral("Auto skew detection on documents"),
+        AddCheckBox(QStringLiteral("FlipVertical"), tr("Flipped vertically"), settings.FlipVertical);
+    AutoSkew = AddCheckBox(QStringLiteral("AutoSkew"), tr("Auto skew detection on documents"),
                            settings.AutoSkew);
-    AutoSkew->setToolTip(QStringLiteral("Recomennded only for scanned documents"));
-    AutoCrop = AddCheckBox(QStringLiteral("AutoCrop"), QStringLiteral("Detect images with solid borders"),
+    AutoSkew->setToolTip(tr("Recomennded only for scanned documents"));
+    AutoCrop = AddCheckBox(QStringLiteral("AutoCrop"), tr("Detect images with solid borders"),
                            settings.AutoCrop);
-    ConfirmMatches = AddCheckBox(QStringLiteral("ConfirmMatches"), QStringLiteral("Confirm matches by colour and detail"),
+    ConfirmMatches = AddCheckBox(QStringLiteral("ConfirmMatches"), tr("Confirm matches by colour and detail"),
                                  settings.ConfirmMatches);
-    ConfirmMatches->setToolTip(QStringLiteral(
-        "A pair that correlates is reported only when its colours, contrast and fine detail agree as well"));
+    ConfirmMatches->setToolTip(tr("A pair that correlates is reported only when its colours, contrast and fine detail agree as well"));
     for (QCheckBox* box :
          {Rotate90, Rotate180, Rotate270, FlipHorizontal, FlipVertical, AutoSkew, AutoCrop, ConfirmMatches})
         advancedLayout->addWidget(box);
-    auto* precisionLabel = new QLabel(QStringLiteral("Precision level:"), advanced);
+    auto* precisionLabel = new QLabel(tr("Precision level:"), advanced);
     PrecisionLevel = new QComboBox(advanced);
     PrecisionLevel->setObjectName(QStringLiteral("PrecisionLevel"));
-    PrecisionLevel->setAccessibleName(QStringLiteral("Precision level"));
+    PrecisionLevel->setAccessibleName(tr("Precision level"));
     PrecisionLevel->setAccessibleDescription(PrecisionHint());
-    PrecisionLevel->addItems({QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("High"),
-                              QStringLiteral("Ultra")});
+    PrecisionLevel->addItems({tr("Low"), tr("Normal"), tr("High"),
+                              tr("Ultra")});
     PrecisionLevel->setCurrentIndex(std::clamp(settings.PrecisionLevel, 0, PrecisionLevel->count() - 1));
     PrecisionLevel->installEventFilter(this);
     precisionLabel->setBuddy(PrecisionLevel);
@@ -258,7 +260,7 @@ QWidget* TOptionsForm::CreateGeneralPage()
     advancedLayout->addWidget(precisionLabel);
     advancedLayout->addWidget(PrecisionLevel);
     advancedLayout->addSpacing(8);
-    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), QStringLiteral("Keep the best copy..."));
+    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), tr("Keep the best copy..."));
     keepBestButton->setAutoDefault(false);
     connect(keepBestButton, &QPushButton::clicked, this, [this]() { TKeepBestForm::EditSaved(this); });
     advancedLayout->addWidget(keepBestButton);
@@ -275,11 +277,11 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     page->setObjectName(QStringLiteral("FileTypesTabSheet"));
     auto* pageLayout = new QVBoxLayout(page);
 
-    auto* types = new QGroupBox(QStringLiteral(" Search for file types "), page);
+    auto* types = new QGroupBox(tr(" Search for file types "), page);
     auto* typesLayout = new QVBoxLayout(types);
     FileTypesListBox = new QListWidget(types);
     FileTypesListBox->setObjectName(QStringLiteral("FileTypesListBox"));
-    FileTypesListBox->setAccessibleName(QStringLiteral("Search for file types"));
+    FileTypesListBox->setAccessibleName(tr("Search for file types"));
     // Two columns: the items run top to bottom and wrap into the second column.
     FileTypesListBox->setFlow(QListView::TopToBottom);
     FileTypesListBox->setWrapping(true);
@@ -287,7 +289,7 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     FileTypesListBox->setUniformItemSizes(true);
     settingAllTypes = true;
     for (int row = 0; row < int(FileTypeItems.size()); ++row) {
-        auto* item = new QListWidgetItem(QLatin1String(FileTypeItems[size_t(row)].Caption), FileTypesListBox);
+        auto* item = new QListWidgetItem(tr(FileTypeItems[size_t(row)].Caption), FileTypesListBox);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState((settings.FileTypes & TypeOfItem(row)) != 0 ? Qt::Checked : Qt::Unchecked);
     }
@@ -302,8 +304,8 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     connect(FileTypesListBox, &QListWidget::itemClicked, this, &TOptionsForm::FileTypeClicked);
     connect(FileTypesListBox, &QListWidget::currentItemChanged, this, &TOptionsForm::FileTypeClicked);
     connect(FileTypesListBox, &QListWidget::itemChanged, this, &TOptionsForm::FileTypeChanged);
-    QPushButton* selectAll = NewButton(QStringLiteral("SelectAllButton"), QStringLiteral("Select All"));
-    QPushButton* deselectAll = NewButton(QStringLiteral("DeselectAll"), QStringLiteral("Deselect All"));
+    QPushButton* selectAll = NewButton(QStringLiteral("SelectAllButton"), tr("Select All"));
+    QPushButton* deselectAll = NewButton(QStringLiteral("DeselectAll"), tr("Deselect All"));
     for (QPushButton* button : {selectAll, deselectAll})
         button->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, [this]() { SetAllFileTypes(true); });
@@ -315,14 +317,14 @@ QWidget* TOptionsForm::CreateFileTypesPage()
     typesLayout->addWidget(FileTypesListBox);
     typesLayout->addLayout(buttons);
 
-    auto* extensions = new QGroupBox(QStringLiteral(" Supported extensions "), page);
+    auto* extensions = new QGroupBox(tr(" Supported extensions "), page);
     auto* extensionsLayout = new QVBoxLayout(extensions);
     ExtMemo = new QPlainTextEdit(extensions);
     ExtMemo->setObjectName(QStringLiteral("ExtMemo"));
-    ExtMemo->setAccessibleName(QStringLiteral("Supported extensions"));
+    ExtMemo->setAccessibleName(tr("Supported extensions"));
     ExtMemo->setReadOnly(true);
     ExtMemo->setFixedHeight(4 * ExtMemo->fontMetrics().lineSpacing() + 12);
-    ExtMemo->setPlaceholderText(QStringLiteral("Click a file type above to see the extensions it covers."));
+    ExtMemo->setPlaceholderText(tr("Click a file type above to see the extensions it covers."));
     extensionsLayout->addWidget(ExtMemo);
     // The page opens on the first type, so the box shows what it is for.
     FileTypesListBox->setCurrentRow(0);
@@ -338,19 +340,19 @@ QWidget* TOptionsForm::CreateColumnsPage()
     page->setObjectName(QStringLiteral("ColumnsTabSheet"));
     auto* pageLayout = new QVBoxLayout(page);
     auto* boxes = new QHBoxLayout;
-    auto* visible = new QGroupBox(QStringLiteral(" Visible Columns "), page);
+    auto* visible = new QGroupBox(tr(" Visible Columns "), page);
     auto* visibleLayout = new QVBoxLayout(visible);
-    auto* autoSize = new QGroupBox(QStringLiteral(" Auto Size Columns "), page);
+    auto* autoSize = new QGroupBox(tr(" Auto Size Columns "), page);
     auto* autoSizeLayout = new QVBoxLayout(autoSize);
     for (int k = 0; k < 7; ++k) {
-        const QString caption = QLatin1String(ColumnCaptions[k]);
+        const QString caption = tr(ColumnCaptions[k]);
         const int bit = 1 << (k + 1);
         VisibleColumns[k] = AddCheckBox(QLatin1String(VisibleColumnNames[k]), caption, (settings.Columns & bit) != 0);
         AutoSizeColumns[k] =
             AddCheckBox(QLatin1String(AutoSizeColumnNames[k]), caption, (settings.ColumnsAutoSize & bit) != 0);
         // Both groups use the same captions; a screen reader tells them apart by name.
-        VisibleColumns[k]->setAccessibleName(QStringLiteral("Show ") + caption);
-        AutoSizeColumns[k]->setAccessibleName(QStringLiteral("Auto size ") + caption);
+        VisibleColumns[k]->setAccessibleName(tr("Show %1").arg(caption));
+        AutoSizeColumns[k]->setAccessibleName(tr("Auto size %1").arg(caption));
         visibleLayout->addWidget(VisibleColumns[k]);
         autoSizeLayout->addWidget(AutoSizeColumns[k]);
     }
@@ -358,7 +360,7 @@ QWidget* TOptionsForm::CreateColumnsPage()
     boxes->addWidget(autoSize);
     boxes->addStretch(1);
     PreserveGroupOrder = AddCheckBox(QStringLiteral("PreserveGroupOrder"),
-                                     QStringLiteral("Preserve group integrity on sort"), settings.PreserveGroupOrder);
+                                     tr("Preserve group integrity on sort"), settings.PreserveGroupOrder);
     pageLayout->addLayout(boxes);
     pageLayout->addWidget(PreserveGroupOrder);
     pageLayout->addStretch(1);
@@ -367,7 +369,7 @@ QWidget* TOptionsForm::CreateColumnsPage()
 
 QString TOptionsForm::PrecisionHint()
 {
-    return QStringLiteral("Normal level works best for common use - do not alter if not necessary.\r\n"
+    return tr("Normal level works best for common use - do not alter if not necessary.\r\n"
                           "The setting is provided for special scientific and medical analysis!\r\n"
                           "Every higher setting will increase the scan duration\r\n"
                           "and memory usage by 4 times compared to the previous level.");
@@ -401,10 +403,10 @@ void TOptionsForm::FileTypeChanged(QListWidgetItem* item)
         item->setCheckState(Qt::Unchecked);
     }
     const QString caption = item->text();
-    ShowWarning(QStringLiteral("To enable support for the following image formats:\r\n\r\n") +
-                    caption.mid(caption.indexOf(u'(')) + QStringLiteral("\r\n\r\n") +
-                    QStringLiteral("you have to install a decoder library that can decode them on your system "
-                                   "and then restart the application"),
+    ShowWarning(tr("To enable support for the following image formats:\r\n\r\n%1\r\n\r\n"
+                   "you have to install a decoder library that can decode them on your system "
+                   "and then restart the application")
+                    .arg(caption.mid(caption.indexOf(u'('))),
                 this);
 }
 
@@ -430,7 +432,7 @@ void TOptionsForm::BrowseCacheFolder()
 {
     const QString text = CacheFolder->text();
     const QString start = !text.isEmpty() && QFileInfo(text).isDir() ? text : QDir::homePath();
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select cache folder"), start);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select cache folder"), start);
     if (!folder.isEmpty())
         CacheFolder->setText(WithTrailingDelimiter(QDir::toNativeSeparators(folder)));
 }
@@ -471,7 +473,7 @@ bool TOptionsForm::CacheFolderAccepted()
     if (HasForbiddenFolderCharacter(folder)) {
         Pages->setCurrentIndex(GeneralPage);
         CacheFolder->setFocus();
-        ShowError(QStringLiteral("A folder name can't contain any of the following characters: \n\r * ? \" < > | "),
+        ShowError(tr("A folder name can't contain any of the following characters: \n\r * ? \" < > | "),
                   this);
         return false;
     }
@@ -487,7 +489,7 @@ void TOptionsForm::accept()
 {
     const uint32_t types = CheckedFileTypes();
     if (types == 0) {
-        ShowError(QStringLiteral("At least one file type should be selected.\r\nJPG format is now automatically "
+        ShowError(tr("At least one file type should be selected.\r\nJPG format is now automatically "
                                  "selected."),
                   this);
         settingAllTypes = true;

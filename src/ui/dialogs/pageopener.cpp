@@ -16,7 +16,10 @@ bool TPageOpener::Open(const QUrl& page, QWidget* parent)
 QString TPageOpener::FailureText(const QUrl& page)
 {
     const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
-    const QString what = page.isLocalFile() ? QStringLiteral("The help file") : QStringLiteral("The web page");
-    return QStringLiteral("No program to show web pages was found.\r\n") + what +
-           QStringLiteral(" can be opened by hand from:\r\n") + where;
+    return (page.isLocalFile() ? tr("No program to show web pages was found.\r\nThe help file can be opened by hand "
+                                    "from:\r\n%1")
+                               : tr("No program to show web pages was found.\r\nThe web page can be opened by hand "
+                                    "from:\r\n%1"))
+        .arg(where);
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QUrl;
@@ -10,6 +11,8 @@ class QWidget;
 // nothing visible.
 class TPageOpener
 {
+    Q_DECLARE_TR_FUNCTIONS(TPageOpener)
+
 public:
     static bool Open(const QUrl& page, QWidget* parent);
     static QString FailureText(const QUrl& page);

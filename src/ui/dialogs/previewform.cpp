@@ -22,7 +22,7 @@ TPreviewForm::TPreviewForm(TSettings& settings, TPreviewRows& rows, QWidget* par
       loader(TLoadImageThread::TQueueRule::NewestOnly, std::move(decoder))
 {
     setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     setMinimumSize(635, 288);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -30,7 +30,7 @@ TPreviewForm::TPreviewForm(TSettings& settings, TPreviewRows& rows, QWidget* par
     layout->setSpacing(0);
     previewImage = new TZoomView(this);
     previewImage->setObjectName(QStringLiteral("PreviewImage"));
-    previewImage->setAccessibleName(QStringLiteral("Picture"));
+    previewImage->setAccessibleName(tr("Picture"));
     layout->addWidget(previewImage, 1);
     layout->addWidget(CreateOptionsPanel());
     layout->addWidget(CreateLabelPanel());
@@ -64,15 +64,16 @@ QWidget* TPreviewForm::CreateOptionsPanel()
     panel->setObjectName(QStringLiteral("OptionsPanel"));
     auto* layout = new QHBoxLayout(panel);
     auto makeBox = [panel, layout](const char* name, const char* caption) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), panel);
+        auto* box = new QCheckBox(tr(caption), panel);
         box->setObjectName(QLatin1String(name));
         box->setFocusPolicy(Qt::ClickFocus);
         layout->addWidget(box);
         return box;
     };
-    autoShrink = makeBox("AutoShrink", "Auto shrink (Q)");
-    autoStretch = makeBox("AutoStretch", "Auto stretch (W)");
-    smoothResize = makeBox("SmoothResize", "Smooth resize (E)");
+    autoShrink = makeBox("AutoShrink", QT_TR_NOOP("Auto shrink (Q)"));
+    autoStretch = makeBox("AutoStretch", QT_TR_NOOP("Auto stretch (W)"));
+    smoothResize = makeBox("SmoothResize", QT_TR_NOOP("Smooth resize (E)"));
+
     layout->addStretch(1);
     connect(autoShrink, &QCheckBox::clicked, this, &TPreviewForm::FittingClick);
     connect(autoStretch, &QCheckBox::clicked, this, &TPreviewForm::FittingClick);
@@ -95,7 +96,7 @@ QWidget* TPreviewForm::CreateLabelPanel()
     zoomFactor->setObjectName(QStringLiteral("ZoomFactor"));
     left->addWidget(zoomFactor);
     left->addStretch(1);
-    previousBtn = new QPushButton(QStringLiteral("<  Previous"), leftPanel);
+    previousBtn = new QPushButton(tr("<  Previous"), leftPanel);
     previousBtn->setObjectName(QStringLiteral("PreviousBtn"));
     previousBtn->setAutoDefault(false);
     left->addWidget(previousBtn);
@@ -104,12 +105,12 @@ QWidget* TPreviewForm::CreateLabelPanel()
     rightPanel->setObjectName(QStringLiteral("RightPanel"));
     auto* right = new QHBoxLayout(rightPanel);
     right->setContentsMargins(4, 0, 0, 0);
-    nextBtn = new QPushButton(QStringLiteral("Next  >"), rightPanel);
+    nextBtn = new QPushButton(tr("Next  >"), rightPanel);
     nextBtn->setObjectName(QStringLiteral("NextBtn"));
     nextBtn->setAutoDefault(false);
     right->addWidget(nextBtn);
     right->addStretch(1);
-    duplicateChk = new QCheckBox(QStringLiteral("Mark for deletion"), rightPanel);
+    duplicateChk = new QCheckBox(tr("Mark for deletion"), rightPanel);
     duplicateChk->setObjectName(QStringLiteral("DuplicateChk"));
     right->addWidget(duplicateChk);
 
@@ -186,11 +187,11 @@ void TPreviewForm::ShowCurrent()
         const QFileInfo file(CurrentImage->FullName());
         if (!file.isFile()) {
             QApplication::restoreOverrideCursor();
-            ShowError(QStringLiteral("File not found!"), this);
+            ShowError(tr("File not found!"), this);
             close();
             return;
         }
-        setWindowTitle(QStringLiteral("%1 - %2 bytes").arg(file.filePath()).arg(file.size()));
+        setWindowTitle(tr("%1 - %2 bytes").arg(file.filePath()).arg(file.size()));
         const QSignalBlocker blocker(duplicateChk);
         duplicateChk->setChecked(CurrentImage->CheckState != 0);
         TPictureRequest request;
@@ -266,7 +267,7 @@ void TPreviewForm::ApplyViewSwitches()
 
 QString TPreviewForm::ZoomText() const
 {
-    return QStringLiteral("Zoom Factor: %1%").arg(static_cast<int>(std::trunc(previewImage->Zoom())));
+    return tr("Zoom Factor: %1%").arg(static_cast<int>(std::trunc(previewImage->Zoom())));
 }
 
 void TPreviewForm::UpdateZoomLabel()
@@ -279,11 +280,11 @@ void TPreviewForm::DeleteKey(Qt::KeyboardModifiers modifiers)
     if (rows.SelectedCount() < 1)
         return;
     if (modifiers == Qt::NoModifier) {
-        if (Confirm(QStringLiteral("Do you want to remove the selected file from the list (no files will be deleted)?"),
+        if (Confirm(tr("Do you want to remove the selected file from the list (no files will be deleted)?"),
                     this))
             rows.RemoveSelectedRows(false);
     } else if (modifiers == Qt::ShiftModifier) {
-        if (Confirm(QStringLiteral("Do you want to delete the selected file from disk?"), this))
+        if (Confirm(tr("Do you want to delete the selected file from disk?"), this))
             rows.RemoveSelectedRows(true);
     } else {
         return;

@@ -18,27 +18,27 @@ TQuickCheckForm::TQuickCheckForm(TSettings& settings, QWidget* parent)
     : QDialog(parent), settings(settings), rules(this)
 {
     setObjectName(QStringLiteral("QuickCheckForm"));
-    setWindowTitle(QStringLiteral("Quick Check/Uncheck"));
+    setWindowTitle(tr("Quick Check/Uncheck"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateCriteriaBox());
     auto* actions = new QHBoxLayout;
-    actions->addWidget(CreateActionsBox(QStringLiteral(" Items that match the above criteria "),
+    actions->addWidget(CreateActionsBox(tr(" Items that match the above criteria "),
                                         {QStringLiteral("CheckButton"), QStringLiteral("UncheckButton"),
                                          QStringLiteral("SelectButton")},
-                                        {QStringLiteral("Check"), QStringLiteral("Uncheck"), QStringLiteral("Select")},
+                                        {tr("Check"), tr("Uncheck"), tr("Select")},
                                         {&TQuickCheckForm::CheckRequested, &TQuickCheckForm::UncheckRequested,
                                          &TQuickCheckForm::SelectRequested},
                                         true));
     actions->addWidget(CreateActionsBox(
-        QStringLiteral(" Regardless of the above options "),
+        tr(" Regardless of the above options "),
         {QStringLiteral("CheckAllButton"), QStringLiteral("UncheckAllButton"), QStringLiteral("CheckAllExceptFirstButton")},
-        {QStringLiteral("Check All"), QStringLiteral("Uncheck All"), QStringLiteral("Check All Except First in Group")},
+        {tr("Check All"), tr("Uncheck All"), tr("Check All Except First in Group")},
         {&TQuickCheckForm::CheckAllRequested, &TQuickCheckForm::UncheckAllRequested,
          &TQuickCheckForm::CheckAllExceptFirstRequested},
         false));
     layout->addLayout(actions);
 
-    QPushButton* closeButton = NewButton(QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    QPushButton* closeButton = NewButton(QStringLiteral("CloseButton"), tr("Close"));
     closeButton->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* closeRow = new QHBoxLayout;
@@ -55,13 +55,13 @@ QWidget* TQuickCheckForm::CreateCriteriaBox()
     auto* columns = new QHBoxLayout(criteria);
     columns->setContentsMargins(0, 0, 0, 0);
 
-    auto* foldersBox = new QGroupBox(QStringLiteral("Files in the following folders"), criteria);
+    auto* foldersBox = new QGroupBox(tr("Files in the following folders"), criteria);
     auto* foldersLayout = new QVBoxLayout(foldersBox);
     folders = new TFolderListBox(settings.LastFolder, foldersBox);
     folders->SetFolders(settings.QuickCheckFolders);
     foldersLayout->addWidget(folders);
 
-    auto* extBox = new QGroupBox(QStringLiteral("Files with extensions"), criteria);
+    auto* extBox = new QGroupBox(tr("Files with extensions"), criteria);
     auto* extLayout = new QVBoxLayout(extBox);
     extensions = new TExtensionListBox(true, extBox);
     extensions->SetEntries(settings.QuickCheckExt(), settings.QuickCheckExtList());
@@ -71,23 +71,23 @@ QWidget* TQuickCheckForm::CreateCriteriaBox()
     auto* filesLayout = new QVBoxLayout(filesBox);
     auto* grid = new QGridLayout;
     rules.BindSizeRule(rules.AddSizeRule(grid, 0, QStringLiteral("QuickCheckSmallerFiles"),
-                                         QStringLiteral("Size smaller than:"), QStringLiteral("SmallerFileSize")),
+                                         tr("Size smaller than:"), QStringLiteral("SmallerFileSize")),
                        settings.QuickCheckSmallerFiles, settings.QuickCheckSmallerFileSize,
                        settings.QuickCheckSmallerFileSizeType);
     rules.BindSizeRule(rules.AddSizeRule(grid, 1, QStringLiteral("QuickCheckBiggerFiles"),
-                                         QStringLiteral("Size bigger than:"), QStringLiteral("BiggerFileSize")),
+                                         tr("Size bigger than:"), QStringLiteral("BiggerFileSize")),
                        settings.QuickCheckBiggerFiles, settings.QuickCheckBiggerFileSize,
                        settings.QuickCheckBiggerFileSizeType);
     rules.BindDateRule(rules.AddDateRule(grid, 2, QStringLiteral("QuickCheckOlderFiles"),
-                                         QStringLiteral("Created before:"), QStringLiteral("OlderFilesDateTime")),
+                                         tr("Created before:"), QStringLiteral("OlderFilesDateTime")),
                        settings.QuickCheckOlderFiles, settings.QuickCheckOlderFilesDate64);
     rules.BindDateRule(rules.AddDateRule(grid, 3, QStringLiteral("QuickCheckNewerFiles"),
-                                         QStringLiteral("Created after:"), QStringLiteral("NewerFilesDateTime")),
+                                         tr("Created after:"), QStringLiteral("NewerFilesDateTime")),
                        settings.QuickCheckNewerFiles, settings.QuickCheckNewerFilesDate64);
     QCheckBox* namesSwitch = TRuleControls::NewSwitch(QStringLiteral("QuickCheckFileNamesBool"),
-                                                      QStringLiteral("File names containing (separate with | )"));
+                                                      tr("File names containing (separate with | )"));
     ExcludeFileNameWords =
-        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFileNameWords"), QStringLiteral("File name words"));
+        TRuleControls::NewWordsEdit(QStringLiteral("ExcludeFileNameWords"), tr("File name words"));
     ExcludeFileNameWords->setText(settings.QuickCheckFileNameWords());
     rules.BindSwitch(namesSwitch, settings.QuickCheckFileNamesBool);
     rules.AddDependents(namesSwitch, {ExcludeFileNameWords});
@@ -95,7 +95,7 @@ QWidget* TQuickCheckForm::CreateCriteriaBox()
     filesLayout->addWidget(namesSwitch);
     filesLayout->addWidget(ExcludeFileNameWords);
     filesLayout->addWidget(new QLabel(
-        QStringLiteral("Supports wildcards, e.g. DSC???? or DSC*\nUse | as file names separator"), filesBox));
+        tr("Supports wildcards, e.g. DSC???? or DSC*\nUse | as file names separator"), filesBox));
     filesLayout->addStretch(1);
 
     columns->addWidget(foldersBox);

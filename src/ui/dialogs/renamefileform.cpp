@@ -36,18 +36,18 @@ QLineEdit* AddEdit(QFormLayout* form, const QString& objectName, const QString& 
 TRenameFileForm::TRenameFileForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(u"Rename File"_s);
+    setWindowTitle(tr("Rename File"));
     setObjectName(u"RenameFileForm"_s);
 
     auto* form = new QFormLayout;
-    OldFileName = AddEdit(form, u"OldFileName"_s, u"Old File Name:"_s, true);
-    OldExt = AddEdit(form, u"OldExt"_s, u"Old Extension:"_s, true);
-    NewFileName = AddEdit(form, u"NewFileName"_s, u"New File Name:"_s, false);
-    NewExt = AddEdit(form, u"NewExt"_s, u"New Extension:"_s, false);
+    OldFileName = AddEdit(form, u"OldFileName"_s, tr("Old File Name:"), true);
+    OldExt = AddEdit(form, u"OldExt"_s, tr("Old Extension:"), true);
+    NewFileName = AddEdit(form, u"NewFileName"_s, tr("New File Name:"), false);
+    NewExt = AddEdit(form, u"NewExt"_s, tr("New Extension:"), false);
 
-    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
+    OKButton = NewButton(tr("OKButton"), tr("OK"));
     OKButton->setDefault(true);
-    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     CancelButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &TRenameFileForm::accept);
     connect(CancelButton, &QPushButton::clicked, this, &TRenameFileForm::reject);

@@ -14,18 +14,18 @@ TResultForm::TResultForm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
 {
-    setWindowTitle(u"Scan Finished"_s);
+    setWindowTitle(tr("Scan Finished"));
     setObjectName(u"ResultForm"_s);
     setMinimumSize(400, 100);
     resize(520, 320);
 
     ResultMemo = new QPlainTextEdit;
     ResultMemo->setObjectName(u"ResultMemo"_s);
-    ResultMemo->setAccessibleName(u"Scan results"_s);
+    ResultMemo->setAccessibleName(tr("Scan results"));
     ResultMemo->setReadOnly(true);
     ResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    OKButton = NewButton(u"OKButton"_s, u"OK"_s);
+    OKButton = NewButton(tr("OKButton"), tr("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TResultForm::accept);
 

@@ -31,11 +31,11 @@ TRuleControls::TSizeRule TRuleControls::AddSizeRule(QGridLayout* grid, int row, 
 {
     TSizeRule rule{NewSwitch(switchName, caption), new QSpinBox(owner), new QComboBox(owner)};
     rule.Number->setObjectName(name);
-    rule.Number->setAccessibleName(caption + QStringLiteral(" number"));
+    rule.Number->setAccessibleName(tr("%1 number").arg(caption));
     rule.Number->setRange(0, std::numeric_limits<int>::max());
     rule.Unit->setObjectName(name + QStringLiteral("Type"));
-    rule.Unit->setAccessibleName(caption + QStringLiteral(" unit"));
-    rule.Unit->addItems({QStringLiteral("Bytes"), QStringLiteral("KBytes"), QStringLiteral("MBytes")});
+    rule.Unit->setAccessibleName(tr("%1 unit").arg(caption));
+    rule.Unit->addItems({tr("Bytes"), tr("KBytes"), tr("MBytes")});
     AddDependents(rule.Switch, {rule.Number, rule.Unit});
     grid->addWidget(rule.Switch, row, 0);
     grid->addWidget(rule.Number, row, 1);
@@ -48,7 +48,8 @@ TRuleControls::TDateRule TRuleControls::AddDateRule(QGridLayout* grid, int row, 
 {
     TDateRule rule{NewSwitch(switchName, caption), new QDateEdit(owner)};
     rule.Picker->setObjectName(pickerName);
-    rule.Picker->setAccessibleName(caption + QStringLiteral(" date"));
+    rule.Picker->setAccessibleName(tr("%1 date").arg(caption));
+
     rule.Picker->setCalendarPopup(true);
     AddDependents(rule.Switch, {rule.Picker});
     grid->addWidget(rule.Switch, row, 0);

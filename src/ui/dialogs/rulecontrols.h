@@ -2,6 +2,7 @@
 
 #include "base/datetime.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class QWidget;
 // belong to it; a rule's controls can be bound to the values they edit, which they then change at once.
 class TRuleControls
 {
+    Q_DECLARE_TR_FUNCTIONS(TRuleControls)
+
 public:
     struct TSizeRule
     {

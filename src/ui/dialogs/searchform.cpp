@@ -41,24 +41,24 @@ struct TFileFilter
 
 // "*" alone stands for every file.
 const TFileFilter Filters[] = {
-    {"All Supported Formats",
+    {QT_TRANSLATE_NOOP("TSearchForm", "All Supported Formats"),
      "jpg jpeg jpe jif jfif gif pcx bmp dib rle png tif tiff fax g3n g3f xif fax jp2 j2k jpc j2c psd crw cr2 nef "
      "raw pef raf x3f bay orf srf mrw dcr sr2 dng erf mef arw webp heic heif"},
-    {"Web Images (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)", "jpg jpeg jpe jif jfif gif png webp"},
-    {"JPEG Images (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)", "jpg jpeg jpe jif jfif"},
-    {"GIF Images (*.gif)", "gif"},
-    {"Portable Network Graphics (*.png)", "png"},
-    {"JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)", "jp2 j2k jpc j2c"},
-    {"TIFF Images (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)", "tif tiff fax g3n g3f xif"},
-    {"Windows Bitmap (*.bmp; *.dib; *.rle)", "bmp dib rle"},
-    {"PaintBrush (*.pcx)", "pcx"},
-    {"Camera RAW images (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;"
-     "*.mef;*.arw)",
+    {QT_TRANSLATE_NOOP("TSearchForm", "Web Images (*.jpg; *.jpeg; *.jif; *.jfif; *.gif; *.png; *.webp)"), "jpg jpeg jpe jif jfif gif png webp"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "JPEG Images (*.jpg; *.jpeg; *.jpe; *.jif; *.jfif)"), "jpg jpeg jpe jif jfif"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "GIF Images (*.gif)"), "gif"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "Portable Network Graphics (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "JPEG2000 (*.jp2; *.j2k; *.jpc; *.j2c)"), "jp2 j2k jpc j2c"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "TIFF Images (*.tif; *.tiff; *.fax; *.g3n; *.g3f; *.xif)"), "tif tiff fax g3n g3f xif"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "Windows Bitmap (*.bmp; *.dib; *.rle)"), "bmp dib rle"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "PaintBrush (*.pcx)"), "pcx"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "Camera RAW images (*.crw;*.cr2;*.nef;*.raw;*.pef;*.raf;*.x3f;*.bay;*.orf;*.srf;*.mrw;*.dcr;*.sr2;*.dng;*.erf;"
+     "*.mef;*.arw)"),
      "crw cr2 nef raw pef raf x3f bay orf srf mrw dcr sr2 dng erf mef arw"},
-    {"Adobe Photoshop Files (*.psd)", "psd"},
-    {"WebP Files (*.webp)", "webp"},
-    {"HEIC Files (*.heic; *.heif)", "heic heif"},
-    {"All Files", "*"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "Adobe Photoshop Files (*.psd)"), "psd"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "WebP Files (*.webp)"), "webp"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "HEIC Files (*.heic; *.heif)"), "heic heif"},
+    {QT_TRANSLATE_NOOP("TSearchForm", "All Files"), "*"},
 };
 
 // What a thumbnail shows until its picture is decoded, or for good when the file cannot be.
@@ -98,7 +98,7 @@ QStringList DroppedFiles(const QMimeData* mime)
 TSearchForm::TSearchForm(QStringList& sampleFiles, QWidget* parent) : QDialog(parent), sampleFiles(sampleFiles)
 {
     setObjectName(u"SearchForm"_s);
-    setWindowTitle(u"Search For Images"_s);
+    setWindowTitle(tr("Search For Images"));
     thumbnails = new TSampleThumbnails(ThumbnailSide, this);
     connect(thumbnails, &TSampleThumbnails::Loaded, this, &TSearchForm::ThumbnailLoaded);
     CreateControls();
@@ -118,7 +118,7 @@ QStringList TSearchForm::FileFilters()
         QStringList patterns;
         for (const QString& extension : QString::fromLatin1(filter.Extensions).split(u' '))
             patterns << (extension == u"*"_s ? extension : u"*."_s + extension);
-        filters << QString::fromLatin1(filter.Description) + u" ("_s + patterns.join(u' ') + u')';
+        filters << tr(filter.Description) + u" ("_s + patterns.join(u' ') + u')';
     }
     return filters;
 }
@@ -126,7 +126,7 @@ QStringList TSearchForm::FileFilters()
 void TSearchForm::CreateControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(u"     Hint: Add the folders that will be searched in the folders list inside the main window"_s);
+    auto* hint = new QLabel(tr("     Hint: Add the folders that will be searched in the folders list inside the main window"));
     hint->setObjectName(u"InfoPanel"_s);
     hint->setAccessibleName(hint->text().trimmed());
     hint->setFrameShape(QFrame::StyledPanel);
@@ -134,11 +134,11 @@ void TSearchForm::CreateControls()
     layout->addWidget(hint);
 
     auto* middle = new QHBoxLayout;
-    auto* group = new QGroupBox(u" Sample Images "_s);
+    auto* group = new QGroupBox(tr(" Sample Images "));
     auto* groupLayout = new QVBoxLayout(group);
     IEMV = new QListWidget;
     IEMV->setObjectName(u"IEMV"_s);
-    IEMV->setAccessibleName(u"Sample Images"_s);
+    IEMV->setAccessibleName(tr("Sample Images"));
     IEMV->setViewMode(QListView::IconMode);
     IEMV->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
     IEMV->setGridSize(QSize(ThumbnailSide + 24, ThumbnailSide + 36));
@@ -165,14 +165,14 @@ void TSearchForm::CreateControls()
     middle->addWidget(group, 1);
 
     auto* buttons = new QVBoxLayout;
-    AddButton = NewButton(u"AddButton"_s, u"Add Image"_s);
-    RemoveButton = NewButton(u"RemoveButton"_s, u"Remove Image"_s);
-    ClearButton = NewButton(u"ClearButton"_s, u"Clear List"_s);
-    UsageButton = NewButton(u"UsageButton"_s, u"Usage Tutorial"_s);
-    SearchButton = NewButton(u"SearchButton"_s, u"Start Search"_s);
+    AddButton = NewButton(u"AddButton"_s, tr("Add Image"));
+    RemoveButton = NewButton(u"RemoveButton"_s, tr("Remove Image"));
+    ClearButton = NewButton(u"ClearButton"_s, tr("Clear List"));
+    UsageButton = NewButton(u"UsageButton"_s, tr("Usage Tutorial"));
+    SearchButton = NewButton(u"SearchButton"_s, tr("Start Search"));
     SearchButton->setIcon(QIcon::fromTheme(u"edit-find"_s, style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     SearchButton->setIconSize(QSize(32, 32));
-    CloseButton = NewButton(u"CloseButton"_s, u"Close"_s);
+    CloseButton = NewButton(u"CloseButton"_s, tr("Close"));
     for (QPushButton* button : {AddButton, RemoveButton, ClearButton, UsageButton, SearchButton, CloseButton})
         button->setAutoDefault(false);
     connect(AddButton, &QPushButton::clicked, this, &TSearchForm::AddButtonClick);
@@ -194,7 +194,7 @@ void TSearchForm::CreateControls()
 
     StatusBar = new QStatusBar;
     StatusBar->setObjectName(u"StatusBar"_s);
-    StatusBar->setAccessibleName(u"Selected image"_s);
+    StatusBar->setAccessibleName(tr("Selected image"));
     StatusBar->setSizeGripEnabled(false);
     layout->addWidget(StatusBar);
 }
@@ -270,7 +270,7 @@ void TSearchForm::ThumbnailLoaded(const QString& path, const QImage& thumbnail)
 void TSearchForm::AddButtonClick()
 {
     EnableButtons(false);
-    QFileDialog dialog(this, u"Add Image"_s);
+    QFileDialog dialog(this, tr("Add Image"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(FileFilters());
@@ -308,7 +308,7 @@ void TSearchForm::ShowSelectedPath()
 void TSearchForm::SearchButtonClick()
 {
     if (IEMV->count() == 0) {
-        ShowError(u"Please add some sample images you want to search for."_s, this);
+        ShowError(tr("Please add some sample images you want to search for."), this);
         return;
     }
     accept();

@@ -29,18 +29,18 @@ TSelectCatalogForm::TSelectCatalogForm(QStringList& catalogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), catalogs(catalogs)
 {
     setObjectName(u"SelectCatalogForm"_s);
-    setWindowTitle(u"Scan Lightroom Catalog"_s);
+    setWindowTitle(tr("Scan Lightroom Catalog"));
     auto* grid = new QGridLayout(this);
-    auto* label = new QLabel(u"Select Lightroom catalog (*.lrcat)"_s);
+    auto* label = new QLabel(tr("Select Lightroom catalog (*.lrcat)"));
     CatalogFileName = new QLineEdit;
     CatalogFileName->setObjectName(u"CatalogFileName"_s);
-    CatalogFileName->setAccessibleName(u"Lightroom catalog file"_s);
+    CatalogFileName->setAccessibleName(tr("Lightroom catalog file"));
     CatalogFileName->setMinimumWidth(380);
     label->setBuddy(CatalogFileName);
-    BrowseSource = NewButton(u"BrowseSource"_s, u"Browse..."_s);
-    BrowseSource->setAccessibleName(u"Browse for the catalog"_s);
-    ScanButton = NewButton(u"ScanButton"_s, u"Scan"_s);
-    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    BrowseSource = NewButton(u"BrowseSource"_s, tr("Browse..."));
+    BrowseSource->setAccessibleName(tr("Browse for the catalog"));
+    ScanButton = NewButton(u"ScanButton"_s, tr("Scan"));
+    CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     ScanButton->setDefault(true);
     BrowseSource->setAutoDefault(false);
     CancelButton->setAutoDefault(false);
@@ -77,7 +77,7 @@ void TSelectCatalogForm::BrowseSourceClick()
     const QString typed = CatalogFileName->text();
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(u"*.lrcat"_s);
+    dialog.setNameFilter(tr("*.lrcat"));
     dialog.setDirectory(BrowseStartFolder(typed, catalogs));
     dialog.selectFile(typed.mid(FolderPart(typed).size()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -91,11 +91,11 @@ void TSelectCatalogForm::accept()
 {
     const QString name = CatalogFileName->text();
     if (name.trimmed().isEmpty()) {
-        ShowError(u"Please select Lightroom catalog file name."_s, this);
+        ShowError(tr("Please select Lightroom catalog file name."), this);
         return;
     }
     if (!QFileInfo(name).isFile()) {
-        ShowError(u"Lightroom catalog file doesn't exist."_s, this);
+        ShowError(tr("Lightroom catalog file doesn't exist."), this);
         return;
     }
     catalogs = {QFileInfo(name).absoluteFilePath()};

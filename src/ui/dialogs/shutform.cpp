@@ -4,6 +4,7 @@
 #include "store/settings.h"
 #include "ui/dialogs/dialogcontrols.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,11 +19,11 @@ enum TAfterScan { LogOff = 3, StandBy = 4, Hibernate = 5, ShutDown = 6 };
 QString CountdownLine(int action)
 {
     switch (action) {
-    case TShutForm::CloseApplicationAction: return u"Program will close after %d sec..."_s;
-    case LogOff: return u"System log off after %d sec..."_s;
-    case StandBy: return u"System stand-by after %d sec..."_s;
-    case Hibernate: return u"System hibernate after %d sec..."_s;
-    case ShutDown: return u"System shut down after %d sec..."_s;
+    case TShutForm::CloseApplicationAction: return QCoreApplication::translate("TShutForm", "Program will close after %d sec...");
+    case LogOff: return QCoreApplication::translate("TShutForm", "System log off after %d sec...");
+    case StandBy: return QCoreApplication::translate("TShutForm", "System stand-by after %d sec...");
+    case Hibernate: return QCoreApplication::translate("TShutForm", "System hibernate after %d sec...");
+    case ShutDown: return QCoreApplication::translate("TShutForm", "System shut down after %d sec...");
     default: return QString();
     }
 }
@@ -31,30 +32,31 @@ QString CountdownLine(int action)
 
 QStringList TShutForm::ActionNames()
 {
-    return {u"Display Results"_s,
-            u"Save project and display results"_s,
-            u"Save project and close application"_s,
-            u"Save project and Logoff Computer"_s,
-            u"Save project and Stand-by Computer"_s,
-            u"Save project and Hibernate Computer"_s,
-            u"Save project and Shutdown Computer"_s};
+    return {tr("Display Results"),
+            tr("Save project and display results"),
+            tr("Save project and close application"),
+            tr("Save project and Logoff Computer"),
+            tr("Save project and Stand-by Computer"),
+            tr("Save project and Hibernate Computer"),
+            tr("Save project and Shutdown Computer")};
 }
 
 TShutForm::TShutForm(const TSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings(settings)
 {
     setObjectName(u"ShutForm"_s);
-    setWindowTitle(u"Warning"_s);
-    format = u"You have set the 'After scan' option to \r\n'"_s + ActionNames().value(settings.AfterScan) +
-             u"'"_s + u"\r\n"_s + u"\r\n"_s + CountdownLine(settings.AfterScan) + u"\r\n\r\n"_s +
-             u"Press Cancel button to abort."_s;
+    setWindowTitle(tr("Warning"));
+    // %d stays in the text: each tick puts the seconds left in its place.
+    format = tr("You have set the 'After scan' option to \r\n'%1'\r\n\r\n%2\r\n\r\nPress Cancel button to abort.")
+                 .arg(ActionNames().value(settings.AfterScan), CountdownLine(settings.AfterScan));
+
 
     ShutLabel = new QLabel;
     ShutLabel->setObjectName(u"ShutLabel"_s);
     ShutLabel->setWordWrap(true);
     ShutLabel->setAlignment(Qt::AlignCenter);
     ShutLabel->setMinimumWidth(360);
-    CancelButton = NewButton(u"CancelButton"_s, u"Cancel"_s);
+    CancelButton = NewButton(u"CancelButton"_s, tr("Cancel"));
     CancelButton->setDefault(true);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

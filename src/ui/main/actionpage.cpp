@@ -17,6 +17,7 @@
 #include "ui/main/resultspanel.h"
 #include "ui/main/statusarea.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,32 +71,34 @@ QWidget* TActionPage::CreateAutoCheckPanel()
     auto* page = new QWidget(&window);
     page->setObjectName(QStringLiteral("AutoCheckTabSheet"));
     auto* pageLayout = new QVBoxLayout(page);
-    auto* box = new QGroupBox(QStringLiteral(" Autocheck (Keeps unchecked one item per group) "), page);
+    auto* box = new QGroupBox(tr(" Autocheck (Keeps unchecked one item per group) "), page);
     box->setObjectName(QStringLiteral("AutoCheckGroupBox"));
     auto* layout = new QVBoxLayout(box);
-    auto* label = new QLabel(QStringLiteral("Autocheck images with:"), box);
+    auto* label = new QLabel(tr("Autocheck images with:"), box);
     autoCheckCombo = new QComboBox(box);
     autoCheckCombo->setObjectName(QStringLiteral("AutoCheckCombo"));
-    autoCheckCombo->setAccessibleName(QStringLiteral("Autocheck images with"));
-    autoCheckCombo->addItems(TAutoCheck::RuleTexts());
+    autoCheckCombo->setAccessibleName(tr("Autocheck images with"));
+    // The rule texts stay English in the engine, where scripts name the rules by them.
+    for (const QString& rule : TAutoCheck::RuleTexts())
+        autoCheckCombo->addItem(QCoreApplication::translate("TAutoCheck", rule.toUtf8().constData()));
     // As wide as its longest rule: the box goes below the file actions rather than cut the rule short.
     autoCheckCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(autoCheckCombo);
-    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), QStringLiteral("Criteria..."));
-    keepBestButton->setToolTip(QStringLiteral("What \"Keep the best copy\" keeps, in order"));
+    QPushButton* keepBestButton = NewButton(QStringLiteral("KeepBestButton"), tr("Criteria..."));
+    keepBestButton->setToolTip(tr("What \"Keep the best copy\" keeps, in order"));
     connect(keepBestButton, &QPushButton::clicked, this, [this]() { TKeepBestForm::EditSaved(&window); });
     auto* ruleRow = new QHBoxLayout;
     ruleRow->addWidget(autoCheckCombo);
     ruleRow->addWidget(keepBestButton);
     ruleRow->addStretch(1);
-    autoCheckButton = new QPushButton(QStringLiteral("Autocheck"), box);
+    autoCheckButton = new QPushButton(tr("Autocheck"), box);
     autoCheckButton->setObjectName(QStringLiteral("AutoCheckButton"));
     connect(autoCheckButton, &QPushButton::clicked, this,
             [this]() { results.DoAutoSelect2(TResultsPanel::TCheckSender::Button); });
-    clearButton = new QPushButton(QStringLiteral("Uncheck All"), box);
+    clearButton = new QPushButton(tr("Uncheck All"), box);
     clearButton->setObjectName(QStringLiteral("ClearButton"));
     connect(clearButton, &QPushButton::clicked, &results, &TResultsPanel::ClearButtonClick);
-    autoAdvanced = new QPushButton(QStringLiteral("Exclude is OFF"), box);
+    autoAdvanced = new QPushButton(tr("Exclude is OFF"), box);
     autoAdvanced->setObjectName(QStringLiteral("AutoAdvanced"));
     autoAdvanced->setCheckable(true);
     connect(autoAdvanced, &QPushButton::clicked, this, [this]() {
@@ -124,7 +127,7 @@ void TActionPage::AutoCheckComboChange(int index)
             const QSignalBlocker blocker(autoCheckCombo);
             autoCheckCombo->setCurrentIndex(settings.AutoCheckType);
         }
-        ShowError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."), &window);
+        ShowError(tr("The selected auto-check action is not applicable in equal files scan mode."), &window);
         return;
     }
     settings.AutoCheckType = index;
@@ -135,7 +138,7 @@ void TActionPage::ShowExclusionState()
 {
     const bool active = TAutoCheck::ExclusionActive(settings);
     autoAdvanced->setChecked(active);
-    autoAdvanced->setText(active ? QStringLiteral("Exclude is ON") : QStringLiteral("Exclude is OFF"));
+    autoAdvanced->setText(active ? tr("Exclude is ON") : tr("Exclude is OFF"));
 }
 
 QWidget* TActionPage::CreateFileActionBox()
@@ -143,7 +146,7 @@ QWidget* TActionPage::CreateFileActionBox()
     fileActionBox = new TFileActionBox(settings, &window);
     connect(fileActionBox, &TFileActionBox::PerformRequested, this, &TActionPage::PerformActionButtonClick);
     connect(results.Model(), &QAbstractItemModel::modelReset, this, &TActionPage::UpdatePerformButton);
-    actionDeleteFromDisk = new QAction(QStringLiteral("Delete from Disk..."), &window);
+    actionDeleteFromDisk = new QAction(tr("Delete from Disk..."), &window);
     actionDeleteFromDisk->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     actionDeleteFromDisk->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(actionDeleteFromDisk, &QAction::triggered, this, &TActionPage::DeleteFromDiskClick);
@@ -166,7 +169,7 @@ void TActionPage::PerformActionButtonClick()
 void TActionPage::DeleteFromDiskClick()
 {
     if (results.SelectedResultRows().empty() ||
-        !Confirm(QStringLiteral("Do you want to delete the selected files from disk?\r\nThey will not go to the "
+        !Confirm(tr("Do you want to delete the selected files from disk?\r\nThey will not go to the "
                                 "trash and cannot be restored."),
                  &window))
         return;

@@ -49,12 +49,12 @@ TBottomPageControl::TBottomPageControl(TSettings& settings, TGridRows& rows, QWi
       thumbnailLoader(TLoadImageThread::TQueueRule::Every, ThumbnailDecoder(decoder))
 {
     setObjectName(QStringLiteral("BottomPageControl"));
-    setAccessibleName(QStringLiteral("Review"));
+    setAccessibleName(tr("Review"));
     updateTimer.setSingleShot(true);
     updateTimer.setInterval(UpdateDelay);
     connect(&updateTimer, &QTimer::timeout, this, &TBottomPageControl::UpdateTimerFired);
-    addTab(CreatePreviewTab(decoder), QStringLiteral("Preview"));
-    addTab(CreateMultiPreviewTab(), QStringLiteral("Multi Preview"));
+    addTab(CreatePreviewTab(decoder), tr("Preview"));
+    addTab(CreateMultiPreviewTab(), tr("Multi Preview"));
     ApplyPreviewButtons();
     FollowResults();
 }
@@ -91,7 +91,7 @@ QWidget* TBottomPageControl::CreatePreviewTab(const TPictureDecoder& decoder)
     auto makeButton = [page, buttons](const char* name, const char* caption, Qt::Key key) {
         auto* button = new QToolButton(page);
         button->setObjectName(QLatin1String(name));
-        button->setText(QString::fromUtf8(caption));
+        button->setText(tr(caption));
         button->setCheckable(true);
         button->setShortcut(QKeySequence(key));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -99,18 +99,19 @@ QWidget* TBottomPageControl::CreatePreviewTab(const TPictureDecoder& decoder)
         buttons->addWidget(button);
         return button;
     };
-    autoShrinkToolButton = makeButton("AutoShrinkToolButton", "Auto shrink (Q)", Qt::Key_Q);
-    autoStretchToolButton = makeButton("AutoStretchToolButton", "Auto stretch (W)", Qt::Key_W);
-    smoothResizeToolButton = makeButton("SmoothResizeToolButton", "Smooth resize (E)", Qt::Key_E);
+    autoShrinkToolButton = makeButton("AutoShrinkToolButton", QT_TR_NOOP("Auto shrink (Q)"), Qt::Key_Q);
+    autoStretchToolButton = makeButton("AutoStretchToolButton", QT_TR_NOOP("Auto stretch (W)"), Qt::Key_W);
+    smoothResizeToolButton = makeButton("SmoothResizeToolButton", QT_TR_NOOP("Smooth resize (E)"), Qt::Key_E);
+
     buttons->addStretch(1);
     connect(autoShrinkToolButton, &QToolButton::clicked, this, &TBottomPageControl::FittingButtonClick);
     connect(autoStretchToolButton, &QToolButton::clicked, this, &TBottomPageControl::FittingButtonClick);
     connect(smoothResizeToolButton, &QToolButton::clicked, this, &TBottomPageControl::SmoothResizeButtonClick);
     layout->addLayout(buttons);
 
-    previewPanel1 = CreatePane(QStringLiteral("First in Group"), decoder, previewLabel1, factsLabels[0], page);
+    previewPanel1 = CreatePane(tr("First in Group"), decoder, previewLabel1, factsLabels[0], page);
     previewPanel1->setObjectName(QStringLiteral("PreviewPanel1"));
-    previewPanel2 = CreatePane(QStringLiteral("Selected in Group"), decoder, previewLabel2, factsLabels[1], page);
+    previewPanel2 = CreatePane(tr("Selected in Group"), decoder, previewLabel2, factsLabels[1], page);
     previewPanel2->setObjectName(QStringLiteral("PreviewPanel2"));
     connect(previewPanel2, &TPreviewImage::ImageShown, this, &TBottomPageControl::ExifShown);
     for (int pane = 0; pane < 2; ++pane)
@@ -129,10 +130,10 @@ TPreviewImage* TBottomPageControl::CreatePane(const QString& name, TPictureDecod
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     label = new TPathLabel(column);
-    label->setAccessibleName(name + QStringLiteral(" file"));
+    label->setAccessibleName(tr("%1 file", "the accessible name of a preview's file name").arg(name));
     layout->addWidget(label);
     facts = new QLabel(column);
-    facts->setAccessibleName(name + QStringLiteral(" facts"));
+    facts->setAccessibleName(tr("%1 facts", "the accessible name of a preview's facts").arg(name));
     facts->setTextFormat(Qt::RichText);
     layout->addWidget(facts);
     auto* pane = new TPreviewImage(column, std::move(decoder));
@@ -148,7 +149,7 @@ QWidget* TBottomPageControl::CreateMultiPreviewTab()
     thumbnails = new TThumbnailModel(this);
     thumbnailView = new QListView(this);
     thumbnailView->setObjectName(QStringLiteral("MultiPreviewTabSheet"));
-    thumbnailView->setAccessibleName(QStringLiteral("Multi Preview"));
+    thumbnailView->setAccessibleName(tr("Multi Preview"));
     thumbnailView->setModel(thumbnails);
     thumbnailView->setViewMode(QListView::IconMode);
     thumbnailView->setFlow(QListView::LeftToRight);
@@ -226,8 +227,8 @@ void TBottomPageControl::ShowFacts()
             const QString value = row.Left.toHtmlEscaped();
             switch (row.Mark) {
             case TCompareFacts::TMark::LeftBetter:
-                html << QStringLiteral("<b><font color=\"#1a7f37\">%1</font></b>").arg(value);
-                plain << row.Left + QStringLiteral(" (better)");
+                html << tr("<b><font color=\"#1a7f37\">%1</font></b>").arg(value);
+                plain << tr("%1 (better)").arg(row.Left);
                 break;
             case TCompareFacts::TMark::Same:
                 html << value;
@@ -235,7 +236,8 @@ void TBottomPageControl::ShowFacts()
                 break;
             default:
                 html << QStringLiteral("<b>%1</b>").arg(value);
-                plain << row.Left + QStringLiteral(" (differs)");
+                plain << tr("%1 (differs)").arg(row.Left);
+
                 break;
             }
         }

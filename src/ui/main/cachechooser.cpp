@@ -16,16 +16,16 @@
 TCacheChooser::TCacheChooser(TSettings& settings, TProject& project, QWidget* panel, QWidget& window)
     : QObject(&window), settings(settings), project(project), window(window)
 {
-    cacheLabel = new QLabel(QStringLiteral("Cache:"), panel);
+    cacheLabel = new QLabel(tr("Cache:"), panel);
     dbComboBox = new QComboBox(panel);
     dbComboBox->setObjectName(QStringLiteral("DBComboBox"));
-    dbComboBox->setAccessibleName(QStringLiteral("Cache"));
+    dbComboBox->setAccessibleName(tr("Cache"));
     cacheLabel->setBuddy(dbComboBox);
     deleteCacheButton = new QToolButton(panel);
     deleteCacheButton->setObjectName(QStringLiteral("DeleteCacheButton"));
     deleteCacheButton->setIcon(ThemeIcon("edit-delete", QStyle::SP_TrashIcon));
-    deleteCacheButton->setToolTip(QStringLiteral("Delete cache file"));
-    deleteCacheButton->setAccessibleName(QStringLiteral("Delete cache file"));
+    deleteCacheButton->setToolTip(tr("Delete cache file"));
+    deleteCacheButton->setAccessibleName(tr("Delete cache file"));
     connect(deleteCacheButton, &QToolButton::clicked, this, &TCacheChooser::DeleteCacheButtonClick);
 }
 
@@ -78,7 +78,7 @@ void TCacheChooser::DeleteCacheButtonClick()
     if (index < TCacheList::FirstNameIndex)
         return;
     const QString name = dbComboBox->itemText(index);
-    if (!Confirm(QStringLiteral("Do you want to delete cache ") + name + QStringLiteral("?"), &window))
+    if (!Confirm(tr("Do you want to delete cache %1?").arg(name), &window))
         return;
     TCacheList::DeleteFiles(settings.CacheFolder, name, settings.PrecisionLevel);
     {
@@ -112,7 +112,7 @@ bool TCacheChooser::PrepareNewCache()
         const QString name = project.CacheName;
         if (TCacheList::BothFilesExist(folder, name, level))
             return true;
-        ShowError(QStringLiteral("Cache file ") + name + QStringLiteral(" doesn't exist!"), &window);
+        ShowError(tr("Cache file %1 doesn't exist!").arg(name), &window);
         const QSignalBlocker blocker(dbComboBox);
         const int item = dbComboBox->findText(name);
         if (item >= TCacheList::FirstNameIndex)
@@ -122,8 +122,8 @@ bool TCacheChooser::PrepareNewCache()
         return false;
     }
     QInputDialog input(&window);
-    input.setWindowTitle(QStringLiteral("Enter Cache Name"));
-    input.setLabelText(QStringLiteral("Cache Name"));
+    input.setWindowTitle(tr("Enter Cache Name"));
+    input.setLabelText(tr("Cache Name"));
     input.setTextValue(QString());
     // The dialog sizes itself to its contents: the text box makes it wide enough for the title.
     if (auto* edit = input.findChild<QLineEdit*>())
@@ -137,9 +137,8 @@ bool TCacheChooser::PrepareNewCache()
         return false;
     }
     if (TCacheList::AnyFileExists(folder, name, level)) {
-        if (!Confirm(QStringLiteral("Cache file ") + name + QStringLiteral(" already exists!") +
-                         QStringLiteral("\r\n") + QStringLiteral("Do you want to overwrite it?"),
-                     &window))
+        if (!Confirm(tr("Cache file %1 already exists!\r\nDo you want to overwrite it?").arg(name), &window))
+
             return false;
         TCacheList::DeleteFiles(folder, name, level);
     }

@@ -42,11 +42,11 @@ int TCacheList::SelectionFor(const QStringList& entries, const QString& cacheNam
 QString TCacheList::NameError(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Cache name cannot be empty string.");
+        return tr("Cache name cannot be empty string.");
     static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
     for (const QChar c : name) {
         if (forbidden.contains(c))
-            return QStringLiteral("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
+            return tr("Cache name cannot contain any of the following characters: \n\r / \\ : * ? \" < > | ");
     }
     return QString();
 }
@@ -84,7 +84,8 @@ bool TCacheList::EnsureCacheFolder(const QString& folder, QString& errorText)
     }
     if (!error)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
-    errorText = TStorage::WriteErrorMessage(QStringLiteral("Cannot create cache folder: ") + folder, error.value(),
+    errorText = TStorage::WriteErrorMessage(tr("Cannot create cache folder: %1").arg(folder), error.value(),
+
                                             QString::fromStdString(error.message()));
     return false;
 }

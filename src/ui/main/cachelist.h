@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,13 +9,15 @@
 // found.
 class TCacheList
 {
+    Q_DECLARE_TR_FUNCTIONS(TCacheList)
+
 public:
     static constexpr int NoCacheIndex = 0;
     static constexpr int NewCacheIndex = 1;
     static constexpr int FirstNameIndex = 2;
 
-    static QString NoCacheText() { return QStringLiteral("< No Cache >"); }
-    static QString NewCacheText() { return QStringLiteral("< New Cache >"); }
+    static QString NoCacheText() { return tr("< No Cache >"); }
+    static QString NewCacheText() { return tr("< New Cache >"); }
     static QString DefaultName() { return QStringLiteral("Default"); }
 
     // The names of the caches in the folder (created when missing) whose index file has its data twin,

@@ -16,6 +16,6 @@ bool TCloseQuestion::Asks() const
 
 QString TCloseQuestion::Text(const QString& projectFileName)
 {
-    return u"The project %1 has unsaved changes.\r\nDo you want to save them before closing?"_s.arg(
+    return tr("The project %1 has unsaved changes.\r\nDo you want to save them before closing?").arg(
         QFileInfo(projectFileName).fileName());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The question before the window closes over unsaved changes (Save / Discard / Cancel). It is asked only
@@ -7,6 +8,8 @@
 // A fresh window, whose empty project counts as unsaved, closes without it.
 class TCloseQuestion
 {
+    Q_DECLARE_TR_FUNCTIONS(TCloseQuestion)
+
 public:
     TCloseQuestion(bool modified, bool hasResults, bool hasFileName);
 

@@ -75,7 +75,7 @@ QVariant TExifInfoModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == 0 ? QStringLiteral("Tag Name") : QStringLiteral("Value");
+    return section == 0 ? tr("Tag Name") : tr("Value");
 }
 
 void TExifInfoModel::sort(int column, Qt::SortOrder order)

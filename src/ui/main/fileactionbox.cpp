@@ -21,34 +21,34 @@
 using namespace Qt::StringLiterals;
 
 TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
-    : QGroupBox(u" Delete, Move or Copy Files "_s, parent), settings(settings)
+    : QGroupBox(tr(" Delete, Move or Copy Files "), parent), settings(settings)
 {
     setObjectName(u"AfterScanGroupBox"_s);
 
     PerformActionComboBox = new QComboBox;
     PerformActionComboBox->setObjectName(u"PerformActionComboBox"_s);
-    PerformActionComboBox->setAccessibleName(u"Action on checked files"_s);
-    PerformActionComboBox->addItems({u"Delete Checked Files To Trash"_s, u"Delete Checked Files"_s,
-                                     u"Move Checked Files"_s, u"Copy Checked Files"_s});
-    PerformActionButton = new QPushButton(u"Perform"_s);
+    PerformActionComboBox->setAccessibleName(tr("Action on checked files"));
+    PerformActionComboBox->addItems({tr("Delete Checked Files To Trash"), tr("Delete Checked Files"),
+                                     tr("Move Checked Files"), tr("Copy Checked Files")});
+    PerformActionButton = new QPushButton(tr("Perform"));
     PerformActionButton->setObjectName(u"PerformActionButton"_s);
-    PerformActionButton->setAccessibleName(u"Perform"_s);
+    PerformActionButton->setAccessibleName(tr("Perform"));
     PerformActionButton->setEnabled(false);
 
-    auto* destinationLabel = new QLabel(u"Destination folder to move or copy the checked files:"_s);
+    auto* destinationLabel = new QLabel(tr("Destination folder to move or copy the checked files:"));
     MoveToFolder = new QLineEdit;
     MoveToFolder->setObjectName(u"MoveToFolder"_s);
-    MoveToFolder->setAccessibleName(u"Destination folder"_s);
+    MoveToFolder->setAccessibleName(tr("Destination folder"));
     MoveToFolder->installEventFilter(this);
     destinationLabel->setBuddy(MoveToFolder);
     BrowseButton = new QToolButton;
     BrowseButton->setObjectName(u"MoveToFolderBrowseButton"_s);
     BrowseButton->setText(u"..."_s);
-    BrowseButton->setAccessibleName(u"Browse for the destination folder"_s);
+    BrowseButton->setAccessibleName(tr("Browse for the destination folder"));
 
-    KeepFolderStructure = new QCheckBox(u"Keep folder structure"_s);
+    KeepFolderStructure = new QCheckBox(tr("Keep folder structure"));
     KeepFolderStructure->setObjectName(u"KeepFolderStructure"_s);
-    DeleteEmptyFolders = new QCheckBox(u"Delete empty folders"_s);
+    DeleteEmptyFolders = new QCheckBox(tr("Delete empty folders"));
     DeleteEmptyFolders->setObjectName(u"DeleteEmptyFolders"_s);
 
     auto* actionRow = new QHBoxLayout;
@@ -107,7 +107,7 @@ void TFileActionBox::DestinationLeft()
 void TFileActionBox::BrowseClicked()
 {
     const QString start = QFileInfo(MoveToFolder->text()).isDir() ? MoveToFolder->text() : QString();
-    const QString folder = QFileDialog::getExistingDirectory(this, u"Select target folder"_s, start);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select target folder"), start);
     if (!folder.isEmpty())
         MoveToFolder->setText(folder);
 }

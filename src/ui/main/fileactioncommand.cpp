@@ -8,6 +8,7 @@
 #include "ui/dialogs/messagedlg.h"
 #include "ui/main/performquestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -15,13 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString DoneVerb(TFileAction action)
+// "3 of 5 files moved": whole sentences, as each language words them in its own order.
+QString DoneSummary(TFileAction action, int done, int total)
 {
     switch (action) {
-    case TFileAction::Trash: return u"moved to the trash"_s;
-    case TFileAction::Delete: return u"deleted"_s;
-    case TFileAction::Move: return u"moved"_s;
-    case TFileAction::Copy: return u"copied"_s;
+    case TFileAction::Trash:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files moved to the trash", nullptr, total).arg(done);
+    case TFileAction::Delete:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files deleted", nullptr, total).arg(done);
+    case TFileAction::Move:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files moved", nullptr, total).arg(done);
+    case TFileAction::Copy:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files copied", nullptr, total).arg(done);
     }
     return QString();
 }
@@ -54,23 +60,25 @@ bool TFileActionCommand::AskUnmatchedWarning(TFileAction action)
     const int count = TAutoCheck::CheckedWithoutMatch(finder);
     if (count == 0)
         return true;
+    // The singular has a text of its own: the English source of a plural message speaks of several files.
     const QString text =
-        count == 1 ? u"1 checked file matches no file of its group that stays unchecked: its picture may be lost."_s
-                   : u"%1 checked files match no file of their group that stays unchecked: their pictures may be "
-                     u"lost."_s.arg(QLocale().toString(count));
-    return Confirm(text + u"\r\n\r\nDo you want to continue?"_s, window);
+        count == 1 ? tr("1 checked file matches no file of its group that stays unchecked: its picture may be lost.")
+                   : tr("%Ln checked files match no file of their group that stays unchecked: their pictures may be "
+                        "lost.",
+                        nullptr, count);
+    return Confirm(tr("%1\r\n\r\nDo you want to continue?").arg(text), window);
 }
 
 bool TFileActionCommand::CanStart(TFileAction action, const std::vector<TDImage*>& images) const
 {
     if (images.empty()) {
-        ShowWarning(u"There are no checked files."_s, window);
+        ShowWarning(tr("There are no checked files."), window);
         return false;
     }
     const bool toFolder = action == TFileAction::Move || action == TFileAction::Copy;
     if (toFolder && (settings.MoveToFolder.trimmed().isEmpty() ||
                      !QDir::isAbsolutePath(QDir::cleanPath(settings.MoveToFolder.trimmed())))) {
-        ShowError(u"Please choose the destination folder to move or copy the checked files."_s, window);
+        ShowError(tr("Please choose the destination folder to move or copy the checked files."), window);
         return false;
     }
     return true;
@@ -110,12 +118,12 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
     TDeleteFilesForm form(window);
     form.Run(actions, images, action);
     actions.Finish();
-    QString summary = u"%1 of %2 files %3"_s.arg(actions.DoneCount()).arg(actions.Results().size()).arg(DoneVerb(action));
+    QString summary = DoneSummary(action, actions.DoneCount(), int(actions.Results().size()));
     if (actions.ProblemCount() > 0)
-        summary += u", %1 skipped or failed"_s.arg(actions.ProblemCount());
+        summary = tr("%1, %2 skipped or failed").arg(summary).arg(actions.ProblemCount());
     if (actions.Stopped())
-        summary += u", stopped by the user"_s;
-    finderChanged(summary + u'.');
+        summary = tr("%1, stopped by the user").arg(summary);
+    finderChanged(tr("%1.", "the end of the summary sentence").arg(summary));
     form.exec();
     return true;
 }
@@ -126,9 +134,10 @@ bool TFileActionCommand::AskMoveWarning(const QString& destination)
     TMessageDlg dialog;
     dialog.SetShowCheckBox(true);
     const int answer = dialog.Execute(window,
-                                      u"The checked files will be moved to the folder\r\n"_s +
-                                          QDir::toNativeSeparators(destination) +
-                                          u"\r\n\r\nDo you want to continue?"_s,
+                                      tr("The checked files will be moved to the folder\r\n%1\r\n\r\n"
+                                         "Do you want to continue?")
+                                          .arg(QDir::toNativeSeparators(destination)),
+
                                       QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
@@ -141,8 +150,8 @@ bool TFileActionCommand::AskWholeGroupWarning()
     TMessageDlg dialog;
     dialog.SetShowCheckBox(true);
     const int answer = dialog.Execute(window,
-                                      u"All files of at least one group are marked.\r\nIf you continue, no file "
-                                      "of such a group will be left in its folder.\r\n\r\nDo you want to continue?"_s,
+                                      tr("All files of at least one group are marked.\r\nIf you continue, no file "
+                                      "of such a group will be left in its folder.\r\n\r\nDo you want to continue?"),
                                       QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/fileactions.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,8 @@ class TSettings;
 // count and size of the files.
 class TFileActionCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileActionCommand)
+
 public:
     TFileActionCommand(TSettings& settings, TDFinder& finder, QWidget* window);
 

@@ -14,13 +14,13 @@ std::vector<TFileFacts::TRow> TFileFacts::Rows(const QString& path, const TExifP
         return {};
     std::vector<TRow> rows;
     if (params.Width > 0 && params.Height > 0)
-        rows.emplace_back(QStringLiteral("Dimensions"), QStringLiteral("%1x%2").arg(params.Width).arg(params.Height));
-    rows.emplace_back(QStringLiteral("File Size"), FormatByteSize(info.size()));
+        rows.emplace_back(tr("Dimensions"), QStringLiteral("%1x%2").arg(params.Width).arg(params.Height));
+    rows.emplace_back(tr("File Size"), FormatByteSize(info.size()));
     // By content first: an extension may lie.
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    rows.emplace_back(QStringLiteral("Format"), type.comment().isEmpty() ? info.suffix().toUpper() : type.comment());
-    rows.emplace_back(QStringLiteral("Date Modified"), LocaleDateTimeText(info.lastModified()));
+    rows.emplace_back(tr("Format"), type.comment().isEmpty() ? info.suffix().toUpper() : type.comment());
+    rows.emplace_back(tr("Date Modified"), LocaleDateTimeText(info.lastModified()));
     if (info.birthTime().isValid())
-        rows.emplace_back(QStringLiteral("Date Created"), LocaleDateTimeText(info.birthTime()));
+        rows.emplace_back(tr("Date Created"), LocaleDateTimeText(info.birthTime()));
     return rows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
@@ -10,6 +11,8 @@ struct TExifParams;
 // What the "Image Information" grid shows of a file without EXIF: its own facts, named like tags.
 class TFileFacts
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileFacts)
+
 public:
     using TRow = std::pair<QString, QString>;
 

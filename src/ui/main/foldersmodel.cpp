@@ -113,8 +113,8 @@ QVariant TFoldersModel::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole)
         return HasFlag(folder, index.column()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::AccessibleTextRole)
-        return index.column() == colExcluded ? QStringLiteral("Exclude from Auto-check")
-                                             : QStringLiteral("Disable Self-scan");
+        return index.column() == colExcluded ? tr("Exclude from Auto-check")
+                                             : tr("Disable Self-scan");
     return {};
 }
 
@@ -145,7 +145,7 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return section == colPath ? QStringLiteral(" Folder (Drag&Drop Folders Here)") : QVariant();
+        return section == colPath ? tr(" Folder (Drag&Drop Folders Here)") : QVariant();
     case Qt::DecorationRole:
         if (section == colExcluded)
             return excludedIcon;
@@ -154,18 +154,18 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     case Qt::ToolTipRole:
         if (section == colExcluded)
-            return QStringLiteral("Exclude from \"Auto-check\"\nItems in this folder will not be marked\nwhen "
+            return tr("Exclude from \"Auto-check\"\nItems in this folder will not be marked\nwhen "
                                   "\"Auto-check\" feature is used.");
         if (section == colNoSelfScan)
-            return QStringLiteral("Disable \"Self-scan\"\nDo not compare the items inside this folder with each "
+            return tr("Disable \"Self-scan\"\nDo not compare the items inside this folder with each "
                                   "other.\nCompare them only with those in other folders.");
-        return QStringLiteral("List of folders to be scanned.");
+        return tr("List of folders to be scanned.");
     case Qt::AccessibleTextRole:
         if (section == colExcluded)
-            return QStringLiteral("Exclude from Auto-check");
+            return tr("Exclude from Auto-check");
         if (section == colNoSelfScan)
-            return QStringLiteral("Disable Self-scan");
-        return QStringLiteral("Folder");
+            return tr("Disable Self-scan");
+        return tr("Folder");
     default:
         return {};
     }

@@ -54,7 +54,7 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
                                  ThemeIcon("view-refresh", QStyle::SP_BrowserReload));
     foldersGrid = new QTableView(foldersPanel);
     foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
-    foldersGrid->setAccessibleName(QStringLiteral("Folders to Scan"));
+    foldersGrid->setAccessibleName(tr("Folders to Scan"));
     foldersGrid->setModel(foldersModel);
     foldersGrid->setItemDelegate(new TCheckBoxDelegate(foldersGrid));
     foldersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -79,13 +79,13 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
     layout->addWidget(foldersGrid, 1);
 
     auto* buttons = new QHBoxLayout;
-    addFolderButton = new QPushButton(actions.actionAddFolder->icon(), QStringLiteral("Add Folder"), foldersPanel);
+    addFolderButton = new QPushButton(actions.actionAddFolder->icon(), tr("Add Folder"), foldersPanel);
     addFolderButton->setObjectName(QStringLiteral("AddFolderButton"));
     connect(addFolderButton, &QPushButton::clicked, this, &TFoldersPanel::AddFolderButtonClick);
-    removeFolderButton = new QPushButton(actions.actionRemoveFolder->icon(), QStringLiteral("Remove Folder"), foldersPanel);
+    removeFolderButton = new QPushButton(actions.actionRemoveFolder->icon(), tr("Remove Folder"), foldersPanel);
     removeFolderButton->setObjectName(QStringLiteral("RemoveFolderButton"));
     connect(removeFolderButton, &QPushButton::clicked, this, &TFoldersPanel::RemoveFolderButtonClick);
-    scanSubFolders = new QCheckBox(QStringLiteral("Scan subfolders"), foldersPanel);
+    scanSubFolders = new QCheckBox(tr("Scan subfolders"), foldersPanel);
     scanSubFolders->setObjectName(QStringLiteral("ScanSubFolders"));
     connect(scanSubFolders, &QCheckBox::clicked, this, [this](bool on) { settings.Recurse = on; });
     buttons->addWidget(addFolderButton);
@@ -95,17 +95,17 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
     auto* helpButton = new QToolButton(foldersPanel);
     helpButton->setObjectName(QStringLiteral("FoldersHelpButton"));
     helpButton->setIcon(ThemeIcon("help-contextual", QStyle::SP_TitleBarContextHelpButton));
-    helpButton->setToolTip(QStringLiteral("Help on the folder switches"));
-    helpButton->setAccessibleName(QStringLiteral("Help on the folder switches"));
+    helpButton->setToolTip(tr("Help on the folder switches"));
+    helpButton->setAccessibleName(tr("Help on the folder switches"));
     connect(helpButton, &QToolButton::clicked, this, [this]() {
         const QUrl help = QUrl::fromLocalFile(qApp->property("helpLocation").toString());
         TPageOpener::Open(help.resolved(QUrl(WebLinks::FolderSwitchesPage)), &window);
     });
     buttons->addWidget(helpButton);
     layout->addLayout(buttons);
-    pages->addTab(foldersPanel, QStringLiteral("Folders to Scan"));
+    pages->addTab(foldersPanel, tr("Folders to Scan"));
     infoGrid = new TInfoGrid(pages);
-    pages->addTab(infoGrid, QStringLiteral("Image Information"));
+    pages->addTab(infoGrid, tr("Image Information"));
     return pages;
 }
 
@@ -177,19 +177,20 @@ void TFoldersPanel::ShowFoldersPopup(const QPoint& position)
         const char* text;
         int bit;
         bool on;
-    } entries[] = {{"Include in Auto-check", ffExcludedFromAutoCheck, false},
-                   {"Exclude from Auto-check", ffExcludedFromAutoCheck, true},
-                   {"Enable Self-scan", ffSelfScanDisabled, false},
-                   {"Disable Self-scan", ffSelfScanDisabled, true}};
+    } entries[] = {{QT_TR_NOOP("Include in Auto-check"), ffExcludedFromAutoCheck, false},
+                   {QT_TR_NOOP("Exclude from Auto-check"), ffExcludedFromAutoCheck, true},
+                   {QT_TR_NOOP("Enable Self-scan"), ffSelfScanDisabled, false},
+                   {QT_TR_NOOP("Disable Self-scan"), ffSelfScanDisabled, true}};
     for (const auto& entry : entries) {
-        QAction* action = menu.addAction(QLatin1String(entry.text));
+        QAction* action = menu.addAction(tr(entry.text));
+
         action->setEnabled(selected);
         const int bit = entry.bit;
         const bool on = entry.on;
         connect(action, &QAction::triggered, this, [this, bit, on]() { SetFolderFlag(bit, on); });
     }
     menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("Remove from List"));
+    QAction* remove = menu.addAction(tr("Remove from List"));
     remove->setEnabled(selected);
     connect(remove, &QAction::triggered, this, &TFoldersPanel::RemoveFolderButtonClick);
     menu.exec(foldersGrid->viewport()->mapToGlobal(position));

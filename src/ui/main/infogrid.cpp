@@ -11,7 +11,7 @@
 TInfoGrid::TInfoGrid(QWidget* parent) : QTableView(parent), infoModel(new TExifInfoModel(this))
 {
     setObjectName(QStringLiteral("InfoGrid"));
-    setAccessibleName(QStringLiteral("Image Information"));
+    setAccessibleName(tr("Image Information"));
     setModel(infoModel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -29,7 +29,7 @@ TInfoGrid::TInfoGrid(QWidget* parent) : QTableView(parent), infoModel(new TExifI
             horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     });
 
-    copyAction = new QAction(QStringLiteral("Copy"), this);
+    copyAction = new QAction(tr("Copy"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, this, &TInfoGrid::CopySelected);

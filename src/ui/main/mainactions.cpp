@@ -23,72 +23,72 @@ TMainActions::TMainActions(QMainWindow& window) : window(window)
 
 void TMainActions::CreateActions()
 {
-    actionNewScan = new QAction(ThemeIcon("document-new", QStyle::SP_FileIcon), QStringLiteral("New Project"), &window);
+    actionNewScan = new QAction(ThemeIcon("document-new", QStyle::SP_FileIcon), tr("New Project"), &window);
     actionNewScan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
 
     actionOpenProject =
-        new QAction(ThemeIcon("document-open", QStyle::SP_DialogOpenButton), QStringLiteral("Open Project..."), &window);
+        new QAction(ThemeIcon("document-open", QStyle::SP_DialogOpenButton), tr("Open Project..."), &window);
     actionOpenProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
     actionSaveProject =
-        new QAction(ThemeIcon("document-save", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project"), &window);
+        new QAction(ThemeIcon("document-save", QStyle::SP_DialogSaveButton), tr("Save Project"), &window);
     actionSaveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    actionSaveAsProject = new QAction(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton), QStringLiteral("Save Project As..."), &window);
+    actionSaveAsProject = new QAction(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton), tr("Save Project As..."), &window);
 
-    actionExit = new QAction(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), &window);
+    actionExit = new QAction(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton), tr("Exit"), &window);
     actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     QObject::connect(actionExit, &QAction::triggered, &window, &QWidget::close);
 
-    actionHelp = new QAction(ThemeIcon("help-contents", QStyle::SP_DialogHelpButton), QStringLiteral("Help"), &window);
+    actionHelp = new QAction(ThemeIcon("help-contents", QStyle::SP_DialogHelpButton), tr("Help"), &window);
     actionHelp->setShortcut(QKeySequence(Qt::Key_F1));
 
     actionStartScan =
-        new QAction(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay), QStringLiteral("Start Scan"), &window);
+        new QAction(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay), tr("Start Scan"), &window);
 
     actionStopScan =
-        new QAction(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop), QStringLiteral("Stop Scan"), &window);
+        new QAction(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop), tr("Stop Scan"), &window);
     actionStopScan->setShortcut(QKeySequence(Qt::Key_Escape));
     actionStopScan->setShortcutContext(Qt::WindowShortcut);
     window.addAction(actionStopScan);
 
-    actionPause = new QAction(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause), QStringLiteral("Pause"), &window);
+    actionPause = new QAction(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause), tr("Pause"), &window);
 
     actionAddFolder =
-        new QAction(ThemeIcon("folder-new", QStyle::SP_FileDialogNewFolder), QStringLiteral("Add Folder"), &window);
+        new QAction(ThemeIcon("folder-new", QStyle::SP_FileDialogNewFolder), tr("Add Folder"), &window);
 
-    actionRemoveFolder = new QAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon), QStringLiteral("Remove Folder"), &window);
+    actionRemoveFolder = new QAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon), tr("Remove Folder"), &window);
 
-    actionFilter = new QAction(ThemeIcon("view-filter", QStyle::SP_FileDialogContentsView), QStringLiteral("Filter is OFF"), &window);
+    actionFilter = new QAction(ThemeIcon("view-filter", QStyle::SP_FileDialogContentsView), tr("Filter is OFF"), &window);
     actionFilter->setCheckable(true);
-    actionFilter->setToolTip(QStringLiteral("Set filtering options before running a scan."));
+    actionFilter->setToolTip(tr("Set filtering options before running a scan."));
 
-    actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), QStringLiteral("Autocheck"), &window);
-    actionAutoCheck->setToolTip(QStringLiteral("Auto Check Duplicates"));
-    actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), QStringLiteral("Quick Check"), &window);
+    actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), tr("Autocheck"), &window);
+    actionAutoCheck->setToolTip(tr("Auto Check Duplicates"));
+    actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), tr("Quick Check"), &window);
 
-    actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), QStringLiteral("Compare Folders..."), &window);
-    actionCompareFolders->setIconText(QStringLiteral("Comp. Folders"));
-    actionImageSearch = new QAction(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView), QStringLiteral("Image Search"), &window);
-    actionImageSearch->setToolTip(QStringLiteral("Search for similar images by samples"));
-    actionScanLightroom = new QAction(ThemeIcon("x-office-address-book", QStyle::SP_DriveHDIcon), QStringLiteral("Scan Lightroom"), &window);
-    actionScanLightroom->setToolTip(QStringLiteral("Scan Lightroom Catalog File"));
+    actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), tr("Compare Folders..."), &window);
+    actionCompareFolders->setIconText(tr("Comp. Folders"));
+    actionImageSearch = new QAction(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView), tr("Image Search"), &window);
+    actionImageSearch->setToolTip(tr("Search for similar images by samples"));
+    actionScanLightroom = new QAction(ThemeIcon("x-office-address-book", QStyle::SP_DriveHDIcon), tr("Scan Lightroom"), &window);
+    actionScanLightroom->setToolTip(tr("Scan Lightroom Catalog File"));
 
-    actionRestore = new QAction(QStringLiteral("Restore"), &window);
-    actionTrayExit = new QAction(QStringLiteral("Exit"), &window);
+    actionRestore = new QAction(tr("Restore"), &window);
+    actionTrayExit = new QAction(tr("Exit"), &window);
 
     actionOptions =
-        new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), QStringLiteral("Options..."), &window);
-    actionOptions->setIconText(QStringLiteral("Options"));
-    actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), QStringLiteral("Export..."), &window);
+        new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), tr("Options..."), &window);
+    actionOptions->setIconText(tr("Options"));
+    actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), tr("Export..."), &window);
 }
 
 void TMainActions::CreateMenus()
 {
-    fileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu = window.menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(actionNewScan);
     fileMenu->addAction(actionOpenProject);
-    reopenMenu = fileMenu->addMenu(QStringLiteral("Reopen"));
+    reopenMenu = fileMenu->addMenu(tr("Reopen"));
     reopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
     fileMenu->addAction(actionSaveProject);
     fileMenu->addAction(actionSaveAsProject);
@@ -99,23 +99,23 @@ void TMainActions::CreateMenus()
     fileMenu->addAction(actionExit);
 
     // Every toolbar command is in a menu too, so the keyboard reaches it.
-    scanMenu = window.menuBar()->addMenu(QStringLiteral("&Scan"));
+    scanMenu = window.menuBar()->addMenu(tr("&Scan"));
     scanMenu->setObjectName(QStringLiteral("ScanMenu"));
     scanMenu->addActions({actionStartScan, actionStopScan, actionPause});
     scanMenu->addSeparator();
     scanMenu->addActions({actionAddFolder, actionRemoveFolder, actionFilter});
     scanMenu->addSeparator();
     scanMenu->addActions({actionImageSearch, actionScanLightroom});
-    toolsMenu = window.menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu = window.menuBar()->addMenu(tr("&Tools"));
     toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
     toolsMenu->addActions({actionAutoCheck, actionQuickCheck});
 
-    helpMenu = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu = window.menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(actionHelp);
     QObject::connect(actionHelp, &QAction::triggered, &window, [this]() { ShowHelp(); });
     CreateWebPageActions();
     helpMenu->addSeparator();
-    QAction* about = helpMenu->addAction(QStringLiteral("About"));
+    QAction* about = helpMenu->addAction(tr("About"));
     QObject::connect(about, &QAction::triggered, &window, [this]() {
         TAboutForm form(&window);
         form.exec();
@@ -162,7 +162,7 @@ void TMainActions::CreateToolBar()
     toolBar->widgetForAction(actionOptions)->setObjectName(QStringLiteral("OptionsToolButton"));
     // The button that shows the tools a narrow window has no room for.
     if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More tools"));
+        more->setAccessibleName(tr("More tools"));
 }
 
 void TMainActions::EnableIdleCommands(bool enabled)
@@ -190,12 +190,13 @@ void TMainActions::CreateWebPageActions()
     {
         const char* text;
         QString address;
-    } pages[] = {{"Go To Homepage", WebLinks::Homepage},
-                 {"Support", WebLinks::Support},
-                 {"FAQ (Frequently Asked Questions)", WebLinks::Faq}};
+    } pages[] = {{QT_TR_NOOP("Go To Homepage"), WebLinks::Homepage},
+                 {QT_TR_NOOP("Support"), WebLinks::Support},
+                 {QT_TR_NOOP("FAQ (Frequently Asked Questions)"), WebLinks::Faq}};
     for (const auto& page : pages) {
         const QUrl address(page.address);
-        QObject::connect(helpMenu->addAction(QLatin1String(page.text)), &QAction::triggered, &window,
+        QObject::connect(helpMenu->addAction(tr(page.text)),
+ &QAction::triggered, &window,
                 [this, address]() { TPageOpener::Open(address, &window); });
     }
 }

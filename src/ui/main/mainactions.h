@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -9,6 +11,8 @@ class QToolButton;
 // connects the commands to the parts that carry them out.
 class TMainActions
 {
+    Q_DECLARE_TR_FUNCTIONS(TMainActions)
+
 public:
     explicit TMainActions(QMainWindow& window);
 

@@ -74,7 +74,7 @@ void TMainForm::CreateParts()
     actions = std::make_unique<TMainActions>(*this);
     mainSplitter = new QSplitter(Qt::Horizontal, this);
     mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
-    mainSplitter->setAccessibleName(QStringLiteral("Results and folders"));
+    mainSplitter->setAccessibleName(tr("Results and folders"));
     mainSplitter->setChildrenCollapsible(false);
     results = new TResultsPanel(finder, settings, project, status, *this);
     review = new TReviewPanels(settings, *results, *this);

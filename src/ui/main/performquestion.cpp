@@ -6,7 +6,6 @@
 
 #include <QLocale>
 
-using namespace Qt::StringLiterals;
 
 TPerformQuestion::TPerformQuestion(TFileAction action, const std::vector<TDImage*>& images)
     : action(action), count(int64_t(images.size()))
@@ -26,22 +25,24 @@ bool TPerformQuestion::Asks(const TSettings& settings) const
     return false;
 }
 
+// "Move 1,518 files (883.45 MB) to the trash?", the count with the separators of the user's locale. One file
+// has sentences of its own: the English source of a plural message speaks of several files.
 QString TPerformQuestion::Text() const
 {
+    const QString size = FormatByteSize(bytes);
+    const int n = int(count);
     switch (action) {
-    case TFileAction::Trash: return u"Move %1 to the trash?"_s.arg(FilesText());
+    case TFileAction::Trash:
+        return (count == 1 ? tr("Move 1 file (%1) to the trash?") : tr("Move %Ln files (%1) to the trash?", nullptr, n))
+            .arg(size);
     case TFileAction::Delete:
-        return u"Delete %1 for good? %2 will not go to the trash and cannot be restored."_s.arg(
-            FilesText(), count == 1 ? u"It"_s : u"They"_s);
+        return (count == 1 ? tr("Delete 1 file (%1) for good? It will not go to the trash and cannot be restored.")
+                           : tr("Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.",
+                                nullptr, n))
+            .arg(size);
     case TFileAction::Move:
     case TFileAction::Copy: break;
     }
     return QString();
 }
 
-// "1,518 files (883.45 MB)", with the separators of the user's locale.
-QString TPerformQuestion::FilesText() const
-{
-    return u"%1 %2 (%3)"_s.arg(QLocale().toString(qlonglong(count)), count == 1 ? u"file"_s : u"files"_s,
-                               FormatByteSize(bytes));
-}

@@ -2,6 +2,7 @@
 
 #include "engine/fileactions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -16,6 +17,8 @@ class TSettings;
 // it is, so those two ask nothing here.
 class TPerformQuestion
 {
+    Q_DECLARE_TR_FUNCTIONS(TPerformQuestion)
+
 public:
     TPerformQuestion(TFileAction action, const std::vector<TDImage*>& images);
 
@@ -32,7 +35,6 @@ public:
     }
 
 private:
-    QString FilesText() const;
 
     TFileAction action;
     int64_t count = 0;

@@ -18,7 +18,7 @@ std::optional<TProgressView> TProgressDisplay::Compute(int phase, int total, int
     TProgressView view;
     switch (phase) {
     case 0:
-        view.Status = QStringLiteral("Building files list... (%1 files)").arg(total);
+        view.Status = tr("Building files list... (%Ln files)", nullptr, total);
         view.Marquee = true;
         break;
     case 1:
@@ -27,18 +27,18 @@ std::optional<TProgressView> TProgressDisplay::Compute(int phase, int total, int
         view.Position = position;
         if (total > 0) {
             const int percent = RoundPercent(double(position) * 100.0 / view.Maximum);
-            view.Status = phase == 1 ? QStringLiteral("Preprocessing files...(%1%)").arg(percent)
-                                     : QStringLiteral("Comparing files... (%1%)").arg(percent);
+            view.Status = phase == 1 ? tr("Preprocessing files...(%1%)").arg(percent)
+                                     : tr("Comparing files... (%1%)").arg(percent);
         }
         break;
     case 3:
         view.Caption = TWindowCaption::Done(baseTitle);
         view.TrayHint = QString();
         view.Marquee = true;
-        view.Status = QStringLiteral("Preparing results... Please wait...");
+        view.Status = tr("Preparing results... Please wait...");
         break;
     case 4:
-        view.TrayHint = QStringLiteral("100% done");
+        view.TrayHint = tr("100% done");
         view.Caption = TWindowCaption::Done(baseTitle);
         view.Maximum = 100;
         break;
@@ -47,7 +47,7 @@ std::optional<TProgressView> TProgressDisplay::Compute(int phase, int total, int
     }
     if (!view.Marquee && view.Maximum > 0 && (phase == 1 || phase == 2)) {
         const int percent = std::max(0, RoundPercent(double(view.Position) / view.Maximum * 100.0));
-        view.TrayHint = QStringLiteral("%1% done").arg(percent);
+        view.TrayHint = tr("%1% done").arg(percent);
         view.Caption = TWindowCaption::Progress(baseTitle, percent);
     }
     return view;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@ struct TProgressView
 
 class TProgressDisplay
 {
+    Q_DECLARE_TR_FUNCTIONS(TProgressDisplay)
+
 public:
     // Nothing when the scan is being stopped: the window keeps showing "Aborted by user...".
     static std::optional<TProgressView> Compute(int phase, int total, int position, bool aborted,

@@ -18,6 +18,7 @@
 #include "ui/main/statusarea.h"
 #include "ui/main/windowcaption.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -41,8 +42,8 @@ QString MenuText(const QString& caption)
 
 QString ProjectFilters(bool forSaving)
 {
-    return forSaving ? QStringLiteral("PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)")
-                     : QStringLiteral("PELRX Files (*.pelrx);;All Files (*)");
+    return forSaving ? QCoreApplication::translate("TProjectCommands", "PELRX Files (*.pelrx);;PELDT Files (*.peldt);;All Files (*)")
+                     : QCoreApplication::translate("TProjectCommands", "PELRX Files (*.pelrx);;All Files (*)");
 }
 
 } // namespace
@@ -67,7 +68,8 @@ void TProjectCommands::LoadRecentFiles()
     recentFiles.OnChanged = [this]() { RebuildReopenMenu(); };
     recentFiles.OnMenuClick = [this](const QString& fileName) { OpenProjectFile(fileName); };
     recentFiles.OnFileNotExist = [this](const QString& fileName) {
-        ShowError(QStringLiteral("File ") + fileName + QStringLiteral(" doesn't exist!"), &window);
+        ShowError(tr("File %1 doesn't exist!").arg(fileName), &window);
+
     };
     recentFiles.SetRegPath(RegistryRoot);
     RebuildReopenMenu();
@@ -98,7 +100,7 @@ void TProjectCommands::NewProject()
 
 void TProjectCommands::OpenProject()
 {
-    QFileDialog dialog(&window, QStringLiteral("Open Project"));
+    QFileDialog dialog(&window, tr("Open Project"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("pelrx"));
@@ -116,8 +118,8 @@ bool TProjectCommands::OpenProjectFile(const QString& fileName)
         return false;
     TProject opened;
     QString error;
-    QProgressDialog progress(QStringLiteral("Opening the project..."), QString(), 0, 100, &window);
-    progress.setAccessibleName(QStringLiteral("Opening the project"));
+    QProgressDialog progress(tr("Opening the project..."), QString(), 0, 100, &window);
+    progress.setAccessibleName(tr("Opening the project"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -159,7 +161,7 @@ void TProjectCommands::SaveProject()
 
 void TProjectCommands::SaveProjectAs()
 {
-    QFileDialog dialog(&window, QStringLiteral("Save Project As"));
+    QFileDialog dialog(&window, tr("Save Project As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pelrx"));
     dialog.setNameFilter(ProjectFilters(true));
@@ -206,7 +208,7 @@ bool TProjectCommands::SaveBeforeClose()
                         project.FileName != QLatin1String(TProject::UntitledName))
              .Asks())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), TCloseQuestion::Text(project.FileName),
+    QMessageBox box(QMessageBox::Warning, tr("Confirm"), TCloseQuestion::Text(project.FileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

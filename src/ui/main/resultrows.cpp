@@ -9,6 +9,7 @@
 #include "ui/main/roworder.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -186,7 +187,9 @@ QString TResultRows::DateText(const TRow& row) const
     if (first == &image || first == nullptr)
         return LocaleDateTimeText(FileTimeToQDateTime(image.FileTime));
     const int64_t seconds = std::llabs(image.FileTime - first->FileTime) / TicksPerSecond;
-    return seconds > 0 ? QStringLiteral("+%1 secs").arg(seconds) : QStringLiteral("%1 secs").arg(seconds);
+    const int shown = int(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
+    return seconds > 0 ? tr("+%Ln secs", nullptr, shown) : tr("%Ln secs", nullptr, shown);
+
 }
 
 QString TResultRows::SimilarityText(const TDImage& image) const
@@ -204,14 +207,14 @@ QColor TResultRows::Background(int index, const TCellColors& colours) const
 QString TResultRows::Header(int column, int findMode)
 {
     switch (column) {
-    case colFileName: return QStringLiteral("File name");
-    case colFolder: return QStringLiteral("Folder");
-    case colDimensions: return QStringLiteral("Dimensions");
-    case colFileSize: return QStringLiteral("File size");
+    case colFileName: return tr("File name");
+    case colFolder: return tr("Folder");
+    case colDimensions: return tr("Dimensions");
+    case colFileSize: return tr("File size");
     case colDateTime:
-        return findMode == ExifDateMethod ? QStringLiteral("EXIF Date/Time") : QStringLiteral("Date/Time");
-    case colSimilarity: return QStringLiteral("Similarity");
-    case colGroup: return QStringLiteral("Group");
+        return findMode == ExifDateMethod ? tr("EXIF Date/Time") : tr("Date/Time");
+    case colSimilarity: return tr("Similarity");
+    case colGroup: return tr("Group");
     default: return QString();
     }
 }

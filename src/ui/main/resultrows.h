@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QString>
 
@@ -15,6 +16,8 @@ class TCellColors;
 // row colour).
 class TResultRows
 {
+    Q_DECLARE_TR_FUNCTIONS(TResultRows)
+
 public:
     enum TColumn : int {
         colCheck = 0,

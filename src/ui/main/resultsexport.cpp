@@ -50,6 +50,7 @@ bool TResultsExport::Write(const QString& fileName, const TResultRows& rows, con
         if (file.write(bytes) == bytes.size() && file.commit())
             return true;
     }
-    errorText = QStringLiteral("Cannot export the results to ") + fileName + QStringLiteral("\r\n") + file.errorString();
+    errorText = tr("Cannot export the results to %1\r\n%2").arg(fileName, file.errorString());
+
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -12,6 +13,8 @@ class TResultRows;
 // the given grid columns as the grid shows them.
 class TResultsExport
 {
+    Q_DECLARE_TR_FUNCTIONS(TResultsExport)
+
 public:
     // columns are grid columns 1 to 6; the group number always comes first, so the group column is not
     // repeated.

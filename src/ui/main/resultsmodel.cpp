@@ -131,10 +131,10 @@ QString TResultsModel::RowHint(const TDImage& image)
 {
     QStringList lines;
     if (image.InSeries)
-        lines << QStringLiteral("Shot in a series with another file of this group (taken seconds apart): "
+        lines << tr("Shot in a series with another file of this group (taken seconds apart): "
                                 "a picture of its own, not a copy");
     if (image.KeptUnmatched)
-        lines << QStringLiteral("Auto-check left this file unchecked: no file of its group that stays unchecked "
+        lines << tr("Auto-check left this file unchecked: no file of its group that stays unchecked "
                                 "shows the same picture");
     if (const TDGroup* group = image.Group.load(); group && !group->KeepReason.isEmpty())
         lines << group->KeepReason;
@@ -152,8 +152,8 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
         if (column == TResultRows::colCheck) {
             if (role == Qt::DisplayRole)
                 return {};
-            return rows.Row(index.row()).Image->CheckState != 0 ? QStringLiteral("Checked")
-                                                                : QStringLiteral("Not checked");
+            return rows.Row(index.row()).Image->CheckState != 0 ? tr("Checked")
+                                                                : tr("Not checked");
         }
         return rows.Text(index.row(), column);
     case Qt::ToolTipRole: {
@@ -194,7 +194,7 @@ QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return TResultRows::Header(section, headerFindMode);
     if (role == Qt::AccessibleTextRole && section == TResultRows::colCheck)
-        return QStringLiteral("Checked");
+        return tr("Checked");
     return {};
 }
 

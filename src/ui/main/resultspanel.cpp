@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -31,8 +32,13 @@
 
 namespace {
 
-const QString ManualChecksQuestion = QStringLiteral("You have checked some images manually.\r\n"
-                                                     "This operation may uncheck some of them.\r\n\r\n");
+// The warning before a command that may undo the user's own checks, then its question.
+QString ManualChecksQuestion(const QString& question)
+{
+    return QCoreApplication::translate("TResultsPanel", "You have checked some images manually.\r\n"
+                                                        "This operation may uncheck some of them.\r\n\r\n%1")
+        .arg(question);
+}
 
 } // namespace
 
@@ -62,7 +68,7 @@ void TResultsPanel::Clear()
 
 void TResultsPanel::ResetHeading()
 {
-    dupListPanel->setText(QStringLiteral("Duplicates"));
+    dupListPanel->setText(tr("Duplicates"));
 }
 
 int TResultsPanel::RowCount() const
@@ -81,7 +87,7 @@ QWidget* TResultsPanel::CreateResultsPanel()
     leftPanel->setObjectName(QStringLiteral("LeftPanel"));
     layout = new QVBoxLayout(leftPanel);
     layout->setContentsMargins(4, 4, 0, 0);
-    dupListPanel = new QLabel(QStringLiteral("Duplicates"), leftPanel);
+    dupListPanel = new QLabel(tr("Duplicates"), leftPanel);
     dupListPanel->setObjectName(QStringLiteral("DupListPanel"));
     QFont bold = dupListPanel->font();
     bold.setBold(true);
@@ -91,7 +97,7 @@ QWidget* TResultsPanel::CreateResultsPanel()
     resultsModel = new TResultsModel(&window);
     dupGrid = new TResultsGrid(resultsModel, finder, settings, leftPanel);
     dupGrid->setObjectName(QStringLiteral("DupGrid"));
-    dupGrid->setAccessibleName(QStringLiteral("Duplicates"));
+    dupGrid->setAccessibleName(tr("Duplicates"));
     dupGrid->setModel(resultsModel);
     dupGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     dupGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -116,7 +122,7 @@ QWidget* TResultsPanel::CreateResultsPanel()
     connect(resultsModel, &TResultsModel::UserCheckChanged, this, &TResultsPanel::ResultsChangedByUser);
     resultsPopup = new TResultsPopup(dupGrid, finder, &window);
     connect(resultsPopup, &TResultsPopup::ResultsChanged, this, &TResultsPanel::ResultsChangedByUser);
-    actionUncheckGroup = new QAction(QStringLiteral("Uncheck Group"), &window);
+    actionUncheckGroup = new QAction(tr("Uncheck Group"), &window);
     actionUncheckGroup->setShortcuts({QKeySequence(Qt::Key_U), QKeySequence(Qt::SHIFT | Qt::Key_U)});
     actionUncheckGroup->setShortcutContext(Qt::WindowShortcut);
     connect(actionUncheckGroup, &QAction::triggered, this, &TResultsPanel::UncheckSelectedGroup);
@@ -136,7 +142,7 @@ std::vector<int> TResultsPanel::SelectedResultRows() const
 bool TResultsPanel::ConfirmSelectionChange(const QString& question)
 {
     return !TCheckCommands(resultsModel->Rows()).SelectionHasUserChecked(SelectedResultRows()) ||
-           Confirm(ManualChecksQuestion + question, &window);
+           Confirm(ManualChecksQuestion(question), &window);
 }
 
 void TResultsPanel::FinishCheckCommand(bool changed, bool alwaysModified)
@@ -150,34 +156,34 @@ void TResultsPanel::FinishCheckCommand(bool changed, bool alwaysModified)
 void TResultsPanel::CreateCheckActions()
 {
     const auto add = [this](const char* text, QKeySequence shortcut, auto command) {
-        auto* action = new QAction(QLatin1String(text), &window);
+        auto* action = new QAction(tr(text), &window);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this, command);
         dupGrid->addAction(action);
         return action;
     };
-    actionCheckAllExceptExcluded = add("All Except Excluded", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() {
+    actionCheckAllExceptExcluded = add(QT_TR_NOOP("All Except Excluded"), QKeySequence(Qt::CTRL | Qt::Key_E), [this]() {
         if (SelectedResultRows().empty() ||
-            !ConfirmSelectionChange(QStringLiteral("Are you sure you want to check all except the excluded images?")))
+            !ConfirmSelectionChange(tr("Are you sure you want to check all except the excluded images?")))
             return;
         FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckAllExceptExcluded(settings, finder), true);
     });
-    actionCheckSelected = add("Selected", QKeySequence(Qt::CTRL | Qt::Key_K), [this]() {
+    actionCheckSelected = add(QT_TR_NOOP("Selected"), QKeySequence(Qt::CTRL | Qt::Key_K), [this]() {
         FinishCheckCommand(TCheckCommands(resultsModel->Rows()).CheckRows(SelectedResultRows()), false);
     });
-    actionCheckFolder = add("All in This Folder", {}, [this]() { CheckSelectedFolder(false); });
-    actionCheckFolderTree = add("All in This Folder and Subfolders", {}, [this]() { CheckSelectedFolder(true); });
-    actionUncheckSelected = add("Uncheck Selected", QKeySequence(Qt::CTRL | Qt::Key_U), [this]() {
-        if (!ConfirmSelectionChange(QStringLiteral("Are you sure you want to uncheck the selected images?")))
+    actionCheckFolder = add(QT_TR_NOOP("All in This Folder"), {}, [this]() { CheckSelectedFolder(false); });
+    actionCheckFolderTree = add(QT_TR_NOOP("All in This Folder and Subfolders"), {}, [this]() { CheckSelectedFolder(true); });
+    actionUncheckSelected = add(QT_TR_NOOP("Uncheck Selected"), QKeySequence(Qt::CTRL | Qt::Key_U), [this]() {
+        if (!ConfirmSelectionChange(tr("Are you sure you want to uncheck the selected images?")))
             return;
         FinishCheckCommand(TCheckCommands(resultsModel->Rows()).UncheckRows(SelectedResultRows()), false);
     });
-    actionInvertSelected = add("Invert Selected", QKeySequence(Qt::CTRL | Qt::Key_I), [this]() {
+    actionInvertSelected = add(QT_TR_NOOP("Invert Selected"), QKeySequence(Qt::CTRL | Qt::Key_I), [this]() {
         const std::vector<int> selected = SelectedResultRows();
         if (selected.empty() ||
             !ConfirmSelectionChange(
-                QStringLiteral("Are you sure you want to invert the checked state of the selected images?")))
+                tr("Are you sure you want to invert the checked state of the selected images?")))
             return;
         FinishCheckCommand(TCheckCommands(resultsModel->Rows()).InvertRows(selected), true);
     });
@@ -203,7 +209,7 @@ void TResultsPanel::ShowResultsPopup(const QPoint& position)
     menu.setDefaultAction(resultsPopup->OpenAction());
     menu.addAction(resultsPopup->LocateAction());
     menu.addSeparator();
-    QMenu* checkMenu = menu.addMenu(QStringLiteral("Check"));
+    QMenu* checkMenu = menu.addMenu(tr("Check"));
     checkMenu->addActions({actionCheckAllExceptExcluded, actionCheckSelected, actionCheckFolder, actionCheckFolderTree});
     menu.addAction(actionUncheckSelected);
     menu.addAction(actionInvertSelected);
@@ -216,12 +222,12 @@ void TResultsPanel::ShowResultsPopup(const QPoint& position)
 void TResultsPanel::UpdateCheckStatus()
 {
     const TCheckedStats stats = finder.GetCheckedStats();
-    dupListPanel->setText(QStringLiteral("Check the files to be moved/deleted: %1 files checked (%2) / Duplicated "
-                                         "files: %3 (%4)")
-                              .arg(stats.CheckedCount)
-                              .arg(FormatByteSize(stats.CheckedBytes))
-                              .arg(stats.TotalFiles)
-                              .arg(FormatByteSize(stats.TotalBytes)));
+    dupListPanel->setText(tr("Check the files to be moved/deleted: %Ln files checked (%1) / Duplicated "
+                             "files: %2 (%3)",
+                             nullptr, int(stats.CheckedCount))
+                              .arg(FormatByteSize(stats.CheckedBytes), QLocale().toString(qlonglong(stats.TotalFiles)),
+                                   FormatByteSize(stats.TotalBytes)));
+
 }
 
 void TResultsPanel::ResortResults()
@@ -234,7 +240,7 @@ void TResultsPanel::ResortResults()
 void TResultsPanel::SortResults(int column, bool descending, bool fromUser)
 {
     const TDImage* selected = resultsModel->ImageAt(dupGrid->SelectedRow());
-    status.SetText(QStringLiteral("Preparing results..."));
+    status.SetText(tr("Preparing results..."));
     status.ApplyProgressView(0, 0, true);
     if (resultsSorter->Sort(column, descending)) {
         DoAutoSelect2(TCheckSender::None);
@@ -268,10 +274,10 @@ void TResultsPanel::ApplySimilarityLowBound()
 void TResultsPanel::DoAutoSelect2(TCheckSender sender)
 {
     if (sender != TCheckSender::None) {
-        if (finder.HasUserChecked() && !Confirm(ManualChecksQuestion + QStringLiteral("Do you want to use auto check?"), &window))
+        if (finder.HasUserChecked() && !Confirm(ManualChecksQuestion(tr("Do you want to use auto check?")), &window))
             return;
         if (sender == TCheckSender::Button && TAutoCheck::AllFoldersExcluded(finder)) {
-            ShowError(QStringLiteral("There is nothing to select - you have disabled auto-check for all folders in "
+            ShowError(tr("There is nothing to select - you have disabled auto-check for all folders in "
                                      "the folders list."),
                       &window);
             return;
@@ -292,7 +298,7 @@ void TResultsPanel::DoAutoSelect2(TCheckSender sender)
 void TResultsPanel::ClearButtonClick()
 {
     if (finder.HasUserChecked() &&
-        !Confirm(QStringLiteral("You have checked some images manually.\r\nAre you sure you want to uncheck all "
+        !Confirm(tr("You have checked some images manually.\r\nAre you sure you want to uncheck all "
                                 "images?"),
                  &window))
         return;
@@ -346,10 +352,10 @@ void TResultsPanel::SelectQuickCheckRows()
 
 void TResultsPanel::ExportResults()
 {
-    QFileDialog dialog(&window, QStringLiteral("Export"));
+    QFileDialog dialog(&window, tr("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setNameFilter(QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+    dialog.setNameFilter(tr("CSV Files (*.csv);;All Files (*)"));
     dialog.selectFile(QFileInfo(project.FileName).completeBaseName() + QStringLiteral(".csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

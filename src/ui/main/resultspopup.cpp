@@ -21,16 +21,16 @@
 TResultsPopup::TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* window)
     : QObject(window), grid(grid), finder(finder), window(window)
 {
-    open = AddAction(QStringLiteral("Open"), QKeySequence(Qt::Key_Return), &TResultsPopup::Open);
+    open = AddAction(tr("Open"), QKeySequence(Qt::Key_Return), &TResultsPopup::Open);
     open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    openWith = AddAction(QStringLiteral("Open with Associated Program"), {}, &TResultsPopup::OpenWithAssociatedProgram);
-    compare = AddAction(QStringLiteral("Compare..."), QKeySequence(Qt::Key_C), &TResultsPopup::Compare);
-    rename = AddAction(QStringLiteral("Rename..."), QKeySequence(Qt::Key_F2), &TResultsPopup::Rename);
-    remove = AddAction(QStringLiteral("Remove from List..."), QKeySequence(Qt::Key_Delete), &TResultsPopup::RemoveFromList);
-    removeGroup = AddAction(QStringLiteral("Remove Group from List..."), {}, &TResultsPopup::RemoveGroupFromList);
-    locate = AddAction(QStringLiteral("Locate in File Manager"), {}, &TResultsPopup::Locate);
-    selectChecked = AddAction(QStringLiteral("Select Checked"), {}, &TResultsPopup::SelectChecked);
-    properties = AddAction(QStringLiteral("Properties"), QKeySequence(Qt::ALT | Qt::Key_Return), &TResultsPopup::ShowProperties);
+    openWith = AddAction(tr("Open with Associated Program"), {}, &TResultsPopup::OpenWithAssociatedProgram);
+    compare = AddAction(tr("Compare..."), QKeySequence(Qt::Key_C), &TResultsPopup::Compare);
+    rename = AddAction(tr("Rename..."), QKeySequence(Qt::Key_F2), &TResultsPopup::Rename);
+    remove = AddAction(tr("Remove from List..."), QKeySequence(Qt::Key_Delete), &TResultsPopup::RemoveFromList);
+    removeGroup = AddAction(tr("Remove Group from List..."), {}, &TResultsPopup::RemoveGroupFromList);
+    locate = AddAction(tr("Locate in File Manager"), {}, &TResultsPopup::Locate);
+    selectChecked = AddAction(tr("Select Checked"), {}, &TResultsPopup::SelectChecked);
+    properties = AddAction(tr("Properties"), QKeySequence(Qt::ALT | Qt::Key_Return), &TResultsPopup::ShowProperties);
     properties->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
     connect(grid, &QAbstractItemView::doubleClicked, this, [this]() { open->trigger(); });
     connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsPopup::UpdateEnabled);
@@ -98,7 +98,7 @@ void TResultsPopup::OpenWithAssociatedProgram()
 {
     const TDImage* image = SelectedImage();
     if (image != nullptr && !QDesktopServices::openUrl(QUrl::fromLocalFile(image->FullName())))
-        ShowError(QStringLiteral("No program could open ") + image->FullName(), window);
+        ShowError(tr("No program could open %1").arg(image->FullName()), window);
 }
 
 void TResultsPopup::Rename()
@@ -117,7 +117,7 @@ void TResultsPopup::Rename()
 void TResultsPopup::RemoveFromList()
 {
     if (SelectedRows().empty() ||
-        !Confirm(QStringLiteral("Do you want to remove the selected items from the list (no files will be deleted)?"),
+        !Confirm(tr("Do you want to remove the selected items from the list (no files will be deleted)?"),
                  window))
         return;
     RemoveSelectedRows();
@@ -140,7 +140,7 @@ void TResultsPopup::RemoveGroupFromList()
 {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty() ||
-        !Confirm(QStringLiteral("Do you want to remove the selected item's group from the list (no files will be "
+        !Confirm(tr("Do you want to remove the selected item's group from the list (no files will be "
                                 "deleted)?"),
                  window))
         return;
@@ -199,6 +199,7 @@ void TResultsPopup::ShowProperties()
     QPointer<QWidget> owner = window;
     TFileManager::ShowItemProperties({path}, this, [path, owner](bool answered) {
         if (!answered && owner)
-            ShowError(QStringLiteral("No file manager answered to show the properties of ") + path, owner);
+            ShowError(tr("No file manager answered to show the properties of %1").arg(path), owner);
+
     });
 }

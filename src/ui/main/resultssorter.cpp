@@ -41,7 +41,7 @@ void TResultsSorter::TellAboutGroupOrder(QWidget* owner)
     TMessageDlg dialog;
     dialog.SetShowCheckBox(true);
     dialog.Execute(owner,
-                   QStringLiteral("Items are sorted without breaking the groups.\r\nIf you want to sort regardless of "
+                   tr("Items are sorted without breaking the groups.\r\nIf you want to sort regardless of "
                                   "the groups, go to File->Options->Columns and un-tick \"Preserve group integrity on "
                                   "sort\"."),
                    QMessageBox::Information, QMessageBox::Ok);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QWidget;
 class TDFinder;
 class TResultsModel;
@@ -11,6 +13,8 @@ class TSettings;
 // stops it for the rest of the run.
 class TResultsSorter
 {
+    Q_DECLARE_TR_FUNCTIONS(TResultsSorter)
+
 public:
     TResultsSorter(TDFinder& finder, TResultsModel& model, const TSettings& settings);
 

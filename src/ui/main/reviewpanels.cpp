@@ -29,7 +29,7 @@ TReviewPanels::~TReviewPanels() = default;
 
 QWidget* TReviewPanels::AddFirstPage(QWidget* page, std::function<void()> deleteSelectedFiles)
 {
-    bottomPageControl->insertTab(0, page, QStringLiteral("Autocheck && Delete / Move or Copy"));
+    bottomPageControl->insertTab(0, page, tr("Autocheck && Delete / Move or Copy"));
     bottomPageControl->setCurrentIndex(0);
     TResultsGrid* dupGrid = results.Grid();
     // The grid keeps at least 300 pixels of the window's height, the bottom pages at least 180 (their own
@@ -46,7 +46,7 @@ QWidget* TReviewPanels::AddFirstPage(QWidget* page, std::function<void()> delete
 
     resultsSplitter = new QSplitter(Qt::Vertical, results.Widget());
     resultsSplitter->setObjectName(QStringLiteral("ResultsSplitter"));
-    resultsSplitter->setAccessibleName(QStringLiteral("Results and review"));
+    resultsSplitter->setAccessibleName(tr("Results and review"));
     resultsSplitter->setChildrenCollapsible(false);
     resultsSplitter->addWidget(dupGrid);
     resultsSplitter->addWidget(bottomPageControl);

@@ -111,11 +111,11 @@ void TScanController::StartScan(TScanKind kind)
     finder.UseCatalog = kind == TScanKind::Catalog;
     finder.SearchMode = kind == TScanKind::Search;
     if (finder.Folders.empty() && !finder.UseCatalog) {
-        ShowError(QStringLiteral("Please add at least one folder to scan."), &window);
+        ShowError(tr("Please add at least one folder to scan."), &window);
         return;
     }
     if (results.RowCount() > 0 &&
-        !Confirm(QStringLiteral("Starting a new scan will clear the current results.\r\nDo you want to continue?"),
+        !Confirm(tr("Starting a new scan will clear the current results.\r\nDo you want to continue?"),
                  &window))
         return;
     const bool visual = settings.FindMode == VisualMethod;
@@ -180,15 +180,15 @@ void TScanController::StopScan()
     actions.actionStopScan->setEnabled(false);
     actions.actionPause->setEnabled(false);
     scanThread->Stop();
-    status.SetText(QStringLiteral("Aborted by user..."));
+    status.SetText(tr("Aborted by user..."));
 }
 
 // A scan that ends while the question is open closes it (as No): the question is moot then, and the
 // "Scan Finished" window must not cover it.
 bool TScanController::ConfirmStop()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"),
-                    QStringLiteral("Do you want to stop the current operation?"), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Warning, tr("Confirm"),
+                    tr("Do you want to stop the current operation?"), QMessageBox::Yes | QMessageBox::No,
                     &window);
     stopQuestion = &box;
     return box.exec() == QMessageBox::Yes;
@@ -211,7 +211,7 @@ void TScanController::PauseOrResume()
             return;
         scanPaused = true;
         tray.StopAnimation();
-        actions.actionPause->setText(QStringLiteral("Resume"));
+        actions.actionPause->setText(tr("Resume"));
         actions.actionPause->setIcon(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay));
         window.centralWidget()->unsetCursor();
     } else {
@@ -219,7 +219,7 @@ void TScanController::PauseOrResume()
         progressTimer.start();
         scanPaused = false;
         tray.StartAnimation();
-        actions.actionPause->setText(QStringLiteral("Pause"));
+        actions.actionPause->setText(tr("Pause"));
         actions.actionPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
         window.centralWidget()->setCursor(Qt::BusyCursor);
     }
@@ -255,7 +255,7 @@ void TScanController::ScanFinished(bool fromScan)
     const bool aborted = ScanState().Aborted.load();
     const bool failed = !scanFailure.isEmpty();
     actions.actionFilter->setChecked(settings.Filter().Enabled);
-    actions.actionPause->setText(QStringLiteral("Pause"));
+    actions.actionPause->setText(tr("Pause"));
     actions.actionPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
     actions.actionPause->setEnabled(false);
     status.ResetProgress();
@@ -285,7 +285,7 @@ void TScanController::ScanFinished(bool fromScan)
                 ShowCatalogWarning();
         }
         if (fromScan) {
-            status.SetText(QStringLiteral("Scan finished."));
+            status.SetText(tr("Scan finished."));
             review.Pages()->setCurrentWidget(&review.Pages()->ThumbnailView());
             if (settings.AfterScan != 0)
                 Q_EMIT AutoSaveWanted();
@@ -295,7 +295,7 @@ void TScanController::ScanFinished(bool fromScan)
                 ShowScanReport();
         }
     } else if (fromScan) {
-        status.SetText(QStringLiteral("Aborted by user."));
+        status.SetText(tr("Aborted by user."));
     }
     if (!fromScan)
         folders.Reload();
@@ -347,7 +347,7 @@ void TScanController::ShowCatalogWarning()
     TMessageDlg dialog;
     dialog.SetShowCheckBox(true);
     dialog.Execute(&window,
-                   QStringLiteral("After completing your move/delete operations, perform the following actions in "
+                   tr("After completing your move/delete operations, perform the following actions in "
                                   "order to refresh the missing entries:\r\n\r\n- Start Adobe Lightroom\r\n- Select "
                                   "all catalog folders\r\n- Select \"Synchronize Folder...\" from the popup menu"),
                    QMessageBox::Warning, QMessageBox::Ok);
@@ -367,7 +367,7 @@ void TScanController::StopScanForClose()
     scanThread->wait();
     scanThread.reset();
     tray.StopAnimation();
-    status.SetText(QStringLiteral("Aborted by user..."));
+    status.SetText(tr("Aborted by user..."));
     status.ResetProgress();
     Q_EMIT ControlsEnabled(true);
     BindScanCommands(false);
@@ -397,8 +397,8 @@ void TScanController::ScanLightroomClick()
     if (form.exec() != QDialog::Accepted)
         return;
     // The query runs here, but the window answers and Cancel stops it.
-    QProgressDialog progress(QStringLiteral("Reading the catalog..."), QStringLiteral("Cancel"), 0, 0, &window);
-    progress.setAccessibleName(QStringLiteral("Reading the catalog"));
+    QProgressDialog progress(tr("Reading the catalog..."), tr("Cancel"), 0, 0, &window);
+    progress.setAccessibleName(tr("Reading the catalog"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     std::atomic<bool> cancelled{false};
@@ -414,11 +414,11 @@ void TScanController::ScanLightroomClick()
         finder.ClearCatalogFiles();
         // The reader says nothing when the file went away after the dialog checked it.
         if (!cancelled)
-            ShowError(error.isEmpty() ? QStringLiteral("Lightroom catalog file doesn't exist.") : error, &window);
+            ShowError(error.isEmpty() ? tr("Lightroom catalog file doesn't exist.") : error, &window);
         return;
     }
     if (finder.CatalogFiles().size() < 2) {
-        ShowError(QStringLiteral("The catalog contains less than 2 files."), &window);
+        ShowError(tr("The catalog contains less than 2 files."), &window);
         return;
     }
     StartScan(TScanKind::Catalog);

@@ -23,9 +23,10 @@
 
 namespace {
 
-const char* const CompareMethods[] = {"Visual Compare", "100% Identical Files (Fast)",
-                                      "File Size (equal file sizes)", "EXIF Date Time Original",
-                                      "Compare EXIF Tag"};
+const char* const CompareMethods[] = {
+    QT_TRANSLATE_NOOP("TScanPanel", "Visual Compare"), QT_TRANSLATE_NOOP("TScanPanel", "100% Identical Files (Fast)"),
+    QT_TRANSLATE_NOOP("TScanPanel", "File Size (equal file sizes)"),
+    QT_TRANSLATE_NOOP("TScanPanel", "EXIF Date Time Original"), QT_TRANSLATE_NOOP("TScanPanel", "Compare EXIF Tag")};
 
 } // namespace
 
@@ -67,34 +68,35 @@ void TScanPanel::ShowMethod()
 
 QWidget* TScanPanel::CreateScanPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Scan"), &window);
+    auto* panel = new QGroupBox(tr("Scan"), &window);
     panel->setObjectName(QStringLiteral("ScanPanel"));
     auto* grid = new QGridLayout(panel);
 
-    auto* methodLabel = new QLabel(QStringLiteral("Method:"), panel);
+    auto* methodLabel = new QLabel(tr("Method:"), panel);
     compareMethod = new QComboBox(panel);
     compareMethod->setObjectName(QStringLiteral("CompareMethod"));
-    compareMethod->setAccessibleName(QStringLiteral("Method"));
+    compareMethod->setAccessibleName(tr("Method"));
     for (const char* method : CompareMethods)
-        compareMethod->addItem(QLatin1String(method));
+        compareMethod->addItem(tr(method));
+
     methodLabel->setBuddy(compareMethod);
     grid->addWidget(methodLabel, 0, 0);
     grid->addWidget(compareMethod, 0, 1, 1, 3);
 
-    tagNamesLabel = new QLabel(QStringLiteral("Tag Name:"), panel);
+    tagNamesLabel = new QLabel(tr("Tag Name:"), panel);
     tagNames = new QComboBox(panel);
     tagNames->setObjectName(QStringLiteral("TagNames"));
-    tagNames->setAccessibleName(QStringLiteral("Tag Name"));
+    tagNames->setAccessibleName(tr("Tag Name"));
     tagNamesLabel->setBuddy(tagNames);
     grid->addWidget(tagNamesLabel, 1, 0);
     grid->addWidget(tagNames, 1, 1, 1, 3);
 
-    simLabel = new QLabel(QStringLiteral("Similarity:"), panel);
+    simLabel = new QLabel(tr("Similarity:"), panel);
     simLabel->setObjectName(QStringLiteral("SimLabel"));
     similaritySpinEdit = new QDoubleSpinBox(panel);
     similaritySpinEdit->setObjectName(QStringLiteral("SimilaritySpinEdit"));
     simLabel->setBuddy(similaritySpinEdit);
-    perLabel = new QLabel(QStringLiteral("% (or above)"), panel);
+    perLabel = new QLabel(tr("% (or above)"), panel);
     perLabel->setObjectName(QStringLiteral("PerLabel"));
     grid->addWidget(simLabel, 2, 0);
     grid->addWidget(similaritySpinEdit, 2, 1);
@@ -105,10 +107,10 @@ QWidget* TScanPanel::CreateScanPanel()
     grid->addWidget(cache->ComboBox(), 3, 1, 1, 2);
     grid->addWidget(cache->DeleteButton(), 3, 3);
 
-    auto* afterScanLabel = new QLabel(QStringLiteral("After scan:"), panel);
+    auto* afterScanLabel = new QLabel(tr("After scan:"), panel);
     afterScan = new QComboBox(panel);
     afterScan->setObjectName(QStringLiteral("AfterScan"));
-    afterScan->setAccessibleName(QStringLiteral("After scan"));
+    afterScan->setAccessibleName(tr("After scan"));
     afterScan->addItems(TShutForm::ActionNames());
     afterScanLabel->setBuddy(afterScan);
     grid->addWidget(afterScanLabel, 4, 0);
@@ -138,17 +140,17 @@ void TScanPanel::CompareMethodChange(int index)
             similaritySpinEdit->setSingleStep(1);
             similaritySpinEdit->setDecimals(0);
             similaritySpinEdit->setValue(settings.Duration);
-            simLabel->setText(QStringLiteral("Difference:"));
-            similaritySpinEdit->setAccessibleName(QStringLiteral("Difference in seconds"));
-            perLabel->setText(QStringLiteral("second(s)"));
+            simLabel->setText(tr("Difference:"));
+            similaritySpinEdit->setAccessibleName(tr("Difference in seconds"));
+            perLabel->setText(tr("second(s)"));
         } else {
             similaritySpinEdit->setDecimals(1);
             similaritySpinEdit->setRange(0, 100);
             similaritySpinEdit->setSingleStep(0.1);
             similaritySpinEdit->setValue(settings.Similarity);
-            simLabel->setText(QStringLiteral("Similarity:"));
-            similaritySpinEdit->setAccessibleName(QStringLiteral("Similarity in percent"));
-            perLabel->setText(QStringLiteral("% (or above)"));
+            simLabel->setText(tr("Similarity:"));
+            similaritySpinEdit->setAccessibleName(tr("Similarity in percent"));
+            perLabel->setText(tr("% (or above)"));
             similaritySpinEdit->setMinimum(50);
             // A stored threshold below the control's floor becomes the floor, so the scan uses what is shown.
             if (index == VisualMethod)
@@ -220,5 +222,5 @@ void TScanPanel::ShowFilterState()
 {
     const QSignalBlocker blocker(actions.actionFilter);
     actions.actionFilter->setChecked(settings.Filter().Enabled);
-    actions.actionFilter->setText(settings.Filter().Enabled ? QStringLiteral("Filter is ON") : QStringLiteral("Filter is OFF"));
+    actions.actionFilter->setText(settings.Filter().Enabled ? tr("Filter is ON") : tr("Filter is OFF"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 // that could not be opened.
 class TScanReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TScanReport)
+
 public:
     static QStringList Lines(int64_t groupCount, int64_t fileCount, const QStringList& corruptFiles,
                              const QStringList& accessDenied);

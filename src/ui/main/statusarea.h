@@ -2,6 +2,7 @@
 
 #include "ui/main/taskbarprogress.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -11,6 +12,8 @@ class QStatusBar;
 // The status bar's text and progress bar, and the launcher entry's progress that follows the bar.
 class TStatusArea
 {
+    Q_DECLARE_TR_FUNCTIONS(TStatusArea)
+
 public:
     TStatusArea();
 

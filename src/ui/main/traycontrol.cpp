@@ -52,8 +52,9 @@ void TTrayControl::HideToTray()
     tray->show();
     QTimer::singleShot(0, &window, &QWidget::hide);
     tray->showMessage(QStringLiteral("Pelorix"),
-                      QStringLiteral("Pelorix") + QStringLiteral(" is still running") + QStringLiteral("\n") +
-                          QStringLiteral("Click on its icon in the system tray to restore."),
+                      tr("%1 is still running\nClick on its icon in the system tray to restore.")
+                          .arg(QStringLiteral("Pelorix")),
+
                       QSystemTrayIcon::Information, TrayBalloonMilliseconds);
 }
 

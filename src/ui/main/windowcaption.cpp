@@ -10,10 +10,11 @@ QString TWindowCaption::Project(const QString& base, const QString& fileName, bo
 
 QString TWindowCaption::Progress(const QString& base, int percent)
 {
-    return QStringLiteral("(%1% done) - ").arg(percent) + base + QStringLiteral(" - Press ESC to abort");
+    return tr("(%1% done) - %2 - Press ESC to abort").arg(percent).arg(base);
 }
 
 QString TWindowCaption::Done(const QString& base)
 {
-    return QStringLiteral("(100% done) - ") + base;
+    return tr("(100% done) - %1").arg(base);
+
 }

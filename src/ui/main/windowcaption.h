@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The texts of the main window's caption.
 class TWindowCaption
 {
+    Q_DECLARE_TR_FUNCTIONS(TWindowCaption)
+
 public:
     // base + " - [file]", with " *" appended while the project has unsaved changes.
     static QString Project(const QString& base, const QString& fileName, bool modified);
