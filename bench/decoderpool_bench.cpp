@@ -14,10 +14,13 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
@@ -29,25 +32,36 @@ namespace {
 
 using TLoad = TLoadResult (*)(const QString&, const TLoadOptions&, TBitmap&);
 
-// The /proc stat fields after the command name (state ppid ...) of each running child of this process.
-std::vector<QList<QByteArray>> ChildStatFields()
+// The /proc stat fields after the command name (state ppid ...) of each running descendant of this
+// process: the decoders' fork server (a child) and the workers it forked (grandchildren).
+std::vector<QList<QByteArray>> DescendantStatFields()
 {
-    std::vector<QList<QByteArray>> children;
-    const QByteArray parent = QByteArray::number(getpid());
+    std::map<QByteArray, std::vector<std::pair<QByteArray, QList<QByteArray>>>> byParent;
     QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (processes.hasNext()) {
-        QFile stat(processes.next() + QStringLiteral("/stat"));
+        const QString folder = processes.next();
+        QFile stat(folder + QStringLiteral("/stat"));
         if (!stat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray text = stat.readAll();
         QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == parent)
-            children.push_back(std::move(fields));
+        if (fields.size() > 1)
+            byParent[fields[1]].emplace_back(QFileInfo(folder).fileName().toLatin1(), std::move(fields));
     }
-    return children;
+    std::vector<QList<QByteArray>> descendants;
+    std::vector<QByteArray> parents{QByteArray::number(getpid())};
+    while (!parents.empty()) {
+        const QByteArray parent = parents.back();
+        parents.pop_back();
+        for (auto& [pid, fields] : byParent[parent]) {
+            parents.push_back(pid);
+            descendants.push_back(fields);
+        }
+    }
+    return descendants;
 }
 
-// Processor seconds of this process and of its running children (the decoder workers).
+// Processor seconds of this process and of its running descendants (the decoder workers and their server).
 double ProcessorSeconds()
 {
     rusage self{};
@@ -55,7 +69,7 @@ double ProcessorSeconds()
     double seconds = double(self.ru_utime.tv_sec + self.ru_stime.tv_sec) +
                      double(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e6;
     const long ticks = sysconf(_SC_CLK_TCK);
-    for (const QList<QByteArray>& fields : ChildStatFields()) {
+    for (const QList<QByteArray>& fields : DescendantStatFields()) {
         // utime and stime are the 12th and 13th fields after the name.
         if (fields.size() > 12)
             seconds += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(ticks);
@@ -63,9 +77,13 @@ double ProcessorSeconds()
     return seconds;
 }
 
+// The running workers: descendants that are not the server, this process's child.
 int WorkerCount()
 {
-    return int(ChildStatFields().size());
+    const QByteArray self = QByteArray::number(getpid());
+    const std::vector<QList<QByteArray>> descendants = DescendantStatFields();
+    return int(std::count_if(descendants.begin(), descendants.end(),
+                             [&self](const QList<QByteArray>& fields) { return fields[1] != self; }));
 }
 
 void DecodeAll(const QStringList& files, int threads, TLoad load, const char* road)

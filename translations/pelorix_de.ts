@@ -730,6 +730,10 @@ failed: the system refused the step; the reason it gave follows the file name (f
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1441,6 +1445,14 @@ A move to another drive copies the file, checks the copy and only then removes t
         <source>Select target folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1519,6 +1531,13 @@ Do you want to continue?</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n files copied</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -1706,6 +1725,16 @@ Compare them only with those in other folders.</source>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1751,6 +1780,14 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2071,6 +2108,18 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2571,6 +2620,17 @@ The web page can be opened by hand from:<byte value="xd"/>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3120,6 +3180,10 @@ Are you sure you want to uncheck all images?</source>
         <source>No file manager answered to show the properties of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TResultsSorter</name>
@@ -3663,6 +3727,72 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

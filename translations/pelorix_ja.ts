@@ -728,6 +728,10 @@ failed: the system refused the step; the reason it gave follows the file name (f
 A move to another drive copies the file, checks the copy and only then removes the original.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replacing files with links...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TExcludeForm</name>
@@ -1439,6 +1443,14 @@ A move to another drive copies the file, checks the copy and only then removes t
         <source>Select target folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replace Checked Files with Hard Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make symbolic links instead of hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileActionCommand</name>
@@ -1516,6 +1528,12 @@ If you continue, no file of such a group will be left in its folder.<byte value=
 <byte value="xd"/>
 Do you want to continue?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files replaced with links</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1717,16 @@ Compare them only with those in other folders.</source>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Protected
+Files in this folder are never trashed, deleted, moved
+or replaced by links. Copies may still be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFoldersPanel</name>
@@ -1744,6 +1772,14 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2064,6 +2100,18 @@ Compare them only with those in other folders.</source>
     </message>
     <message>
         <source>FAQ (Frequently Asked Questions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the last trash or move did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2563,6 +2611,16 @@ The web page can be opened by hand from:<byte value="xd"/>
     </message>
     <message numerus="yes">
         <source>Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace 1 file (%1) with a link to the file of its group that stays unchecked? Only a file whose bytes are still the same is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace %Ln files (%1) with links to the file of each group that stays unchecked? Only files whose bytes are still the same are replaced.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -3107,6 +3165,10 @@ Are you sure you want to uncheck all images?</source>
         <source>No file manager answered to show the properties of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TResultsSorter</name>
@@ -3648,6 +3710,67 @@ Error : 0x%2 - %3</source>
     <message>
         <source>%1 is still running
 Click on its icon in the system tray to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUndoCommand</name>
+    <message>
+        <source>Put back the file moved to the trash on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to the trash on %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back the file moved to %1 on %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files moved to %1 on %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each file goes back to where it was; a file that has taken its place is never overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were not in the results shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action journal cannot be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no trash or move to undo. A deletion for good cannot be undone, and copies are left as they are.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,26 +2,31 @@
 #include "base/textutils.h"
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
+#include "engine/actionjournal.h"
 #include "engine/autocheck.h"
 #include "engine/batchresult.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
+#include "engine/journalcommand.h"
 #include "engine/scancommand.h"
 #include "engine/scanstate.h"
 #include "engine/startup.h"
 #include "engine/versionreport.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <poll.h>
 #include <unistd.h>
 
@@ -144,6 +149,75 @@ QString AddScanPaths(const QStringList& paths, TDFinder& finder)
     return QString();
 }
 
+// --journal and --undo.
+int RunJournalCommand(const TScanCommand& command)
+{
+    TUserDatabase database;
+    TActionJournal journal(database);
+    if (!journal.IsOpen()) {
+        PrintError(QStringLiteral("cannot open the journal %1: %2").arg(database.Path(), journal.Error()));
+        return ExitCannotStart;
+    }
+    const TJournalCommand journalCommand(journal);
+    if (command.ShowJournal) {
+        Write(stdout, journalCommand.List(command.Json));
+        return ExitDone;
+    }
+    QByteArray output;
+    QString message;
+    bool problems = false;
+    if (!journalCommand.Undo(command.Json, output, message, problems)) {
+        PrintError(message);
+        return ExitCannotStart;
+    }
+    Write(stdout, output);
+    return problems ? ExitActionProblems : ExitDone;
+}
+
+// The scan's road: walks the folders and compares. False when the scan could not start. The thread lives on
+// after it: ending it stops the scan state that the action polls.
+bool RunScan(const TScanCommand& command, TDFinderThread& scan, const TDFinder& finder)
+{
+    QString failure;
+    QObject::connect(&scan, &TDFinderThread::Failed, &scan, [&failure](const QString& message) { failure = message; },
+                     Qt::DirectConnection);
+
+    const bool showProgress = !command.Quiet && isatty(STDERR_FILENO);
+    int toldPhase = -1;
+    QElapsedTimer clock;
+    clock.start();
+    if (!Stopped())
+        scan.start();
+    while (scan.isRunning() && !scan.wait(100)) {
+        // The scan clears the flag as it starts: a signal that came before must not be lost.
+        if (Stopped())
+            ScanState().Aborted.store(true);
+        if (command.Verbose)
+            TellPhase(finder, toldPhase, showProgress);
+        if (showProgress)
+            ShowProgress(finder, clock);
+    }
+    if (showProgress)
+        std::fprintf(stderr, "\n");
+    if (!failure.isEmpty())
+        PrintError(failure);
+    return failure.isEmpty() || finder.Phase.load() != 0;
+}
+
+// The project's road: its groups and check marks as the window saved them.
+bool LoadProject(const TScanCommand& command, const TSettings& settings, TDFinder& finder)
+{
+    TProject project;
+    QString error;
+    if (!project.Load(QFileInfo(command.Project).absoluteFilePath(), finder, settings.ResampleSize(), error)) {
+        PrintError(error.simplified());
+        return false;
+    }
+    if (!project.Dropped.isEmpty() && !command.Quiet)
+        PrintError(project.DroppedText().simplified());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,6 +242,8 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(VersionReport(QStringLiteral("pelorix-cli"), command.Verbose)), stdout);
         return ExitDone;
     }
+    if (command.Undo || command.ShowJournal)
+        return RunJournalCommand(command);
     if (command.ReadStdin) {
         if (command.Verbose)
             std::fputs("pelorix-cli: reading the paths to scan from standard input\n", stderr);
@@ -183,8 +259,8 @@ int main(int argc, char** argv)
     Startup::LogDecoderMessages();
     TSettings settings;
     command.ApplyTo(settings);
-    if (command.AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*command.AutoCheckRule)) {
-        PrintError(QStringLiteral("The selected auto-check action is not applicable in equal files scan mode."));
+    if (const QString settingsError = command.SettingsError(settings); !settingsError.isEmpty()) {
+        PrintError(settingsError);
         return ExitBadUsage;
     }
     TKeepBestList keepList;
@@ -207,10 +283,11 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("no such folder or file: ") + missing);
         return ExitCannotStart;
     }
+    command.ProtectFoldersOf(finder, settings);
     for (const QString& sample : command.Samples)
         finder.SampleFiles << QFileInfo(sample).absoluteFilePath();
     finder.SearchMode = !finder.SampleFiles.isEmpty();
-    if (settings.FindMode == 0 && !settings.CacheName.isEmpty() &&
+    if (command.Project.isEmpty() && settings.FindMode == 0 && !settings.CacheName.isEmpty() &&
         !TDFinderThread::CheckCacheLocation(settings, settings.CacheName, error)) {
         PrintError(error);
         return ExitCannotStart;
@@ -221,41 +298,30 @@ int main(int argc, char** argv)
     settings.FillFileMasks(masks);
     fileFinder.SetFilters(masks);
     TDFinderThread scan(finder, settings, fileFinder, settings.FindMode == 0 ? settings.CacheName : QString());
-    QString failure;
-    QObject::connect(&scan, &TDFinderThread::Failed, &scan, [&failure](const QString& message) { failure = message; },
-                     Qt::DirectConnection);
-
-    const bool showProgress = !command.Quiet && isatty(STDERR_FILENO);
-    int toldPhase = -1;
-    QElapsedTimer clock;
-    clock.start();
-    if (!Stopped())
-        scan.start();
-    while (scan.isRunning() && !scan.wait(100)) {
-        // The scan clears the flag as it starts: a signal that came before must not be lost.
-        if (Stopped())
-            ScanState().Aborted.store(true);
-        if (command.Verbose)
-            TellPhase(finder, toldPhase, showProgress);
-        if (showProgress)
-            ShowProgress(finder, clock);
-    }
-    if (showProgress)
-        std::fprintf(stderr, "\n");
-    if (!failure.isEmpty() && finder.Phase.load() == 0) {
-        PrintError(failure);
+    if (command.Project.isEmpty() ? !RunScan(command, scan, finder) : !LoadProject(command, settings, finder))
         return ExitCannotStart;
-    }
-    if (!failure.isEmpty())
-        PrintError(failure);
     // Marked before the project is saved, so that the project keeps the marks too.
     if (command.AutoCheckRule && !Stopped())
         TAutoCheck(*command.AutoCheckRule, settings, finder, keepList).MarkGroups();
     int exitCode = ExitDone;
+    // Taken before the action, which takes the files it removes out of the groups.
+    QJsonArray groups = command.Json ? ResultGroupsJson(finder) : QJsonArray();
     if (command.Action && !Stopped()) {
         QStringList report;
-        if (!PerformCommandAction(finder, command, settings, report, error, &ScanState().Aborted))
+        std::unique_ptr<TUserDatabase> database;
+        std::unique_ptr<TActionJournal> journal;
+        if (command.ActionConfirmed) {
+            database = std::make_unique<TUserDatabase>();
+            journal = std::make_unique<TActionJournal>(*database);
+            if (!journal->IsOpen())
+                PrintError(QStringLiteral("the action journal %1 cannot be written (%2): --undo will not know this "
+                                          "action").arg(database->Path(), journal->Error()));
+        }
+        std::vector<TFileActionResult> results;
+        if (!PerformCommandAction(finder, command, settings, report, error, &ScanState().Aborted,
+                                  journal && journal->IsOpen() ? journal.get() : nullptr, &results))
             exitCode = ExitActionProblems;
+        AddActionOutcomes(groups, results, *command.Action, !command.ActionConfirmed);
         Write(command.Json ? stderr : stdout, OutputLines(report, command.NullSeparated));
         if (!error.isEmpty()) {
             PrintError(error);
@@ -281,7 +347,7 @@ int main(int argc, char** argv)
     }
     outcome.CommandLine = app.arguments();
     outcome.Aborted = Stopped();
-    Write(stdout, command.Json ? ScanResultJson(finder, outcome)
+    Write(stdout, command.Json ? ScanResultJson(groups, outcome)
                                : OutputLines(BatchResultLines(finder, command.AutoCheckRule.has_value()),
                                              command.NullSeparated));
     if (!command.Json && !command.Quiet)

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,10 +50,17 @@ int main(int argc, char** argv)
     // Started by hand rather than by the scan: the only thing it answers is its version.
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0)
         return PrintVersion(argc > 2 && std::strcmp(argv[2], "--verbose") == 0);
-    // The worker must not outlive the program; its client starts it from a thread that lasts as long.
+    // The server must not outlive the program, which starts it from a thread that lasts as long.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     KeepMemoryToOneDecode();
     QCoreApplication app(argc, argv);
+    const pid_t server = getpid();
+    if (!ServeWorkerRequests(DecoderWorkerSocket))
+        return 0;
+    // A worker ends with its server, and so with the program.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != server)
+        return 0;
     EnterDecoderSandbox(DecoderMemoryLimit);
     ServeDecodeJobs(DecoderWorkerSocket);
     return 0;

@@ -274,23 +274,62 @@ bool TAutoCheck::AllFoldersExcluded(const TDFinder& finder)
 {
     return !finder.Folders.empty() &&
            std::all_of(finder.Folders.begin(), finder.Folders.end(), [&finder](const TScanFolder& folder) {
-               return finder.FolderHasFlag(folder.Path, ffExcludedFromAutoCheck) != 0;
+               return finder.FolderHasFlag(folder.Path, ffExcludedFromAutoCheck) != 0 || finder.IsProtected(folder.Path);
            });
 }
 
 void TAutoCheck::MarkGroup(TDGroup& group) const
 {
-    const TImages& images = group.Members;
     group.KeepReason.clear();
     group.KeepDecidedBy.clear();
-    if (images.empty())
+    if (group.Members.empty())
         return;
+    const TDImage* protectedCopy = OnlyProtectedCopy(group);
+    QStringList ruleKeeps;
+    if (protectedCopy) {
+        // The rule's own choice, as if nothing were protected, to tell the user when it differs.
+        MarkByRule(group, false);
+        if (protectedCopy->CheckState != 0) {
+            for (const TDImage* image : group.Members) {
+                if (image->CheckState == 0)
+                    ruleKeeps << image->FullName();
+            }
+        }
+        group.KeepReason.clear();
+        group.KeepDecidedBy.clear();
+    }
+    MarkByRule(group, true);
+    if (!ruleKeeps.isEmpty()) {
+        const QString note = QStringLiteral("The protected copy %1 is not the best by this rule, which keeps %2.")
+                                 .arg(protectedCopy->FullName(), ruleKeeps.join(QStringLiteral(", ")));
+        group.KeepReason = group.KeepReason.isEmpty() ? note : group.KeepReason + QLatin1Char('\n') + note;
+    }
+}
+
+// The one member of the group in a protected folder; null when none or several are.
+const TDImage* TAutoCheck::OnlyProtectedCopy(const TDGroup& group) const
+{
+    const TDImage* found = nullptr;
+    for (const TDImage* image : group.Members) {
+        if (finder.IsProtected(image->Path)) {
+            if (found)
+                return nullptr;
+            found = image;
+        }
+    }
+    return found;
+}
+
+void TAutoCheck::MarkByRule(TDGroup& group, bool honourProtection) const
+{
+    const TImages& images = group.Members;
     int exempt = 0;
     for (TDImage* image : images) {
         image->CheckState = 0;
         image->KeptUnmatched = false;
         image->ExcludedByFilter = settings.ExcludedFromAutoCheck(*image);
-        image->ExcludedByFolder = finder.FolderHasFlag(image->Path, ffExcludedFromAutoCheck) != 0;
+        image->ExcludedByFolder = finder.FolderHasFlag(image->Path, ffExcludedFromAutoCheck) != 0 ||
+                                  (honourProtection && finder.IsProtected(image->Path));
         exempt += IsExempt(*image);
     }
     const bool sameDims = SameDimensions(images);

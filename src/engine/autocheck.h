@@ -32,8 +32,9 @@ enum TAutoCheckRule : int {
 
 // Marks in every duplicate group the images a file action is to act on (check state 1), by one rule,
 // keeping one image per group unmarked. Images that the exclusion settings protect (rule-exempt) or that
-// lie in a folder excluded from auto-check (folder-exempt) are never marked; both findings are stored in
-// the image records.
+// lie in a folder excluded from auto-check or protected (folder-exempt) are never marked; both findings are
+// stored in the image records. A group whose one protected file is not the one the rule would keep says so
+// in its keep reason.
 class TAutoCheck
 {
 public:
@@ -50,8 +51,8 @@ public:
     static bool AllowedForIdenticalFiles(int rule);
     // Whether the exclusion settings are switched on (whether or not they can exclude anything).
     static bool ExclusionActive(const TSettings& settings);
-    // Whether the folder list is not empty and every folder in it is excluded from auto-check, itself or
-    // through a listed folder that contains it.
+    // Whether the folder list is not empty and every folder in it is excluded from auto-check or protected,
+    // itself or through a listed folder that contains it.
     static bool AllFoldersExcluded(const TDFinder& finder);
 
     // Clears and recomputes the marks of one group, and its keep reason.
@@ -66,6 +67,9 @@ public:
     static int CheckedWithoutMatch(const TDFinder& finder);
 
 private:
+    const TDImage* OnlyProtectedCopy(const TDGroup& group) const;
+    // Clears and recomputes the marks; files in protected folders count as folder-exempt when honoured.
+    void MarkByRule(TDGroup& group, bool honourProtection) const;
     static void KeepUnmatched(const TDGroup& group);
     void KeepBestPass(TDGroup& group) const;
 

@@ -161,6 +161,9 @@ void TDFinderThread::run()
         LogLine(QStringLiteral("Starting scan..."));
     BytePool = std::make_unique<TByteArrayPool>(size_t(LogicalProcessors()), size_t(ChunkSize));
     finder.Phase = 1;
+    // The identical-files and equal-size methods decode nothing until their compare has ended.
+    if (!finder.Images.empty() && !UsesSizeIndex(settings.FindMode))
+        PrepareDecoders();
     Preprocess();
     if (state.Aborted)
         LogLine(QStringLiteral("Aborted by user"));
@@ -174,8 +177,10 @@ void TDFinderThread::run()
     DropUnusable();
     if (finder.SearchMode) {
         CompareSamples();
+        ReadGroupedDimensions();
     } else {
         CompareImages();
+        ReadGroupedDimensions();
         finder.Phase = 3;
         RemoveUngrouped();
     }
@@ -222,7 +227,7 @@ void TDFinderThread::AddCatalogFiles()
     for (const QString& path : finder.CatalogFiles()) {
         if (ScanState().Aborted)
             break;
-        if (!fileFinder.AcceptsListedFile(path, entry) || ListedImage(entry.Id))
+        if (!fileFinder.AcceptsListedFile(path, entry) || ListedImage(entry.Id) || !TSettings::CodecDecodes(path))
             continue;
         auto image = std::make_shared<TDImage>(path.left(path.lastIndexOf(QLatin1Char('/')) + 1), entry, resampleSize);
         if (UsesSizeIndex(settings.FindMode))
@@ -317,6 +322,9 @@ void TDFinderThread::OnNewFile(const QString& folder, const TDirEntry& entry)
             walkedSamples.insert(listed);
         return;
     }
+    // Tested here rather than at start-up: a scan that meets no such file never waits for the test.
+    if (!TSettings::CodecDecodes(entry.Name))
+        return;
     auto image = std::make_shared<TDImage>(folder, entry, resampleSize);
     if (UsesSizeIndex(settings.FindMode))
         AddToSizeIndex(*image);
@@ -387,8 +395,9 @@ void TDFinderThread::PreprocessVisual()
     }
 }
 
-// Queues a file-parameters task per image. The identical-files and equal-size methods first drop every
-// file whose size no other file shares, unread, and hash the first chunk of the others.
+// Queues a file-parameters task per image of the EXIF methods. The identical-files and equal-size methods
+// drop every file whose size no other file shares, unread, and hash the first chunk of the others; their
+// compare needs no header, so only the files that end in a group have theirs read, after the compare.
 void TDFinderThread::PreprocessNonVisual()
 {
     TScanState& state = ScanState();
@@ -401,10 +410,14 @@ void TDFinderThread::PreprocessNonVisual()
             if (UsesSizeIndex(findMode)) {
                 finder.Position = static_cast<int32_t>(i);
                 dropped[i] = !HasFirstChunkToCompare(*image);
-            }
-            if (!dropped[i] && !state.Aborted)
+                if (!dropped[i]) {
+                    image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
+                    image->FolderIndex = finder.FolderIndexOf(image->FullName());
+                }
+            } else if (!state.Aborted) {
                 Pool->AddTask(TGetFileParams::Execute,
                               new TGetFileParams(finder, image, findMode, settings.EXIFTagIndex));
+            }
         } catch (...) {
             // One file that cannot be prepared never stops the scan; it simply finds no partner.
         }
@@ -412,6 +425,9 @@ void TDFinderThread::PreprocessNonVisual()
     size_t index = 0;
     std::erase_if(finder.Images, [&](const std::shared_ptr<TDImage>&) { return dropped[index++]; });
     finder.Total = static_cast<int32_t>(finder.Images.size());
+    // Their headers are read after the compare: the decoders load meanwhile.
+    if (UsesSizeIndex(findMode) && !finder.Images.empty())
+        PrepareDecoders();
 }
 
 // False when the file has no partner of its size left, or its first chunk cannot be read; the file then
@@ -514,6 +530,26 @@ void TDFinderThread::CompareSamples()
         image->Group = group;
         group->Append(image.get());
     }
+}
+
+// The identical-files and equal-size methods show the dimensions of the files they group. Few threads
+// read them: a header takes a worker a fraction of a millisecond, far less than starting another.
+void TDFinderThread::ReadGroupedDimensions()
+{
+    if (!UsesSizeIndex(settings.FindMode))
+        return;
+    constexpr int HeaderThreads = 2;
+    Pool = std::make_unique<TThreadPool>(HeaderThreads, static_cast<uint8_t>(settings.Priority));
+    for (const std::shared_ptr<TDImage>& image : finder.Images) {
+        if (ScanState().Aborted)
+            break;
+        if (image->Group.load())
+            Pool->AddTask(TGetFileParams::Execute,
+                          new TGetFileParams(finder, image, settings.FindMode, settings.EXIFTagIndex, false));
+    }
+    Pool.reset();
+    finder.EndCompareStage();
+    ScanState().EndStage();
 }
 
 // Under a scanned folder by its name, or met by the walk under another name.

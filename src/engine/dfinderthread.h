@@ -73,6 +73,7 @@ private:
     void DropUnusable();
     void CompareImages();
     void CompareSamples();
+    void ReadGroupedDimensions();
     void QueueComparers(const std::function<int(int, const TDImage&)>& startOf);
     void CompareNonVisual(bool samplesOnly);
     bool KeepGoing();

@@ -7,6 +7,7 @@
 #include "base/trash.h"
 #include "base/trashjournal.h"
 #include "base/uniquename.h"
+#include "engine/actionjournal.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
 
@@ -142,6 +143,129 @@ bool CopyContents(int from, int to)
     }
 }
 
+// A hidden name beside name for a file that is not finished yet; n tells the attempts apart.
+QByteArray TemporaryName(const QString& name, int n, const char* kind)
+{
+    return Encoded(QStringLiteral(".%1.%2-%3.%4").arg(name).arg(::getpid()).arg(n).arg(QLatin1String(kind)));
+}
+
+// Reads up to size bytes, fewer only at the end of the file: the count, or -1.
+ssize_t ReadFully(int descriptor, char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(descriptor, data + done, size - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return -1;
+        if (count == 0)
+            break;
+        done += size_t(count);
+    }
+    return ssize_t(done);
+}
+
+// Whether two open files, read from their start, hold the same bytes.
+bool SameContents(int a, int b)
+{
+    std::vector<char> first(CopyBufferSize);
+    std::vector<char> second(CopyBufferSize);
+    for (;;) {
+        const ssize_t countA = ReadFully(a, first.data(), first.size());
+        const ssize_t countB = ReadFully(b, second.data(), second.size());
+        if (countA < 0 || countA != countB || std::memcmp(first.data(), second.data(), size_t(countA)) != 0)
+            return false;
+        if (countA == 0)
+            return true;
+    }
+}
+
+// Opens a file and the kept file (each by its name in its folder, no link followed) and compares their bytes,
+// each checked to be the file of the given state before and after: 0 when they are equal, with keptFile left
+// open on the kept file; EBADE when they differ or changed; else the errno.
+int OpenEqualFiles(int folder, const QString& name, const struct stat& status, int keptFolder, const QString& keptName,
+                   const struct stat& keptStatus, int& keptFile)
+{
+    const int file = ::openat(folder, Encoded(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    keptFile = ::openat(keptFolder, Encoded(keptName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int result = file < 0 || keptFile < 0 ? errno : 0;
+    struct stat fileBefore, keptBefore, fileAfter, keptAfter;
+    if (result == 0 && (::fstat(file, &fileBefore) != 0 || ::fstat(keptFile, &keptBefore) != 0))
+        result = errno;
+    const bool same = result == 0 && Unchanged(fileBefore, status) && Unchanged(keptBefore, keptStatus) &&
+                      SameContents(file, keptFile) && ::fstat(file, &fileAfter) == 0 &&
+                      ::fstat(keptFile, &keptAfter) == 0 && Unchanged(fileAfter, fileBefore) &&
+                      Unchanged(keptAfter, keptBefore);
+    if (result == 0 && !same)
+        result = EBADE;
+    if (file >= 0)
+        ::close(file);
+    if (result != 0 && keptFile >= 0) {
+        ::close(keptFile);
+        keptFile = -1;
+    }
+    return result;
+}
+
+// Makes a link to the open file kept (at keptPath, whose state is keptStatus) in folder under a free temporary
+// name: a hard link to that very file, or a symbolic link to its path that is checked to lead to it. 0 or the
+// errno; temporaryName receives the name.
+int LinkUnderTemporaryName(int kept, const QString& keptPath, const struct stat& keptStatus, bool symbolic,
+                           int folder, const QString& name, QByteArray& temporaryName)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(kept);
+    for (int n = 0; n < MaxNameAttempts; ++n) {
+        temporaryName = TemporaryName(name, n, "link");
+        const int made = symbolic ? ::symlinkat(Encoded(keptPath).constData(), folder, temporaryName.constData())
+                                  : ::linkat(AT_FDCWD, self.constData(), folder, temporaryName.constData(),
+                                             AT_SYMLINK_FOLLOW);
+        if (made != 0 && errno == EEXIST)
+            continue;
+        if (made != 0)
+            return errno;
+        struct stat linked;
+        if (::fstatat(folder, temporaryName.constData(), &linked, 0) != 0 || !SameFile(linked, keptStatus)) {
+            ::unlinkat(folder, temporaryName.constData(), 0);
+            return ESTALE;
+        }
+        return 0;
+    }
+    return EEXIST;
+}
+
+// Puts the link (temporaryName) in the place of name, provided name is still the file whose state is expected:
+// the two names are exchanged atomically and the file now under the temporary name is checked before it goes.
+// Where the file system cannot exchange, the file is checked just before a plain rename. 0 or the errno.
+int ReplaceByLink(int folder, const QByteArray& temporaryName, const QByteArray& name, const struct stat& expected)
+{
+    struct stat status;
+    if (::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0) {
+        if (::fstatat(folder, temporaryName.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !Unchanged(status, expected)) {
+            ::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE);
+            ::unlinkat(folder, temporaryName.constData(), 0);
+            return ESTALE;
+        }
+        return ::unlinkat(folder, temporaryName.constData(), 0) == 0 ? 0 : errno;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        const int error = errno;
+        ::unlinkat(folder, temporaryName.constData(), 0);
+        return error;
+    }
+    int error = 0;
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        error = errno;
+    else if (!Unchanged(status, expected))
+        error = ESTALE;
+    else if (::renameat(folder, temporaryName.constData(), folder, name.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlinkat(folder, temporaryName.constData(), 0);
+    return error;
+}
+
 // A new file for the copy in folder, with no name yet where the file system allows it, so that a copy
 // killed midway leaves nothing behind; else under a hidden temporary name. -1 with errno on failure.
 int CreateUnnamed(int folder, const QString& name, mode_t mode, QByteArray& temporaryName)
@@ -151,7 +275,7 @@ int CreateUnnamed(int folder, const QString& name, mode_t mode, QByteArray& temp
     if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return unnamed;
     for (int n = 0; n < MaxNameAttempts; ++n) {
-        temporaryName = Encoded(QStringLiteral(".%1.%2-%3.part").arg(name).arg(::getpid()).arg(n));
+        temporaryName = TemporaryName(name, n, "part");
         const int named = ::openat(folder, temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (named >= 0 || errno != EEXIST)
             return named;
@@ -225,14 +349,14 @@ int MakeFolders(const QString& folder)
     return 0;
 }
 
-QString Verb(TFileAction action, bool dryRun)
+} // namespace
+
+QString TFileActionResult::Verb(TFileAction action, bool dryRun)
 {
-    static const char* const done[] = {"trashed", "deleted", "moved", "copied"};
-    static const char* const planned[] = {"would trash", "would delete", "would move", "would copy"};
+    static const char* const done[] = {"trashed", "deleted", "moved", "copied", "linked"};
+    static const char* const planned[] = {"would trash", "would delete", "would move", "would copy", "would link"};
     return QString::fromLatin1((dryRun ? planned : done)[int(action)]);
 }
-
-} // namespace
 
 QString TFileActionResult::Text(TFileAction action, bool dryRun) const
 {
@@ -296,6 +420,8 @@ void TFileActions::Run(const std::vector<TDImage*>& images, const std::atomic<bo
 void TFileActions::Act(const std::vector<TDImage*>& images, const std::atomic<bool>* stop,
                        const std::function<void(const TFileActionResult&)>& onResult)
 {
+    if (options.Journal && !options.DryRun && !images.empty() && journalAction == 0)
+        journalAction = options.Journal->StartAction(options.Action, options.Source, options.Destination);
     for (TDImage* image : images) {
         if (stop && stop->load()) {
             stopped = true;
@@ -305,6 +431,8 @@ void TFileActions::Act(const std::vector<TDImage*>& images, const std::atomic<bo
         if (onResult)
             onResult(results.back());
     }
+    if (journalAction != 0)
+        options.Journal->EndAction(journalAction);
 }
 
 void TFileActions::Finish()
@@ -331,7 +459,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
 {
     TFileActionResult result;
     result.Path = image.FullName();
-    const bool removes = options.Action != TFileAction::Copy;
+    const bool removes = RemovesFile(options.Action);
     const TFolderHandle folder = FolderOf(image);
     struct stat status;
     if (!folder.IsOpen() || !IsFileTheScanSaw(image, folder.Fd(), status, result.Message)) {
@@ -340,7 +468,13 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         result.Outcome = TFileActionResult::Skipped;
         return result;
     }
-    if (removes && !options.WholeGroupConfirmed && IsLastCopy(image, status)) {
+    if (removes && finder.IsProtected(image.Path)) {
+        result.Outcome = TFileActionResult::Skipped;
+        result.Message = QStringLiteral("it is in a protected folder");
+        return result;
+    }
+    // A link keeps the picture in place: there is no last copy to lose.
+    if (removes && options.Action != TFileAction::Link && !options.WholeGroupConfirmed && IsLastCopy(image, status)) {
         result.Outcome = TFileActionResult::Skipped;
         result.Message = QStringLiteral("it is the last remaining file of its group");
         return result;
@@ -348,6 +482,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     QString error;
     QString subfolder;
     bool ok = true;
+    const int64_t journalFile = JournalStart(image, result.Path, false);
     switch (options.Action) {
     case TFileAction::Trash:
         ok = options.DryRun || TTrash::MoveToTrash(folder.Fd(), result.Path, error, &result.Target, Journal());
@@ -370,6 +505,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
             break;
         }
         if (options.Action == TFileAction::Move && PathsEqual(options.Destination + subfolder, image.Path)) {
+            JournalEnd(journalFile, false, QString());
             result.Outcome = TFileActionResult::Skipped;
             result.Message = QStringLiteral("it is in the destination folder already");
             return result;
@@ -377,20 +513,120 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         ok = PlaceFile({folder.Fd(), image.FileName, status}, subfolder, image.FileName, removes, result.Target,
                        error);
         break;
+    case TFileAction::Link:
+        if (!LinkToKept(image, folder.Fd(), status, result)) {
+            JournalEnd(journalFile, false, QString());
+            return result;
+        }
+        break;
     }
+    JournalEnd(journalFile, ok, result.Target);
     if (!ok) {
         result.Outcome = TFileActionResult::Failed;
         result.Message = error;
         return result;
     }
-    if (!options.SidecarExts.isEmpty())
+    const bool linked = options.Action == TFileAction::Link;
+    if (!options.SidecarExts.isEmpty() && !linked)
         HandleSidecars(image, folder.Fd(), subfolder, result);
     if (removes) {
         acted.insert(&image);
         actedInOrder.push_back(&image);
-        emptiedFolders.push_back(image.Path);
+        if (!linked)
+            emptiedFolders.push_back(image.Path);
     }
     return result;
+}
+
+// The member of the image's groups that stays unchecked and is still the file the scan saw, another file than
+// the image's own (self); for hard links one on the image's file system where there is one. Null when none.
+const TDImage* TFileActions::KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
+                                        struct stat& status) const
+{
+    const TDImage* found = nullptr;
+    const auto groups = groupsOf.find(&image);
+    if (groups == groupsOf.end())
+        return nullptr;
+    for (const TDGroup* group : groups->second) {
+        for (const TDImage* member : group->Members) {
+            if (member == &image || member->CheckState != 0 || acted.count(member) > 0)
+                continue;
+            TFolderHandle memberFolder = FolderOf(*member);
+            struct stat memberStatus;
+            QString why;
+            if (!memberFolder.IsOpen() || !IsFileTheScanSaw(*member, memberFolder.Fd(), memberStatus, why))
+                continue;
+            const bool fits = options.SymbolicLinks || memberStatus.st_dev == self.st_dev;
+            if (found && !fits)
+                continue;
+            found = member;
+            folder = std::move(memberFolder);
+            status = memberStatus;
+            if (fits)
+                return found;
+        }
+    }
+    return found;
+}
+
+// Replaces the image's file (in folder, with the state status) by a link to the file of its group that stays:
+// only when both are on one file system (hard links) and hold the same bytes at this moment. Sets the result's
+// target, and its outcome and message when it does not link.
+bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result)
+{
+    const auto refuse = [&result](TFileActionResult::TOutcome outcome, const QString& why) {
+        result.Outcome = outcome;
+        result.Message = why;
+        return false;
+    };
+    TFolderHandle keptFolder;
+    struct stat keptStatus;
+    const TDImage* kept = KeptCopyOf(image, status, keptFolder, keptStatus);
+    if (!kept)
+        return refuse(TFileActionResult::Skipped, QStringLiteral("no file of its group that stays unchecked is still as the scan saw it"));
+    result.Target = kept->FullName();
+    if (SameFile(keptStatus, status))
+        return refuse(TFileActionResult::Skipped, QStringLiteral("it is that file already"));
+    if (!options.SymbolicLinks && keptStatus.st_dev != status.st_dev)
+        return refuse(TFileActionResult::Skipped, QStringLiteral("it is on another file system than %1").arg(result.Target));
+    int keptFile = -1;
+    const int compared = OpenEqualFiles(folder, image.FileName, status, keptFolder.Fd(), kept->FileName, keptStatus,
+                                        keptFile);
+    int error = compared;
+    if (compared == 0 && !options.DryRun) {
+        QByteArray temporaryName;
+        error = LinkUnderTemporaryName(keptFile, result.Target, keptStatus, options.SymbolicLinks, folder,
+                                       image.FileName, temporaryName);
+        if (error == 0)
+            error = ReplaceByLink(folder, temporaryName, Encoded(image.FileName), status);
+        if (error == 0)
+            SyncFolder(folder);
+    }
+    if (keptFile >= 0)
+        ::close(keptFile);
+    if (compared == EBADE)
+        return refuse(TFileActionResult::Skipped, QStringLiteral("its bytes are no longer those of %1").arg(result.Target));
+    if (error == ESTALE)
+        return refuse(TFileActionResult::Skipped, QStringLiteral("it or %1 changed while being linked").arg(result.Target));
+    if (error != 0)
+        return refuse(TFileActionResult::Failed, SystemError(error));
+    return true;
+}
+
+// The journal's row for a file is written before the file is touched, so that a run ended midway leaves it.
+int64_t TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar)
+{
+    return journalAction == 0 ? 0 : options.Journal->StartFile(journalAction, image, path, sidecar);
+}
+
+void TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
+{
+    if (file == 0)
+        return;
+    if (done)
+        options.Journal->FileDone(file, options.Action, target);
+    else
+        options.Journal->FileLeft(file);
 }
 
 TTrashJournal* TFileActions::Journal()
@@ -568,6 +804,7 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
         QString error;
         QString placed;
         bool ok = true;
+        const int64_t journalFile = JournalStart(image, path, true);
         if (options.DryRun) {
             placed = result.Target.isEmpty() ? QString() : QFileInfo(result.Target).path() + QLatin1Char('/') + placedName;
         } else if (options.Action == TFileAction::Trash) {
@@ -584,6 +821,7 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
             ok = ok && PlaceFile({folder, name, status}, subfolder, placedName, options.Action == TFileAction::Move,
                                  placed, error);
         }
+        JournalEnd(journalFile, ok, placed);
         notes << (ok ? QStringLiteral("sidecar %1%2").arg(name, placed.isEmpty() ? QString() : QStringLiteral(" -> ") + placed)
                      : QStringLiteral("sidecar %1 failed: %2").arg(name, error));
         if (!ok)

@@ -16,11 +16,20 @@
 class TDFinder;
 class TDGroup;
 class TDImage;
+class TActionJournal;
 class TTrashJournal;
+enum class TJournalSource : int;
 struct stat;
 
-// What is done to the checked files; the values are the settings' PerformAction.
-enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3 };
+// What is done to the checked files; the values are the settings' PerformAction. Link replaces a file by a
+// link to a byte-identical file of its group that stays unchecked.
+enum class TFileAction : int { Trash = 0, Delete = 1, Move = 2, Copy = 3, Link = 4 };
+
+// Whether an action takes the file away from its place (everything but a copy).
+constexpr bool RemovesFile(TFileAction action)
+{
+    return action != TFileAction::Copy;
+}
 
 struct TFileActionOptions
 {
@@ -39,6 +48,11 @@ struct TFileActionOptions
     bool WholeGroupConfirmed = false;
     // Nothing changes; the report says what would be done.
     bool DryRun = false;
+    // Link: symbolic links (to the kept file's path) instead of hard links.
+    bool SymbolicLinks = false;
+    // When set (and not a dry run), every file acted on is written to this journal as one action.
+    TActionJournal* Journal = nullptr;
+    TJournalSource Source{};
 };
 
 // What happened to one file.
@@ -51,6 +65,8 @@ struct TFileActionResult
     QString Message; // why it was skipped or failed; notes on its sidecars
     // One line for a log: "trashed: PATH -> TARGET", "skipped: PATH: MESSAGE" and so on.
     QString Text(TFileAction action, bool dryRun) const;
+    // "trashed", "deleted", "moved", "copied"; "would trash" and so on for a dry run.
+    static QString Verb(TFileAction action, bool dryRun);
 };
 
 // Carries out a file action on images of a finder, one file at a time, so that no file is lost by accident:
@@ -61,8 +77,11 @@ struct TFileActionResult
 // clash gets the next free name "name (1).ext", "name (2).ext", ...) and never write outside the destination
 // folder; a copy gets its name only once it is whole and synced; a move to another file system copies,
 // checks the size, syncs and only then removes the original; a file that cannot go to the trash stays where
-// it is. Afterwards the images whose files were trashed, deleted or moved leave their groups
-// and the finder; images that failed stay as they were, checked.
+// it is. A file in a protected folder is never trashed, deleted, moved or replaced by a link, whatever its
+// check mark says. A link replaces a file only after its bytes were compared with the kept file's just
+// before: the link is made under a temporary name in the file's folder and then exchanged with the file.
+// Afterwards the images whose files were trashed, deleted, moved or linked leave their groups and the finder;
+// images that failed stay as they were, checked.
 class TFileActions
 {
 public:
@@ -91,6 +110,8 @@ public:
     // Files skipped or failed.
     int ProblemCount() const;
     bool Stopped() const { return stopped; }
+    // The journal's id of this run's action; 0 without a journal.
+    int64_t JournalAction() const { return journalAction; }
 
 private:
     // A file to place: its name in an open folder, and its state when it was checked.
@@ -102,6 +123,11 @@ private:
     };
 
     TFileActionResult ActOn(TDImage& image);
+    bool LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result);
+    const TDImage* KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
+                              struct stat& status) const;
+    int64_t JournalStart(const TDImage& image, const QString& path, bool sidecar);
+    void JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();
     bool IsLastCopy(const TDImage& image, const struct stat& self) const;
     bool TargetSubfolder(const TDImage& image, QString& subfolder) const;
@@ -125,5 +151,6 @@ private:
     std::vector<TFileActionResult> results;
     TFolderHandle destination;
     std::unique_ptr<TTrashJournal> journal;
+    int64_t journalAction = 0;
     bool stopped = false;
 };

@@ -10,9 +10,10 @@
 
 #include <mutex>
 
-TGetFileParams::TGetFileParams(TDFinder& finder, std::shared_ptr<TDImage> image, int findMode, int exifTagIndex)
+TGetFileParams::TGetFileParams(TDFinder& finder, std::shared_ptr<TDImage> image, int findMode, int exifTagIndex,
+                               bool countsProgress)
     : finder(finder), Image(std::move(image)), findMode(findMode), exifTagIndex(exifTagIndex),
-      stage(finder.CompareStage())
+      countsProgress(countsProgress), stage(finder.CompareStage())
 {
 }
 
@@ -54,7 +55,8 @@ void TGetFileParams::Run()
         else if (params.HasExif && findMode == 4)
             SetExifTag(image, params, exifTagIndex);
     }
-    finder.Position.fetch_add(1);
+    if (countsProgress)
+        finder.Position.fetch_add(1);
 }
 
 namespace {

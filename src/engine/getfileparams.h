@@ -16,7 +16,9 @@ class TGetFileParams
 public:
     // The image is shared so that it outlives a task the pool has given up; such a task writes nothing
     // once the finder's stage has moved on.
-    TGetFileParams(TDFinder& finder, std::shared_ptr<TDImage> image, int findMode, int exifTagIndex);
+    // A task that counts no progress reads the dimensions of an image already compared.
+    TGetFileParams(TDFinder& finder, std::shared_ptr<TDImage> image, int findMode, int exifTagIndex,
+                   bool countsProgress = true);
 
     void Run();
 
@@ -36,5 +38,6 @@ private:
     std::shared_ptr<TDImage> Image;
     int findMode;
     int exifTagIndex;
+    bool countsProgress;
     uint64_t stage;
 };

@@ -1,7 +1,9 @@
 #include "engine/scancommand.h"
 
+#include "base/pathutils.h"
 #include "base/systeminfo.h"
 #include "base/textutils.h"
+#include "engine/actionjournal.h"
 #include "engine/actionscript.h"
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
@@ -10,8 +12,10 @@
 #include "store/settings.h"
 #include "store/storage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,13 +83,14 @@ bool ParseSwitch(const QString& argument, TScanCommand& command)
 // --action, --to and --yes. Returns false when the argument is none of them; error is set when its value is bad.
 bool ParseActionOption(const QStringList& arguments, qsizetype& i, TScanCommand& command, QString& error)
 {
-    static const char* const actions[] = {"trash", "delete", "move", "copy"};
+    static const char* const actions[] = {"trash", "delete", "move", "copy", "hardlink"};
     const QString& argument = arguments[i];
     if (argument == QLatin1String("--yes")) {
         command.ActionConfirmed = true;
         return true;
     }
-    if (argument != QLatin1String("--action") && argument != QLatin1String("--to"))
+    if (argument != QLatin1String("--action") && argument != QLatin1String("--to") &&
+        argument != QLatin1String("--protect"))
         return false;
     if (i + 1 >= arguments.size()) {
         error = argument + QStringLiteral(" needs a value");
@@ -96,7 +101,16 @@ bool ParseActionOption(const QStringList& arguments, qsizetype& i, TScanCommand&
         command.ActionFolder = value;
         return true;
     }
-    for (int index = 0; index < 4; ++index) {
+    if (argument == QLatin1String("--protect")) {
+        command.ProtectFolders << value;
+        return true;
+    }
+    command.SymbolicLinks = value == QLatin1String("symlink");
+    if (command.SymbolicLinks) {
+        command.Action = TFileAction::Link;
+        return true;
+    }
+    for (int index = 0; index <= int(TFileAction::Link); ++index) {
         if (value == QLatin1String(actions[index])) {
             command.Action = TFileAction(index);
             return true;
@@ -175,7 +189,12 @@ QString TScanCommand::Usage()
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups, the files that failed and the run as JSON\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
-        "                         trash (to the desktop trash), delete (for good), move, copy\n"
+        "                         trash (to the desktop trash), delete (for good), move, copy;\n"
+        "                         with --method identical also hardlink or symlink: replace each file\n"
+        "                         by a link to the file of its group that stays unchecked, only while\n"
+        "                         their bytes are still equal (hard links on one file system only)\n"
+        "  --protect FOLDER       never trash, delete, move or link a file in FOLDER or below it\n"
+        "                         (repeatable); folders protected in the program are protected too\n"
         "  --to FOLDER            move and copy: the destination folder; a taken name gets\n"
         "                         \"name (1).ext\", nothing is ever overwritten\n"
         "  --yes                  really act; without it nothing changes and the plan is printed.\n"
@@ -184,6 +203,17 @@ QString TScanCommand::Usage()
         "                         keep their folders below the scan folder, emptied folders are removed\n"
         "                         and sidecar files go along. One line per file tells what happened (on\n"
         "                         standard error with --json)\n"
+        "  --project FILE         act on the results of a project saved by the program (its check marks,\n"
+        "                         hand-made ones included) instead of scanning; each file is acted on\n"
+        "                         only while it has the size and time the project recorded, and the\n"
+        "                         last file of a group stays. With --json every member tells what\n"
+        "                         happened to it: \"action\" and \"to\", or \"skipped\" or \"failed\"\n"
+        "  --undo                 put back what pelorix-cli's last trash or move did: files come back\n"
+        "                         from the trash or the destination to their old places, only while\n"
+        "                         they are the files put there, never over another file. Deletions\n"
+        "                         cannot be undone; copies are left alone\n"
+        "  --journal              list the file actions done (by the program and by pelorix-cli), newest\n"
+        "                         first, with what happened to each file\n"
         "  --script FILE          write the plan as a shell script to review and run later (sh FILE);\n"
         "                         nothing changes now. The script acts on a file only while it has the\n"
         "                         size and modification time the scan saw and the file kept from its\n"
@@ -198,7 +228,8 @@ QString TScanCommand::Usage()
         "\\\\, \\u001b); with -0 they are printed as they are.\n"
         "\n"
         "Exit codes: 0 done, 1 done but the project or the script could not be written, 2 bad usage,\n"
-        "3 the scan could not start, 4 the action skipped or failed on some files, 130 stopped by\n"
+        "3 the scan could not start (the project did not load, --undo found nothing to undo), 4 the\n"
+        "action skipped or failed on some files (--undo could not put some back), 130 stopped by\n"
         "Ctrl+C (SIGINT), 143 stopped by SIGTERM. A stopped scan prints what it found so far (the\n"
         "JSON says \"aborted\": true) and acts on no file; the cache keeps what was computed.\n");
 }
@@ -215,7 +246,8 @@ bool ParseFlag(const QString& argument, TScanCommand& command)
     } flags[] = {{"--help", "-h", &TScanCommand::Help},       {"--json", nullptr, &TScanCommand::Json},
                  {"--stdin", nullptr, &TScanCommand::ReadStdin}, {"--null", "-0", &TScanCommand::NullSeparated},
                  {"--quiet", "-q", &TScanCommand::Quiet},     {"--verbose", "-v", &TScanCommand::Verbose},
-                 {"--version", nullptr, &TScanCommand::Version}};
+                 {"--version", nullptr, &TScanCommand::Version}, {"--undo", nullptr, &TScanCommand::Undo},
+                 {"--journal", nullptr, &TScanCommand::ShowJournal}};
     for (const auto& flag : flags) {
         if (argument == QLatin1String(flag.name) || (flag.shortName && argument == QLatin1String(flag.shortName))) {
             command.*flag.field = true;
@@ -225,15 +257,34 @@ bool ParseFlag(const QString& argument, TScanCommand& command)
     return false;
 }
 
+// --project, --undo and --journal take the place of a scan.
+QString CheckScanlessCommand(const TScanCommand& command)
+{
+    const bool scans = !command.Paths.isEmpty() || command.ReadStdin || !command.CatalogFile.isEmpty() ||
+                       !command.Samples.isEmpty();
+    if (command.Undo && command.ShowJournal)
+        return QStringLiteral("--undo and --journal do not go together");
+    if ((command.Undo || command.ShowJournal) && (scans || command.Action || !command.Project.isEmpty()))
+        return QStringLiteral("%1 goes with no scan, project or action").arg(command.Undo ? "--undo" : "--journal");
+    if (!command.Project.isEmpty() && scans)
+        return QStringLiteral("--project acts on the saved results; it takes no folder to scan");
+    return QString();
+}
+
 QString CheckCommand(const TScanCommand& command)
 {
     if (command.Quiet && command.Verbose)
         return QStringLiteral("--quiet and --verbose do not go together");
-    if (command.Paths.isEmpty() && command.CatalogFile.isEmpty() && !command.ReadStdin && !command.Help &&
+    const QString scanless = CheckScanlessCommand(command);
+    if (!scanless.isEmpty())
+        return scanless;
+    if (command.Paths.isEmpty() && !command.Undo && !command.ShowJournal && command.Project.isEmpty() && command.CatalogFile.isEmpty() && !command.ReadStdin && !command.Help &&
         !command.Version)
         return QStringLiteral("no folder to scan");
     if (!command.ScriptFile.isEmpty() && !command.Action)
         return QStringLiteral("--script needs --action");
+    if (!command.ScriptFile.isEmpty() && command.Action == TFileAction::Link)
+        return QStringLiteral("--script does not write links; --action hardlink and symlink act with --yes");
     if (!command.ScriptFile.isEmpty() && command.ActionConfirmed)
         return QStringLiteral("--script writes the plan to run later; it does not go with --yes");
     if (!command.KeepList.isEmpty() && command.AutoCheckRule != acKeepBest)
@@ -354,6 +405,9 @@ bool TScanCommand::Parse(const QStringList& arguments, TScanCommand& command, QS
         } else if (argument == QLatin1String("--save-project")) {
             if (!value(command.SaveProject))
                 return false;
+        } else if (argument == QLatin1String("--project")) {
+            if (!value(command.Project))
+                return false;
         } else if (argument == QLatin1String("--script")) {
             if (!value(command.ScriptFile))
                 return false;
@@ -385,6 +439,22 @@ void TScanCommand::ApplyTo(TSettings& settings) const
     settings.ConfirmMatches = Confirm.value_or(settings.ConfirmMatches);
 }
 
+QString TScanCommand::SettingsError(const TSettings& settings) const
+{
+    if (AutoCheckRule && settings.FindMode == 1 && !TAutoCheck::AllowedForIdenticalFiles(*AutoCheckRule))
+        return QStringLiteral("The selected auto-check action is not applicable in equal files scan mode.");
+    if (Action == TFileAction::Link && settings.FindMode != 1)
+        return QStringLiteral("--action hardlink and symlink need --method identical");
+    return QString();
+}
+
+void TScanCommand::ProtectFoldersOf(TDFinder& finder, const TSettings& settings) const
+{
+    finder.ProtectedFolders.clear();
+    for (const QString& folder : ProtectFolders + settings.ProtectedFolders)
+        finder.ProtectedFolders << WithTrailingDelimiter(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
 bool TScanCommand::ResolveKeepList(TKeepBestList& list, QString& error) const
 {
     TKeepPresets presets;
@@ -397,7 +467,8 @@ bool TScanCommand::ResolveKeepList(TKeepBestList& list, QString& error) const
 }
 
 bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings,
-                          QStringList& report, QString& error, const std::atomic<bool>* stop)
+                          QStringList& report, QString& error, const std::atomic<bool>* stop,
+                          TActionJournal* journal, std::vector<TFileActionResult>* results)
 {
     TFileActionOptions options;
     options.Action = *command.Action;
@@ -408,6 +479,9 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     options.Destination = command.ActionFolder.isEmpty() ? QString() : QFileInfo(command.ActionFolder).absoluteFilePath();
     options.DryRun = !command.ActionConfirmed;
     options.WholeGroupConfirmed = false;
+    options.SymbolicLinks = command.SymbolicLinks;
+    options.Journal = journal;
+    options.Source = TJournalSource::Cli;
     TFileActions actions(finder, options);
     const std::vector<TDImage*> checked = TFileActions::CheckedImages(finder);
     if (checked.empty())
@@ -422,6 +496,8 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
     });
     if (actions.Stopped())
         report << QStringLiteral("stopped before the remaining files");
+    if (results)
+        *results = actions.Results();
     if (!command.ScriptFile.isEmpty() && !actions.Stopped() &&
         !script.Write(QFileInfo(command.ScriptFile).absoluteFilePath(), error))
         return false;
@@ -429,6 +505,11 @@ bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const T
 }
 
 QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome)
+{
+    return ScanResultJson(ResultGroupsJson(finder), outcome);
+}
+
+QJsonArray ResultGroupsJson(const TDFinder& finder)
 {
     QJsonArray groups;
     for (const auto& group : finder.Groups) {
@@ -450,6 +531,41 @@ QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome)
                                      {QStringLiteral("reason"), group->KeepReason}});
         groups.append(entry);
     }
+    return groups;
+}
+
+void AddActionOutcomes(QJsonArray& groups, const std::vector<TFileActionResult>& results, TFileAction action,
+                       bool dryRun)
+{
+    QHash<QString, const TFileActionResult*> byPath;
+    for (const TFileActionResult& result : results)
+        byPath.insert(result.Path, &result);
+    const QString done = TFileActionResult::Verb(action, dryRun);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QJsonObject group = groups[g].toObject();
+        QJsonArray members = group[QStringLiteral("members")].toArray();
+        for (qsizetype m = 0; m < members.size(); ++m) {
+            QJsonObject member = members[m].toObject();
+            const TFileActionResult* result = byPath.value(member[QStringLiteral("path")].toString());
+            if (!result)
+                member.insert(QStringLiteral("action"), QStringLiteral("kept"));
+            else if (result->Outcome == TFileActionResult::Skipped)
+                member.insert(QStringLiteral("skipped"), result->Message);
+            else if (result->Outcome == TFileActionResult::Failed)
+                member.insert(QStringLiteral("failed"), result->Message);
+            else
+                member.insert(QStringLiteral("action"), done);
+            if (result && !result->Target.isEmpty())
+                member.insert(QStringLiteral("to"), result->Target);
+            members[m] = member;
+        }
+        group.insert(QStringLiteral("members"), members);
+        groups[g] = group;
+    }
+}
+
+QByteArray ScanResultJson(const QJsonArray& groups, const TScanOutcome& outcome)
+{
     return QJsonDocument(QJsonObject{{QStringLiteral("program"), QStringLiteral("pelorix-cli")},
                                      {QStringLiteral("version"), VersionText()},
                                      {QStringLiteral("commandLine"), QJsonArray::fromStringList(outcome.CommandLine)},

@@ -4,11 +4,13 @@
 #include "store/keepbestlist.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class TActionJournal;
 class TDFinder;
 class TSettings;
 
@@ -48,8 +50,13 @@ struct TScanCommand
     // The file action on the checked images after the scan; it changes files only when confirmed (--yes).
     std::optional<TFileAction> Action;
     QString ActionFolder; // move and copy
+    bool SymbolicLinks = false; // the link action makes symbolic links
     bool ActionConfirmed = false;
+    QStringList ProtectFolders; // never trashed, deleted, moved or linked (--protect)
     QString ScriptFile; // write the plan as a shell script to run later instead of acting
+    QString Project;    // act on the results of this saved project instead of scanning
+    bool Undo = false;        // put back what pelorix-cli's last trash or move did
+    bool ShowJournal = false; // list the journal of file actions
 
     // Arguments after the program name. False with a message for bad usage.
     static bool Parse(const QStringList& arguments, TScanCommand& command, QString& error);
@@ -57,6 +64,10 @@ struct TScanCommand
 
     // Writes the overrides into settings (which are never saved by the command).
     void ApplyTo(TSettings& settings) const;
+    // What the command asks that the settings (overrides applied) do not allow; empty when nothing.
+    QString SettingsError(const TSettings& settings) const;
+    // The folders protected for this run: those of --protect and those protected in the program.
+    void ProtectFoldersOf(TDFinder& finder, const TSettings& settings) const;
     // What "Keep the best copy" keeps by: --keep, else the preset the program uses. False with a message
     // when --keep names neither a preset nor a criteria list.
     bool ResolveKeepList(TKeepBestList& list, QString& error) const;
@@ -66,9 +77,10 @@ struct TScanCommand
 // sidecar choices, never on every file of a group (nobody is there to confirm that); without --yes it only
 // tells what it would do, and with --script writes that plan as a shell script too. report receives one line
 // per file. True when no file was skipped or failed and the script, if asked for, was written (else error
-// says why not).
+// says why not). With a journal, what is done is written to it; results, when given, receives each file's.
 bool PerformCommandAction(TDFinder& finder, const TScanCommand& command, const TSettings& settings,
-                          QStringList& report, QString& error, const std::atomic<bool>* stop = nullptr);
+                          QStringList& report, QString& error, const std::atomic<bool>* stop = nullptr,
+                          TActionJournal* journal = nullptr, std::vector<TFileActionResult>* results = nullptr);
 
 // What a run ends with besides its groups.
 struct TScanOutcome
@@ -83,6 +95,14 @@ struct TScanOutcome
 // "members":[{path,size,width,height,similarity,checkState,keptUnmatched,series}],"keep":{decidedBy,reason}
 // after "Keep the best copy"}],"corrupt":[...],"unreadable":[...]}.
 QByteArray ScanResultJson(const TDFinder& finder, const TScanOutcome& outcome);
+// The same with the groups given as ResultGroupsJson made them.
+QByteArray ScanResultJson(const QJsonArray& groups, const TScanOutcome& outcome);
+QJsonArray ResultGroupsJson(const TDFinder& finder);
+// Adds to every member of the groups what the action did to it: "action" ("trashed", "moved", "would
+// trash" ..., or "kept" for a member it was not asked to touch) and "to", or "skipped" or "failed" with the
+// reason.
+void AddActionOutcomes(QJsonArray& groups, const std::vector<TFileActionResult>& results, TFileAction action,
+                       bool dryRun);
 
 // A few lines for the terminal on the files that failed, empty when none did: each list's count and its
 // first paths (all of them with allPaths).

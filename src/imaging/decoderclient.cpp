@@ -2,6 +2,7 @@
 
 #include "base/boundedwait.h"
 #include "imaging/decodecancel.h"
+#include "imaging/decoderforkserver.h"
 #include "imaging/decodeserver.h"
 
 #include <QByteArray>
@@ -17,54 +18,16 @@
 #include <mutex>
 #include <poll.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-// Runs calls one at a time on a thread that lasts as long as the program. A worker's parent-death signal
-// follows the thread that started it, and the threads that share the workers come and go: a worker started
-// by one of them would die with it, in the middle of another thread's job.
-class TLastingThread
-{
-public:
-    TLastingThread() { std::thread([this] { Serve(); }).detach(); }
-
-    void Call(const std::function<void()>& call)
-    {
-        const std::lock_guard<std::mutex> oneAtATime(Caller);
-        std::unique_lock<std::mutex> guard(Lock);
-        Pending = &call;
-        Changed.notify_all();
-        Changed.wait(guard, [this] { return Pending == nullptr; });
-    }
-
-private:
-    void Serve()
-    {
-        std::unique_lock<std::mutex> guard(Lock);
-        for (;;) {
-            Changed.wait(guard, [this] { return Pending != nullptr; });
-            (*Pending)();
-            Pending = nullptr;
-            Changed.notify_all();
-        }
-    }
-
-    std::mutex Caller;
-    std::mutex Lock;
-    std::condition_variable Changed;
-    const std::function<void()>* Pending = nullptr;
-};
-
 // The worker decodes at the scheduling policy and nice value of the thread that needs it (as if that thread
-// had started it); where raising the priority is not allowed it keeps the lasting thread's.
+// had started it); where raising the priority is not allowed it keeps the fork server's.
 void TakeCallersPriority(pid_t worker)
 {
     sched_param parameters{};
@@ -77,48 +40,7 @@ void TakeCallersPriority(pid_t worker)
         setpriority(PRIO_PROCESS, static_cast<id_t>(worker), nice);
 }
 
-std::atomic<TWorkerMessageSink> messageSink{nullptr};
-
-// What the workers print on their standard error (a library's assertion text or chatter) goes to the
-// message sink, a line at a time, instead of the terminal. One pipe serves every worker; a thread that
-// lasts as long as the program reads it. -1 when the pipe could not be made: the workers then print
-// where the program does.
-int WorkerErrorOutput()
-{
-    static const int writeEnd = [] {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0)
-            return -1;
-        std::thread([reader = ends[0]] {
-            QByteArray pending;
-            char chunk[4096];
-            for (;;) {
-                const ssize_t got = read(reader, chunk, sizeof(chunk));
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0)
-                    return;
-                pending.append(chunk, got);
-                for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-                    const QByteArray line = pending.left(end).trimmed();
-                    pending.remove(0, end + 1);
-                    const TWorkerMessageSink sink = messageSink.load();
-                    if (!line.isEmpty() && sink)
-                        sink(QString::fromLocal8Bit(line));
-                }
-            }
-        }).detach();
-        return ends[1];
-    }();
-    return writeEnd;
-}
-
 } // namespace
-
-void SetWorkerMessageSink(TWorkerMessageSink sink)
-{
-    messageSink = sink;
-}
 
 TDecoderClient::TDecoderClient(QString program) : Program(std::move(program)) {}
 
@@ -132,43 +54,25 @@ bool TDecoderClient::Start()
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
-    int workerEnd = ends[1];
-    // dup2 onto itself would leave close-on-exec set.
-    if (workerEnd == DecoderWorkerSocket) {
-        workerEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, DecoderWorkerSocket + 1);
-        close(ends[1]);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, workerEnd, DecoderWorkerSocket);
-    if (const int errors = WorkerErrorOutput(); errors >= 0)
-        posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
-    const QByteArray program = QFile::encodeName(Program);
-    char* const arguments[] = {const_cast<char*>(program.constData()), nullptr};
-    pid_t child = -1;
-    int failed = 1;
-    if (workerEnd >= 0) {
-        // Leaked on purpose: the thread must outlive every worker.
-        static TLastingThread* const spawner = new TLastingThread;
-        spawner->Call([&] {
-            failed = posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
-        });
-    }
-    if (!failed)
-        TakeCallersPriority(child);
-    posix_spawn_file_actions_destroy(&actions);
-    if (workerEnd >= 0)
-        close(workerEnd);
-    if (failed) {
+    const auto deadline = std::chrono::steady_clock::now() + DecoderStartLimit;
+    const pid_t worker = TDecoderForkServer::Of(Program).StartWorker(ends[1], deadline);
+    close(ends[1]);
+    // The worker is the server's child, not ours: it is watched and killed through a descriptor of its own.
+    const int process = worker > 0 ? static_cast<int>(syscall(SYS_pidfd_open, worker, 0)) : -1;
+    if (process < 0) {
+        if (worker > 0)
+            kill(worker, SIGKILL);
         close(ends[0]);
         return false;
     }
-    Child = child;
+    TakeCallersPriority(worker);
+    Child = worker;
+    Process = process;
     Socket = ends[0];
     // Kept open: the pool reads the worker's memory after every job.
-    Statm = open(QStringLiteral("/proc/%1/statm").arg(child).toLatin1().constData(), O_RDONLY | O_CLOEXEC);
+    Statm = open(QStringLiteral("/proc/%1/statm").arg(worker).toLatin1().constData(), O_RDONLY | O_CLOEXEC);
     QByteArray ready;
-    if (ReceiveMessage(Socket, ready, nullptr, std::chrono::steady_clock::now() + DecoderStartLimit) == TReceived::Ok)
+    if (ReceiveMessage(Socket, ready, nullptr, deadline) == TReceived::Ok)
         return true;
     StopLocked();
     return false;
@@ -188,12 +92,16 @@ void TDecoderClient::StopLocked()
     if (Statm >= 0)
         close(Statm);
     Statm = -1;
-    if (Child > 0) {
-        kill(Child, SIGKILL);
-        while (waitpid(Child, nullptr, 0) < 0 && errno == EINTR) {
+    if (Process >= 0) {
+        syscall(SYS_pidfd_send_signal, Process, SIGKILL, nullptr, 0);
+        // Gone before the next worker starts, so that two never hold their memory at once.
+        pollfd ended{Process, POLLIN, 0};
+        while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
         }
+        close(Process);
         ++Generations;
     }
+    Process = -1;
     Child = -1;
 }
 
@@ -201,11 +109,9 @@ bool TDecoderClient::EnsureStarted()
 {
     const std::lock_guard<std::mutex> guard(StateLock);
     // A worker that died between jobs (killed from outside) is no fault of the next file.
-    if (Child > 0 && waitpid(Child, nullptr, WNOHANG) == Child) {
-        Child = -1;
-        ++Generations;
+    pollfd ended{Process, POLLIN, 0};
+    if (Process >= 0 && poll(&ended, 1, 0) > 0)
         StopLocked();
-    }
     return Child > 0 || Start();
 }
 

@@ -68,6 +68,7 @@ private:
     // while waiting for an answer.
     mutable std::mutex StateLock;
     pid_t Child = -1;
+    int Process = -1; // a pidfd of the worker
     int Socket = -1;
     int Statm = -1; // the worker's /proc/PID/statm
     uint64_t Generations = 0;

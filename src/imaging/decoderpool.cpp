@@ -2,6 +2,7 @@
 
 #include "base/boundedwait.h"
 #include "imaging/decodecancel.h"
+#include "imaging/decoderforkserver.h"
 #include "imaging/decodeserver.h"
 #include "imaging/workerdecode.h"
 
@@ -26,6 +27,8 @@ constexpr int64_t WorkerShare = int64_t(256) << 20;
 TDecoderPool::TDecoderPool(const QString& program, int size, std::chrono::milliseconds growAfter)
     : Slots(static_cast<size_t>(std::max(1, size))), GrowDelay(growAfter)
 {
+    // Made first, so that it ends after the pool has stopped every worker.
+    TDecoderForkServer::Of(program);
     for (TSlot& slot : Slots)
         slot.Client = std::make_unique<TDecoderClient>(program);
 }

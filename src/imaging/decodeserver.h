@@ -19,3 +19,9 @@ TDecodeAnswer AnswerDecodeJob(const TDecodeJob& job, int descriptor);
 // from the socket, each with the file's open descriptor, decodes it and answers. Returns when the other
 // side closes the socket.
 void ServeDecodeJobs(int socket);
+
+// The fork server's loop (the process the program starts): each request carries a new worker's socket;
+// the server forks a worker for it and answers with the worker's process id. Returns true in each worker,
+// whose socket is then on DecoderWorkerSocket, and false in the server once the program closes the
+// control socket.
+bool ServeWorkerRequests(int control);

@@ -1,5 +1,6 @@
 #include "imaging/workerdecode.h"
 
+#include "imaging/decoderforkserver.h"
 #include "imaging/decoderpool.h"
 
 #include <QFile>
@@ -141,6 +142,11 @@ std::chrono::milliseconds DecodeTimeLimitFor(int64_t fileSize)
 {
     const int64_t steps = 1 + std::max<int64_t>(0, fileSize - 1) / TimeLimitStep;
     return std::chrono::seconds(timeLimitSeconds.load() * steps);
+}
+
+void PrepareDecoders()
+{
+    TDecoderForkServer::Of(DecoderProgram()).Prepare();
 }
 
 QString DecoderProgram()

@@ -33,5 +33,8 @@ constexpr std::chrono::seconds DefaultDecodeTimeLimit{30};
 void SetDecodeTimeLimit(std::chrono::seconds limit);
 std::chrono::milliseconds DecodeTimeLimitFor(int64_t fileSize);
 
+// Lets the workers' server load the decoders while the caller does other work, ahead of the first decode.
+void PrepareDecoders();
+
 // The worker program: beside the running program (the build tree), else where it is installed.
 QString DecoderProgram();

@@ -120,6 +120,13 @@ int TFinderData::FolderHasFlag(const QString& path, int bit) const
     return 0;
 }
 
+bool TFinderData::IsProtected(const QString& folder) const
+{
+    return FolderHasFlag(folder, ffProtected) != 0 ||
+           std::any_of(ProtectedFolders.begin(), ProtectedFolders.end(),
+                       [&folder](const QString& protectedFolder) { return PathStartsWith(folder, protectedFolder); });
+}
+
 int TFinderData::FolderIndexOf(const QString& fullPath) const
 {
     const QString folder = fullPath.left(fullPath.lastIndexOf(QLatin1Char('/')) + 1);

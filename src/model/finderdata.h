@@ -45,6 +45,9 @@ public:
     QStringList SampleFiles;
     bool SearchMode = false;
     bool UseCatalog = false;
+    // Folders whose files are protected besides the scan folders flagged so (the command line's --protect),
+    // each with a trailing "/".
+    QStringList ProtectedFolders;
     std::unique_ptr<TStringObjectHash<TDGroup>> SizeIndex;
 
     virtual void Clear();
@@ -59,6 +62,8 @@ public:
     void ResolveFolders();
     int FolderHasFlag(const QString& path, int bit) const;
     int FolderIndexOf(const QString& fullPath) const;
+    // Whether a folder lies in a protected scan folder or in one of ProtectedFolders.
+    bool IsProtected(const QString& folder) const;
 
     // Catalog files stay sorted and free of duplicates.
     const QStringList& CatalogFiles() const { return catalogFiles; }

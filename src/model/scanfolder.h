@@ -8,6 +8,8 @@
 // Folder flag bits of a scan folder.
 constexpr int ffExcludedFromAutoCheck = 0;
 constexpr int ffSelfScanDisabled = 1;
+// Its files are never trashed, deleted, moved or replaced by links; copies may be made.
+constexpr int ffProtected = 2;
 
 struct TScanFolder
 {

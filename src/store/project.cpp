@@ -24,6 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The protected flag of a scan folder, which a project keeps in an attribute of its own.
+constexpr uint32_t ProtectedBit = 1U << ffProtected;
 constexpr qsizetype LengthFieldSize = 4;
 constexpr qsizetype MarkerLength = 5;
 
@@ -274,7 +276,11 @@ QByteArray ProjectFileBytes(const QString& cacheName, const TFinderData& finder,
     }
     out += u"<Folders>"_s;
     for (const TScanFolder& folder : finder.Folders) {
-        out += u"<Folder V=\""_s + QString::number(folder.Flags) + u"\">"_s;
+        // Protection is a separate attribute, so that the folder flags stay those an older loader knows.
+        out += u"<Folder V=\""_s + QString::number(folder.Flags & ~ProtectedBit) + u'"';
+        if (folder.Flags & ProtectedBit)
+            out += u" P=\"1\""_s;
+        out += u'>';
         AppendEscaped(out, folder.Path);
         out += u"</Folder>"_s;
         writer.FlushWhenFull();
@@ -653,8 +659,10 @@ private:
     {
         while (xml.readNextStartElement()) {
             if (xml.name() == u"Folder"_s) {
-                const auto flags =
-                    Integer<uint32_t>(xml.attributes(), "V"_L1, 0, std::numeric_limits<uint32_t>::max());
+                auto flags = Integer<uint32_t>(xml.attributes(), "V"_L1, 0, std::numeric_limits<uint32_t>::max()) &
+                             ~ProtectedBit;
+                if (xml.attributes().value("P"_L1) == u"1"_s)
+                    flags |= ProtectedBit;
                 project.Folders.push_back({FolderPath(xml.readElementText()), flags});
             } else {
                 xml.skipCurrentElement();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -68,10 +69,20 @@ const std::array<TFileTypeInfo, 21>& FileTypeTable()
     return table;
 }
 
-TSettings::TCodecTest& InstalledCodecTest()
+constexpr uint32_t CodecTestedTypes = itWEBP | itHEIC | itAVIF;
+
+struct TCodecTests
 {
-    static TSettings::TCodecTest test;
-    return test;
+    std::mutex Lock;
+    TSettings::TCodecTest Test;
+    uint32_t Tested = 0;  // the types whose test has run
+    uint32_t Working = 0; // of them, those that passed
+};
+
+TCodecTests& CodecTests()
+{
+    static TCodecTests tests;
+    return tests;
 }
 
 QString ListKey(const QString& name)
@@ -165,14 +176,56 @@ QString TSettings::DefaultCacheFolder()
 
 void TSettings::SetCodecTest(TCodecTest test)
 {
-    InstalledCodecTest() = std::move(test);
+    TCodecTests& tests = CodecTests();
+    const std::lock_guard<std::mutex> lock(tests.Lock);
+    tests.Test = std::move(test);
+    tests.Tested = tests.Working = 0;
 }
 
 bool TSettings::CodecTest(TFileType type)
 {
-    if (type != itWEBP && type != itHEIC && type != itAVIF)
+    if ((type & CodecTestedTypes) == 0)
         return true;
-    return !InstalledCodecTest() || InstalledCodecTest()(type);
+    TCodecTests& tests = CodecTests();
+    // Held while a test runs: a second thread asking meanwhile waits for its answer.
+    const std::lock_guard<std::mutex> lock(tests.Lock);
+    if ((tests.Tested & type) == 0) {
+        if (!tests.Test || tests.Test(type))
+            tests.Working |= type;
+        tests.Tested |= type;
+    }
+    return (tests.Working & type) != 0;
+}
+
+void TSettings::TestAllCodecs()
+{
+    for (const TFileType type : {itWEBP, itHEIC, itAVIF})
+        CodecTest(type);
+}
+
+bool TSettings::CodecDecodes(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return true;
+    const QStringView extension = QStringView(fileName).mid(dot);
+    for (const TFileTypeInfo& info : FileTypeTable()) {
+        if ((info.Type & CodecTestedTypes) == 0)
+            continue;
+        for (const QString& mask : info.Masks) {
+            if (extension.compare(QStringView(mask).mid(1), Qt::CaseInsensitive) == 0)
+                return CodecTest(info.Type);
+        }
+    }
+    return true;
+}
+
+void TSettings::DropFailedCodecs()
+{
+    for (const TFileType type : {itWEBP, itHEIC, itAVIF}) {
+        if ((FileTypes & type) != 0 && !CodecTest(type))
+            FileTypes &= ~uint32_t(type);
+    }
 }
 
 void TSettings::Load()
@@ -190,9 +243,12 @@ void TSettings::LoadFileTypes(TRegistry& registry)
 {
     FileTypes = 0;
     for (const TFileTypeInfo& info : FileTypeTable()) {
-        if (registry.ReadBool(SettingsKey(), info.Name, true) && CodecTest(info.Type))
+        if (registry.ReadBool(SettingsKey(), info.Name, true))
             FileTypes |= info.Type;
     }
+    // With nothing but tested types on, whether JPEG must stand in depends on the tests.
+    if ((FileTypes & ~CodecTestedTypes) == 0)
+        DropFailedCodecs();
     if (FileTypes == 0) {
         FileTypes = itJPEG;
         registry.WriteBool(SettingsKey(), u"itJPEG"_s, true);
@@ -244,6 +300,7 @@ void TSettings::LoadValues(TRegistry& registry)
     AutoCrop = registry.ReadBool(key, u"AutoCrop"_s, true);
     ConfirmMatches = registry.ReadBool(key, u"ConfirmMatches"_s, true);
     QuickCheckFolders = ReadList(registry, ListKey(u"QuickCheckFolders"_s), TListEntries::Folders);
+    ProtectedFolders = ReadList(registry, ListKey(u"ProtectedFolders"_s), TListEntries::Any);
     LastFolder = registry.ReadString(key, u"LastFolder"_s, QString());
     PrecisionLevel = registry.ReadInteger(key, u"PrecisionLevel"_s, 1);
     FindMode = registry.ReadInteger(key, u"FindMode"_s, 0);
@@ -292,6 +349,7 @@ void TSettings::LoadValues(TRegistry& registry)
     HideDelWholeGroupWarningMsg = ReadHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s);
     HideTrashWarningMsg = ReadHiddenFlag(registry, u"HideTrashWarningMsg"_s);
     KeepFolderStructure = registry.ReadBool(key, u"KeepFolderStructure"_s, true);
+    SymbolicLinks = registry.ReadBool(key, u"SymbolicLinks"_s, false);
     EXIFTagIndex = registry.ReadInteger(key, u"EXIFTagIndex"_s, 0);
     AutoCheckType = registry.ReadInteger(key, u"AutoCheckType"_s, 3);
     AdjustOrientation = registry.ReadBool(key, u"AdjustOrientation"_s, true);
@@ -349,6 +407,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     registry.WriteBool(key, u"AutoCrop"_s, AutoCrop);
     registry.WriteBool(key, u"ConfirmMatches"_s, ConfirmMatches);
     WriteList(registry, ListKey(u"QuickCheckFolders"_s), QuickCheckFolders);
+    WriteList(registry, ListKey(u"ProtectedFolders"_s), ProtectedFolders);
     registry.WriteString(key, u"LastFolder"_s, LastFolder);
     registry.WriteInteger(key, u"PrecisionLevel"_s, PrecisionLevel);
     registry.WriteInteger(key, u"FindMode"_s, FindMode);
@@ -390,6 +449,7 @@ void TSettings::SaveValues(TRegistry& registry) const
     WriteHiddenFlag(registry, u"HideDelWholeGroupWarningMsg"_s, HideDelWholeGroupWarningMsg);
     WriteHiddenFlag(registry, u"HideTrashWarningMsg"_s, HideTrashWarningMsg);
     registry.WriteBool(key, u"KeepFolderStructure"_s, KeepFolderStructure);
+    registry.WriteBool(key, u"SymbolicLinks"_s, SymbolicLinks);
     registry.WriteInteger(key, u"EXIFTagIndex"_s, EXIFTagIndex);
     registry.WriteInteger(key, u"AutoCheckType"_s, AutoCheckType);
     registry.WriteBool(key, u"AdjustOrientation"_s, AdjustOrientation);

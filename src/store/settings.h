@@ -65,9 +65,17 @@ public:
     // The local cache folder + "Quarnel/PELRX/".
     static QString DefaultCacheFolder();
 
+    // The test starts a decoder worker, so each type is tested the first time it is asked and the answer
+    // kept; loading the settings tests nothing unless only tested types are on.
     static void SetCodecTest(TCodecTest test);
     // True for the types without a test and while no test is installed.
     static bool CodecTest(TFileType type);
+    // Runs every test not run yet (off the main thread, so that the window need not wait for a worker).
+    static void TestAllCodecs();
+    // False for a file of a tested type whose test fails: the scan leaves it out as if its type were off.
+    static bool CodecDecodes(const QString& fileName);
+    // Switches off the types in FileTypes whose test fails.
+    void DropFailedCodecs();
     // Whether a file name carries the extension of one of the file types the program reads (any type,
     // switched on or not).
     static bool IsImageFileName(const QString& name);
@@ -132,6 +140,9 @@ public:
     // A pair that correlates must also agree in colour, contrast and detail.
     bool ConfirmMatches{};
     QStringList QuickCheckFolders;
+    // Folders marked "Protected" in the folder list, remembered so that they come back protected when listed
+    // again; kept whether or not they exist now (a disk not mounted keeps its protection).
+    QStringList ProtectedFolders;
     QString LastFolder;
     int PrecisionLevel{};
     int FindMode{};
@@ -170,6 +181,8 @@ public:
     // The question before Perform sends the checked files to the trash.
     bool HideTrashWarningMsg{};
     bool KeepFolderStructure{};
+    // "Replace Checked Files with Hard Links" makes symbolic links instead.
+    bool SymbolicLinks{};
     int EXIFTagIndex{};
     int AutoCheckType{};
     bool AdjustOrientation{};

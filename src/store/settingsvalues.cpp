@@ -38,7 +38,7 @@ QStringList SettingsValues::ReadList(const TRegistry& registry, const QString& k
         if (entry.isEmpty())
             break;
         const QFileInfo info(entry);
-        if (kind == TListEntries::Folders ? info.isDir() : info.isFile())
+        if (kind == TListEntries::Any || (kind == TListEntries::Folders ? info.isDir() : info.isFile()))
             entries.append(entry);
     }
     return entries;

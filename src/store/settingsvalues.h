@@ -23,8 +23,8 @@ TDateTime ReadDateTime(TRegistry& registry, const QString& key, const QString& n
                        const QString& legacyName, TDateTime defaultValue);
 
 // A list kept as the values "0", "1", ... of its own key, read until the first missing or empty value.
-enum class TListEntries { Folders, Files };
-// Only the entries that still exist as a folder or as a file, as the kind says.
+enum class TListEntries { Folders, Files, Any };
+// Only the entries that still exist as a folder or as a file, as the kind says; Any keeps every entry.
 QStringList ReadList(const TRegistry& registry, const QString& key, TListEntries kind);
 // Replaces all values of the key by the entries.
 void WriteList(TRegistry& registry, const QString& key, const QStringList& entries);

@@ -298,3 +298,34 @@ TEST_F(AutoCheckTest, CheckedWithoutMatchCountsFilesNoStayingFileMatches)
     finder.Groups[1]->MatchesKnown = true;
     EXPECT_EQ(TAutoCheck::CheckedWithoutMatch(finder), 4);
 }
+
+// Auto-check never checks a file in a protected folder (flagged or named for the run). When the group's one
+// protected file is not the one the rule keeps, its keep reason says so; when it is, nothing is said.
+TEST_F(AutoCheckTest, ProtectedFilesAreNeverChecked)
+{
+    finder.Folders.emplace_back(u"/ref/"_s, 1u << ffProtected);
+    finder.ProtectedFolders = {u"/named/"_s};
+    struct
+    {
+        const char* Protected;
+        int64_t Size;
+        std::vector<int> Expected;
+        bool Says;
+    } cases[] = {
+        {"/ref/small.jpg", 100, {0, 0, 1}, true}, // the rule keeps /p/big.jpg, which stays as well
+        {"/named/small.jpg", 100, {0, 0, 1}, true},
+        {"/ref/best.jpg", 900, {0, 1, 1}, false}, // the protected file is the rule's own choice
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Protected);
+        TDGroup group = MakeGroup(
+            {{c.Protected, c.Size, 10, 10, T0}, {"/p/big.jpg", 500, 10, 10, T0}, {"/p/mid.jpg", 300, 10, 10, T0}});
+        TAutoCheck(acSmallerSizes, *settings, finder).MarkGroup(group);
+        EXPECT_EQ(States(group), c.Expected);
+        EXPECT_TRUE(group.Members[0]->ExcludedByFolder);
+        EXPECT_EQ(group.KeepReason,
+                  c.Says ? u"The protected copy %1 is not the best by this rule, which keeps /p/big.jpg."_s.arg(
+                               QString::fromLatin1(c.Protected))
+                         : QString());
+    }
+}

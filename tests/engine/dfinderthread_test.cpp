@@ -396,12 +396,22 @@ TEST_F(DFinderThreadTest, ImagesWithoutSignatureNeverMatch)
 }
 
 // The decoder worker of this process that holds the named file open, 0 when none does.
+pid_t ParentOf(const QString& process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("PPid:\t");
+    return at < 0 ? 0 : text.mid(at + 6, text.indexOf('\n', at) - at - 6).toInt();
+}
+
+// The workers are forked by a server that this process started.
 pid_t WorkerDecoding(const QString& fileName)
 {
-    const QByteArray parent = "PPid:\t" + QByteArray::number(getpid()) + "\n";
     for (const QString& process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(process));
-        if (process.toInt() <= 0 || !status.open(QIODevice::ReadOnly) || !status.readAll().contains(parent))
+        const pid_t parent = process.toInt() > 0 ? ParentOf(process) : 0;
+        if (parent <= 0 || ParentOf(QString::number(parent)) != getpid())
             continue;
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
         for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
@@ -735,6 +745,27 @@ TEST_F(NonVisualScanTest, IdenticalFiles)
 TEST_F(NonVisualScanTest, EqualSizes)
 {
     EXPECT_EQ(ScanGroups(2), (Groups{{"d1.jpg", "d1_copy.jpg", "d1_lastbyte.jpg"}}));
+    for (const auto& image : finder.Images)
+        EXPECT_GT(image->Width, 0) << image->FileName.toStdString();
+}
+
+// The codec test of a type runs when the scan meets a file of it; a type that fails leaves its files out.
+TEST_F(NonVisualScanTest, FileOfATypeWhoseCodecFailsIsLeftOut)
+{
+    QFile::copy(QStringLiteral(PELORIX_TEST_DATA "/nonvisual/d1.jpg"), Folder("exif") + "d1_copy.heic");
+    for (const bool heicWorks : {false, true}) {
+        int tests = 0;
+        TSettings::SetCodecTest([&tests, heicWorks](TFileType type) {
+            ++tests;
+            return heicWorks || type != itHEIC;
+        });
+        Groups expected{{"d1.jpg", "d1_copy.jpg"}};
+        if (heicWorks)
+            expected[0].insert(1, "d1_copy.heic");
+        EXPECT_EQ(ScanGroups(1), expected);
+        EXPECT_EQ(tests, 1);
+    }
+    TSettings::SetCodecTest(nullptr);
 }
 
 TEST_F(NonVisualScanTest, ExifDatesWithinTheDuration)

@@ -588,3 +588,137 @@ TEST_F(FileActionsTest, ATrashRunRemovesTheOrphansOfAKilledOne)
     EXPECT_FALSE(Exists(orphan));
     EXPECT_TRUE(Exists(root + QStringLiteral("/data/Trash/info/c.jpg.trashinfo")));
 }
+
+// A file in a protected folder (flagged in the folder list, or named for the run) is refused by every
+// action that would take it away, checked by hand or not; a copy is still made.
+TEST_F(FileActionsTest, ProtectedFilesAreRefusedWhateverTheirMarks)
+{
+    const TFileAction refusing[] = {TFileAction::Trash, TFileAction::Delete, TFileAction::Move, TFileAction::Link};
+    for (const bool byFlag : {true, false}) {
+        for (const TFileAction action : refusing) {
+            SCOPED_TRACE(int(action));
+            Reset();
+            const QString reference = scan + QStringLiteral("reference/");
+            if (byFlag)
+                finder.Folders.push_back({reference, 1U << ffProtected});
+            else
+                finder.ProtectedFolders = {reference};
+            TDGroup* group = nullptr;
+            AddFile(scan + QStringLiteral("other.jpg"), group, 0);
+            const QString kept = reference + QStringLiteral("sub/kept.jpg");
+            AddFile(kept, group, 2);
+
+            const TFileActions actions = Run(action);
+            ASSERT_EQ(actions.Results().size(), 1u);
+            EXPECT_EQ(actions.Results()[0].Text(action, false),
+                      QStringLiteral("skipped: %1: it is in a protected folder").arg(kept));
+            EXPECT_EQ(ReadFile(kept), "image");
+            EXPECT_TRUE(InFinder(kept));
+        }
+    }
+    const TFileActions copied = Run(TFileAction::Copy);
+    EXPECT_EQ(copied.DoneCount(), 1);
+}
+
+// A checked file whose bytes equal those of the file its group keeps becomes a link to it: a hard link
+// (the kept file's inode) or a symbolic one; a file whose bytes changed since the scan, its size and time
+// put back, stays as it is. No temporary name is left behind.
+TEST_F(FileActionsTest, LinksReplaceFilesWhoseBytesAreStillEqual)
+{
+    for (const bool symbolic : {false, true}) {
+        SCOPED_TRACE(symbolic);
+        Reset();
+        TDGroup* group = nullptr;
+        const QString kept = scan + QStringLiteral("kept.jpg");
+        AddFile(kept, group, 0, "same bytes");
+        const QString copy = scan + QStringLiteral("sub/copy.jpg");
+        AddFile(copy, group, 2, "same bytes");
+        const QString changed = scan + QStringLiteral("changed.jpg");
+        AddFile(changed, group, 1, "same bytes");
+        const struct stat before = StatusOf(changed);
+        WriteFile(changed, "SAME BYTES");
+        const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(changed).constData(), times, 0), 0);
+
+        TFileActionOptions options;
+        options.SymbolicLinks = symbolic;
+        options.DryRun = true;
+        const TFileActions planned = Run(TFileAction::Link, options);
+        EXPECT_EQ(planned.DoneCount(), 1);
+        EXPECT_NE(StatusOf(copy).st_ino, StatusOf(kept).st_ino);
+
+        options.DryRun = false;
+        const TFileActions actions = Run(TFileAction::Link, options);
+        ASSERT_EQ(actions.Results().size(), 2u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+                  QStringLiteral("linked: %1 -> %2").arg(copy, kept));
+        EXPECT_EQ(actions.Results()[1].Text(TFileAction::Link, false),
+                  QStringLiteral("skipped: %1: its bytes are no longer those of %2").arg(changed, kept));
+        EXPECT_EQ(ReadFile(copy), "same bytes");
+        EXPECT_EQ(ReadFile(changed), "SAME BYTES");
+        if (symbolic) {
+            EXPECT_TRUE(S_ISLNK(StatusOf(copy).st_mode));
+            EXPECT_EQ(QFileInfo(copy).symLinkTarget(), kept);
+        } else {
+            EXPECT_EQ(StatusOf(copy).st_ino, StatusOf(kept).st_ino);
+            EXPECT_EQ(StatusOf(kept).st_nlink, 2u);
+        }
+        EXPECT_FALSE(InFinder(copy));
+        EXPECT_TRUE(InFinder(changed));
+        EXPECT_EQ(QDir(scan + QStringLiteral("sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("copy.jpg")});
+    }
+}
+
+// Hard links cannot leave a file system: a file on another one than the kept file is refused, while a
+// symbolic link may cross.
+TEST_F(FileActionsTest, HardLinksStayOnOneFileSystem)
+{
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/pelorix-XXXXXX"));
+    if (!elsewhere.isValid() || StatusOf(elsewhere.path()).st_dev == StatusOf(scan).st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const QString other = elsewhere.path() + QStringLiteral("/");
+    for (const bool symbolic : {false, true}) {
+        SCOPED_TRACE(symbolic);
+        Reset();
+        finder.Folders.push_back({other, 0});
+        TDGroup* group = nullptr;
+        const QString kept = other + QStringLiteral("kept.jpg");
+        QFile::remove(kept);
+        AddFile(kept, group, 0, "bytes");
+        const QString copy = scan + QStringLiteral("copy.jpg");
+        AddFile(copy, group, 2, "bytes");
+
+        TFileActionOptions options;
+        options.SymbolicLinks = symbolic;
+        const TFileActions actions = Run(TFileAction::Link, options);
+        ASSERT_EQ(actions.Results().size(), 1u);
+        if (symbolic) {
+            EXPECT_EQ(actions.DoneCount(), 1) << qPrintable(actions.Results()[0].Text(TFileAction::Link, false));
+            EXPECT_TRUE(S_ISLNK(StatusOf(copy).st_mode));
+        } else {
+            EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+                      QStringLiteral("skipped: %1: it is on another file system than %2").arg(copy, kept));
+            EXPECT_TRUE(S_ISREG(StatusOf(copy).st_mode));
+        }
+        EXPECT_EQ(ReadFile(copy), "bytes");
+    }
+}
+
+// A link needs a file to keep: one that stays unchecked and is still the file the scan saw.
+TEST_F(FileActionsTest, ALinkNeedsAnUnchangedKeptFile)
+{
+    TDGroup* group = nullptr;
+    const QString kept = scan + QStringLiteral("kept.jpg");
+    AddFile(kept, group, 0, "bytes");
+    const QString copy = scan + QStringLiteral("copy.jpg");
+    AddFile(copy, group, 2, "bytes");
+    WriteFile(kept, "other bytes");
+
+    const TFileActions actions = Run(TFileAction::Link);
+    ASSERT_EQ(actions.Results().size(), 1u);
+    EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+              QStringLiteral("skipped: %1: no file of its group that stays unchecked is still as the scan saw it").arg(copy));
+    EXPECT_EQ(ReadFile(copy), "bytes");
+    EXPECT_EQ(ReadFile(kept), "other bytes");
+}

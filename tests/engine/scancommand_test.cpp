@@ -4,6 +4,7 @@
 #include "store/keeppresets.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "testfiles.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 
 TEST(ScanCommand, BadUsage)
 {
@@ -384,7 +386,11 @@ TEST(ScanCommand, ActionOptions)
                  {{"/p", "--action"}, "--action needs a value"},
                  {{"--action", "copy", "/p"}, "--action move and copy need --to FOLDER"},
                  {{"--action", "delete", "--to", "/d", "/p"}, "--to belongs to --action move or copy"},
-                 {{"--yes", "/p"}, "--to and --yes need --action"}};
+                 {{"--yes", "/p"}, "--to and --yes need --action"},
+                 {{"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, ""},
+                 {{"--action", "hardlink", "--script", "/plan.sh", "/p"},
+                  "--script does not write links; --action hardlink and symlink act with --yes"},
+                 {{"/p", "--protect"}, "--protect needs a value"}};
     for (const auto& c : cases) {
         TScanCommand command;
         QString error;
@@ -398,6 +404,11 @@ TEST(ScanCommand, ActionOptions)
     EXPECT_EQ(command.ActionFolder, QStringLiteral("/d"));
     EXPECT_TRUE(command.ActionConfirmed);
     EXPECT_EQ(command.Paths, QStringList{QStringLiteral("/p")});
+    TScanCommand links;
+    ASSERT_TRUE(TScanCommand::Parse({"--action", "symlink", "--protect", "/r", "--protect", "/s", "/p"}, links, error));
+    EXPECT_EQ(links.Action, TFileAction::Link);
+    EXPECT_TRUE(links.SymbolicLinks);
+    EXPECT_EQ(links.ProtectFolders, QStringList({"/r", "/s"}));
 }
 
 // Without --yes nothing changes; with it the checked files go, but never every file of a group.
@@ -780,4 +791,112 @@ TEST(ScanCommand, KeepTheBestCopyUsesTheSavedPresetOrKeep)
     int exitCode = -1;
     RunCli(sandbox, {"--auto-check", "best", "--keep", "Biggest", folder}, exitCode);
     EXPECT_EQ(exitCode, 2);
+}
+
+// Links need the identical-files method. With it, auto-check leaves the protected copy unchecked (and, as
+// a file is exempt, checks the others) and --action hardlink makes every other copy a hard link to it.
+TEST(ScanCommand, ProtectedCopyAndHardLinks)
+{
+    QTemporaryDir sandbox;
+    const QString folder = QFileInfo(sandbox.path()).canonicalFilePath() + "/pics";
+    WriteCopies(folder, {"a.jpg", "bb.jpg"});
+    WriteCopies(folder + "/ref", {"ccc.jpg"});
+    const TCliRun visual = RunCliWithInput(sandbox, {"--action", "hardlink", folder});
+    EXPECT_EQ(visual.ExitCode, 2);
+    EXPECT_TRUE(visual.Errors.contains("--action hardlink and symlink need --method identical")) << visual.Errors.constData();
+
+    const TCliRun linked = RunCliWithInput(sandbox, {"--method", "identical", "--auto-check", "8", "--protect",
+                                                     folder + "/ref", "--action", "hardlink", "--yes", folder});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Errors.constData() << linked.Output.constData();
+    const QByteArray kept = (folder + "/ref/ccc.jpg").toUtf8();
+    EXPECT_TRUE(linked.Output.contains("linked: " + folder.toUtf8() + "/a.jpg -> " + kept)) << linked.Output.constData();
+    EXPECT_TRUE(linked.Output.contains("linked: " + folder.toUtf8() + "/bb.jpg -> " + kept));
+    const auto inode = [](const QString& path) {
+        struct stat status{};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_ino;
+    };
+    EXPECT_EQ(inode(folder + "/a.jpg"), inode(folder + "/ref/ccc.jpg"));
+    EXPECT_EQ(inode(folder + "/bb.jpg"), inode(folder + "/ref/ccc.jpg"));
+}
+
+// The CLI acts on a project the window saved, hand-made marks and all, with the checks the window's Perform
+// makes; the JSON keeps every member with what happened to it. --journal lists the action and --undo puts
+// the trashed file back, once.
+TEST(ScanCommand, ActsOnASavedProjectAndUndoes)
+{
+    QTemporaryDir sandbox;
+    const QString folder = QFileInfo(sandbox.path()).canonicalFilePath() + "/pics/";
+    WriteCopies(folder, {"keep.jpg", "marked.jpg", "changed.jpg", "unmarked.jpg"});
+    const QString projectFile = sandbox.filePath("review.pelrx");
+    {
+        TDFinder finder;
+        finder.Folders.push_back({folder, 0});
+        TDGroup* group = finder.NewGroup();
+        for (const char* name : {"keep.jpg", "marked.jpg", "changed.jpg", "unmarked.jpg"}) {
+            auto image = std::make_shared<TDImage>(folder + name, 48);
+            image->CheckState = QByteArray(name).startsWith("marked") || QByteArray(name).startsWith("changed") ? 2 : 0;
+            image->Group = group;
+            group->Append(image.get());
+            finder.Images.push_back(image);
+        }
+        TProject project;
+        QString error;
+        ASSERT_TRUE(project.SaveAs(projectFile, finder, error)) << error.toStdString();
+    }
+    QFile changed(folder + "changed.jpg");
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("x");
+    changed.close();
+
+    const TCliRun acted = RunCliWithInput(sandbox, {"--project", projectFile, "--action", "trash", "--yes", "--json"});
+    EXPECT_EQ(acted.ExitCode, 4) << acted.Errors.constData();
+    const QJsonArray members =
+        QJsonDocument::fromJson(acted.Output).object()["groups"].toArray().at(0).toObject()["members"].toArray();
+    ASSERT_EQ(members.size(), 4) << acted.Output.constData();
+    const QString trashed = QFileInfo(sandbox.path()).canonicalFilePath() + "/data/Trash/files/marked.jpg";
+    EXPECT_EQ(members[0].toObject()["action"].toString(), "kept");
+    EXPECT_EQ(members[1].toObject()["action"].toString(), "trashed");
+    EXPECT_EQ(members[1].toObject()["to"].toString(), trashed);
+    EXPECT_EQ(members[2].toObject()["skipped"].toString(), "it was changed after the scan");
+    EXPECT_EQ(members[3].toObject()["action"].toString(), "kept");
+    EXPECT_FALSE(QFileInfo::exists(folder + "marked.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(trashed));
+
+    const TCliRun listed = RunCliWithInput(sandbox, {"--journal"});
+    EXPECT_EQ(listed.ExitCode, 0) << listed.Errors.constData();
+    EXPECT_TRUE(listed.Output.contains(" cli trash, 1 file(s)\n")) << listed.Output.constData();
+    EXPECT_TRUE(listed.Output.contains("    trashed: " + folder.toUtf8() + "marked.jpg -> " + trashed.toUtf8() + "\n"));
+
+    const TCliRun undone = RunCliWithInput(sandbox, {"--undo"});
+    EXPECT_EQ(undone.ExitCode, 0) << undone.Errors.constData();
+    EXPECT_EQ(undone.Output, "restored: " + trashed.toUtf8() + " -> " + folder.toUtf8() + "marked.jpg\n");
+    EXPECT_EQ(ReadFile(folder + "marked.jpg"), ReadFile(folder + "keep.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(trashed));
+    EXPECT_EQ(RunCliWithInput(sandbox, {"--undo"}).ExitCode, 3);
+
+    const QJsonArray actions =
+        QJsonDocument::fromJson(RunCliWithInput(sandbox, {"--journal", "--json"}).Output).object()["actions"].toArray();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_TRUE(actions[0].toObject().contains("undone"));
+    EXPECT_EQ(actions[0].toObject()["fileList"].toArray().at(0).toObject()["undo"].toString(), "restored");
+}
+
+TEST(ScanCommand, ProjectUndoAndJournalStandAlone)
+{
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {{{"--project", "p.pelrx", "/pics"}, "--project acts on the saved results; it takes no folder to scan"},
+                 {{"--undo", "--action", "trash"}, "--undo goes with no scan, project or action"},
+                 {{"--journal", "/pics"}, "--journal goes with no scan, project or action"},
+                 {{"--undo", "--journal"}, "--undo and --journal do not go together"},
+                 {{"--project", "p.pelrx", "--action", "trash", "--yes"}, ""},
+                 {{"--undo", "--json"}, ""}};
+    for (const auto& c : cases) {
+        TScanCommand command;
+        QString error;
+        EXPECT_EQ(TScanCommand::Parse(c.arguments, command, error), QByteArray(c.error).isEmpty());
+        EXPECT_EQ(error, QString::fromLatin1(c.error)) << qPrintable(c.arguments.join(' '));
+    }
 }

@@ -40,6 +40,16 @@ TOutcome LoadFixture(TDecoderClient& client, const char* name, TDecodeAnswer& an
     return client.Run(TDecodeJob{TDecodeKind::Load, file.fileName(), TLoadOptions{}}, file.handle(), 30s, answer);
 }
 
+// /proc/PID/status of the worker that decoded a fixture; empty when none did.
+QByteArray StatusOfAWorker(TDecoderClient& client)
+{
+    TDecodeAnswer answer;
+    if (LoadFixture(client, "quad.png", answer) != TOutcome::Answered)
+        return QByteArray();
+    QFile status(QStringLiteral("/proc/%1/status").arg(client.WorkerId()));
+    return status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+}
+
 TEST(DecoderClient, OneWorkerServesJobAfterJob)
 {
     TDecoderClient client(DecoderProgram());
@@ -99,6 +109,24 @@ TEST(DecoderClient, AWorkerKilledBetweenJobsIsReplacedWithoutBlamingTheNextFile)
     EXPECT_EQ(LoadFixture(client, "quad.png", answer), TOutcome::Answered);
 }
 
+// The workers are forked from one server; a server killed from outside takes its workers with it and is
+// started anew for the next job.
+TEST(DecoderClient, AKilledForkServerIsStartedAnew)
+{
+    TDecoderClient client(DecoderProgram());
+    TDecodeAnswer answer;
+    const QByteArray text = StatusOfAWorker(client);
+    const qsizetype at = text.indexOf("PPid:\t");
+    ASSERT_GE(at, 0);
+    const pid_t server = text.mid(at + 6, text.indexOf('\n', at) - at - 6).toInt();
+    ASSERT_GT(server, 1);
+    ASSERT_NE(server, getpid());
+    kill(server, SIGKILL);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(LoadFixture(client, "quad.png", answer), TOutcome::Answered);
+    EXPECT_TRUE(answer.Load.Ok());
+}
+
 TEST(DecoderClient, AMissingWorkerProgramCannotStart)
 {
     TDecoderClient client(QStringLiteral("/nonexistent/pelorix-decoder"));
@@ -139,11 +167,7 @@ TEST(DecoderClient, AWorkersErrorOutputGoesToTheMessageSink)
 TEST(DecoderClient, TheWorkerRunsUnderTheCallFilterWithoutNewPrivileges)
 {
     TDecoderClient client(DecoderProgram());
-    TDecodeAnswer answer;
-    ASSERT_EQ(LoadFixture(client, "quad.png", answer), TOutcome::Answered);
-    QFile status(QStringLiteral("/proc/%1/status").arg(client.WorkerId()));
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-    const QByteArray text = status.readAll();
+    const QByteArray text = StatusOfAWorker(client);
     EXPECT_TRUE(text.contains("NoNewPrivs:\t1"));
     EXPECT_TRUE(text.contains("Seccomp:\t2"));
 }

@@ -586,3 +586,22 @@ TEST_F(ProjectTest, LoadingReportsItsProgressAndCatalogMembersSurviveASecondSave
     ASSERT_EQ(again.Groups.size(), 2u);
     EXPECT_EQ(again.Groups[1]->Count(), 2);
 }
+
+// Protection goes into an attribute of its own, so that "V" keeps only the flags every loader knows; it comes
+// back on loading. (A project without protected folders is written as before: see the byte-for-byte tests.)
+TEST_F(ProjectTest, ProtectedFoldersAreAnAttributeOfTheirOwn)
+{
+    finder.Folders = {{u"/ref/"_s, (1U << ffProtected) | 1U}, {u"/work/"_s, 2}};
+    TProject project;
+    QString error;
+    ASSERT_TRUE(project.SaveAs(PathOf(u"protected.pelrx"_s), finder, error)) << error.toStdString();
+    const QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project><CacheName></CacheName>"
+                        "<Folders><Folder V=\"1\" P=\"1\">/ref/</Folder><Folder V=\"2\">/work/</Folder></Folders>"
+                        "<SearchImages></SearchImages></Project>"_s;
+    EXPECT_EQ(ReadAll(PathOf(u"protected.pelrx"_s)), ExpectedFile(xml));
+
+    const auto loaded = RoundTrip(finder, QString());
+    ASSERT_EQ(loaded->Folders.size(), 2u);
+    EXPECT_EQ(loaded->Folders[0].Flags, (1U << ffProtected) | 1U);
+    EXPECT_EQ(loaded->Folders[1].Flags, 2U);
+}

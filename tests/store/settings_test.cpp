@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -154,6 +157,7 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndType)
                                   u"DeleteEmptyFolders"_s,
                                   u"QuickLoad"_s,
                                   u"KeepFolderStructure"_s,
+                                  u"SymbolicLinks"_s,
                                   u"EXIFTagIndex"_s,
                                   u"AutoCheckType"_s,
                                   u"AdjustOrientation"_s,
@@ -222,10 +226,41 @@ TEST_F(SettingsTest, NoFileTypeLoadsJpegAndWritesItAtOnce)
     EXPECT_EQ(reread.ReadInteger(Key, u"itGIF"_s, 1), 0);
 }
 
+TEST_F(SettingsTest, CodecTestsRunOnlyWhenAskedAndOnceEach)
+{
+    std::vector<TFileType> tested;
+    TSettings::SetCodecTest([&tested](TFileType type) {
+        tested.push_back(type);
+        return type != itHEIC;
+    });
+    TSettings settings;
+    EXPECT_TRUE(tested.empty());
+    EXPECT_NE(settings.FileTypes & itHEIC, 0u);
+
+    for (const auto& [name, decodes] : std::vector<std::pair<QString, bool>>{
+             {u"a/b.HEIC"_s, false}, {u"c.hif"_s, false}, {u"d.webp"_s, true}, {u"e.jpg"_s, true},
+             {u"heic"_s, true}, {u"f.heic.png"_s, true}})
+        EXPECT_EQ(TSettings::CodecDecodes(name), decodes) << name.toStdString();
+    EXPECT_EQ(tested, std::vector<TFileType>({itHEIC, itWEBP}));
+    TSettings::TestAllCodecs();
+    EXPECT_EQ(tested, std::vector<TFileType>({itHEIC, itWEBP, itAVIF}));
+}
+
+TEST_F(SettingsTest, OnlyFailedTestedTypesLoadJpeg)
+{
+    TRegistry registry;
+    for (const QString& name : FileTypeNames)
+        registry.WriteBool(Key, name, name == u"itHEIC"_s);
+    ASSERT_TRUE(registry.Save());
+    TSettings::SetCodecTest([](TFileType type) { return type != itHEIC; });
+    EXPECT_EQ(TSettings().FileTypes, uint32_t(itJPEG));
+}
+
 TEST_F(SettingsTest, FailedCodecTestTurnsTheTypeOffAndSaveWritesFalse)
 {
     TSettings::SetCodecTest([](TFileType type) { return type != itHEIC; });
     TSettings settings;
+    settings.DropFailedCodecs();
     EXPECT_EQ(settings.FileTypes & itHEIC, 0u);
     EXPECT_NE(settings.FileTypes & itWEBP, 0u);
     EXPECT_NE(settings.FileTypes & itAVIF, 0u);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,35 @@ private Q_SLOTS:
         box.SetPerformEnabled(false);
         box.findChild<QPushButton*>(u"PerformActionButton"_s)->click();
         QCOMPARE(performed.count(), 1);
+    }
+
+    // The link action is there for the identical-files method only: another method disables it and, when it
+    // was chosen, goes back to the trash. Its switch for symbolic links counts only while it is chosen.
+    void linksOnlyForIdenticalFiles()
+    {
+        TSettings settings;
+        settings.FindMode = 0;
+        TFileActionBox box(settings);
+        auto* combo = box.findChild<QComboBox*>(u"PerformActionComboBox"_s);
+        auto* symbolic = box.findChild<QCheckBox*>(u"SymbolicLinks"_s);
+        auto* items = qobject_cast<QStandardItemModel*>(combo->model());
+        QCOMPARE(combo->itemText(4), u"Replace Checked Files with Hard Links"_s);
+        QVERIFY(!items->item(4)->isEnabled());
+        QVERIFY(!symbolic->isEnabled());
+
+        box.SetFindMode(1);
+        QVERIFY(items->item(4)->isEnabled());
+        combo->setCurrentIndex(4);
+        QCOMPARE(settings.PerformAction, 4);
+        QVERIFY(symbolic->isEnabled());
+        symbolic->click();
+        QVERIFY(settings.SymbolicLinks);
+
+        box.SetFindMode(0);
+        QVERIFY(!items->item(4)->isEnabled());
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(settings.PerformAction, 0);
+        QVERIFY(!symbolic->isEnabled());
     }
 
 private:

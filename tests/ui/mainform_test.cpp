@@ -476,7 +476,7 @@ private Q_SLOTS:
                      QStringLiteral("97"));
             QAbstractItemModel* folders = Child<QTableView>(form, "FoldersGrid")->model();
             QCOMPARE(folders->rowCount(), 1);
-            QCOMPARE(folders->index(0, 2).data().toString(), images + "/");
+            QCOMPARE(folders->index(0, 3).data().toString(), images + "/");
             QCOMPARE(folders->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
             QCOMPARE(folders->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 

@@ -1,6 +1,7 @@
 #include "../fakelogind.h"
 #include "answerbox.h"
 #include "dialogtesting.h"
+#include "modalscript.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
 #include "base/textutils.h"
@@ -20,10 +21,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,16 +40,19 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Closes the "Deleting..." dialog once its run has ended, as the user would after reading it.
-void CloseDeletingDialogWhenDone()
+// Closes the "Deleting..." dialog once its run has ended, as the user would after reading it; messages, when
+// given, receives its lines.
+void CloseDeletingDialogWhenDone(QStringList* messages = nullptr)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll]() {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, messages]() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* form = qobject_cast<TDeleteFilesForm*>(widget);
             auto* button = form ? form->findChild<QPushButton*>(u"StopButton"_s) : nullptr;
             if (button && form->isVisible() && button->text() == u"Close"_s) {
+                if (messages)
+                    *messages = form->Messages();
                 button->click();
                 poll->deleteLater();
                 return;
@@ -296,10 +303,114 @@ private Q_SLOTS:
         QVERIFY(countdown.contains(TShutForm::ActionNames()[afterScan]));
         QVERIFY(QFileInfo(autoSave).isFile());
         QCOMPARE(ResultRows(form).size(), 2);
-        QCOMPARE(form.isVisible(), !runOut);
+        // The countdown closes the window through the event loop, not at once.
+        QTRY_COMPARE(form.isVisible(), !runOut);
         QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
         CloseDiscarding(form);
         SetSetting(u"AfterScan"_s, 0);
+    }
+
+    // A file in a folder protected in the folder list stays where it is when Perform deletes it, checked by
+    // hand after a scan; the "Deleting..." dialog and the status line say it was refused.
+    void performRefusesAProtectedFile()
+    {
+        SetSetting(u"FindMode"_s, 1);
+        SetSetting(u"AutoCheckType"_s, 0);
+        SetSetting(u"PerformAction"_s, 1);
+        const QString keep = sandbox.path() + u"/protect/keep/"_s;
+        const QString reference = sandbox.path() + u"/protect/ref/"_s;
+        QVERIFY(QDir().mkpath(keep) && QDir().mkpath(reference));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QVERIFY(image.save(keep + u"a.png"_s) && image.save(reference + u"b.png"_s));
+        TDFinder folders;
+        folders.Folders = {{keep, 0}, {reference, 0}};
+        const QString project = sandbox.path() + u"/protect.pelrx"_s;
+        TProject saved;
+        QString error;
+        QVERIFY2(saved.SaveAs(project, folders, error), qPrintable(error));
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        QAbstractItemModel* folderRows = form.findChild<QTableView*>(u"FoldersGrid"_s)->model();
+        QVERIFY(folderRows->setData(folderRows->index(1, 2), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(folderRows->headerData(2, Qt::Horizontal, Qt::AccessibleTextRole).toString(), u"Protected"_s);
+        {
+            TModalScript script;
+            script.Accept();
+            form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+            QTRY_VERIFY(script.Done());
+        }
+        QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"b.png"_s}));
+        QAbstractItemModel* rows = form.findChild<QTableView*>(u"DupGrid"_s)->model();
+        QVERIFY(rows->setData(rows->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"b.png [x]"_s}));
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        QStringList messages;
+        CloseDeletingDialogWhenDone(&messages);
+        Perform(form)->click();
+
+        QVERIFY(question.text.startsWith(u"Delete 1 file ("_s));
+        QTRY_COMPARE(messages, QStringList{u"skipped: "_s + reference + u"b.png: it is in a protected folder"_s});
+        QVERIFY(QFile::exists(reference + u"b.png"_s));
+        QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"b.png [x]"_s}));
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"0 of 1 files deleted, 1 skipped or failed."_s);
+        QVERIFY(CloseDiscarding(form));
+        SetSetting(u"FindMode"_s, 0);
+        SetSetting(u"AutoCheckType"_s, 3);
+    }
+
+    // With the identical-files method the fifth action replaces the checked copy by a hard link to the file
+    // its group keeps, after the question; the copy's row leaves the list.
+    void performReplacesACopyWithAHardLink()
+    {
+        SetSetting(u"FindMode"_s, 1);
+        SetSetting(u"PerformAction"_s, 4);
+        const QString folder = sandbox.path() + u"/links/"_s;
+        QVERIFY(QDir().mkpath(folder));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkMagenta);
+        QVERIFY(image.save(folder + u"a.png"_s) && image.save(folder + u"b.png"_s));
+        TDFinder finder;
+        finder.Folders = {{folder, 0}};
+        TDGroup* group = finder.NewGroup();
+        for (const char* name : {"a.png", "b.png"}) {
+            auto member = std::make_shared<TDImage>(folder + QLatin1String(name), 64);
+            member->CheckState = name[0] == 'b' ? 2 : 0;
+            member->Group = group;
+            group->Append(member.get());
+            finder.Images.push_back(member);
+        }
+        const QString project = sandbox.path() + u"/links.pelrx"_s;
+        TProject saved;
+        QString error;
+        QVERIFY2(saved.SaveAs(project, finder, error), qPrintable(error));
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        QCOMPARE(form.findChild<QComboBox*>(u"PerformActionComboBox"_s)->currentIndex(), 4);
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        QStringList messages;
+        CloseDeletingDialogWhenDone(&messages);
+        Perform(form)->click();
+
+        QVERIFY(question.text.startsWith(u"Replace 1 file ("_s));
+        QTRY_COMPARE(messages, QStringList{u"linked: %1b.png -> %1a.png"_s.arg(folder)});
+        QCOMPARE(QFileInfo(folder + u"b.png"_s).canonicalFilePath(), folder + u"b.png"_s);
+        QCOMPARE(ResultRows(form), QStringList{u"a.png"_s});
+        QVERIFY(form.findChild<QLabel*>(u"StatusText"_s)->text().startsWith(u"1 of 1 files replaced with links"_s));
+        struct stat first, second;
+        QVERIFY(::stat(QFile::encodeName(folder + u"a.png"_s).constData(), &first) == 0);
+        QVERIFY(::stat(QFile::encodeName(folder + u"b.png"_s).constData(), &second) == 0);
+        QCOMPARE(second.st_ino, first.st_ino);
+        QVERIFY(CloseDiscarding(form));
+        SetSetting(u"FindMode"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
     }
 
     // Shift+Del deletes the selected rows' files for good after the question, and only those.
@@ -333,6 +444,72 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(sandbox.path() + u"/XDG_DATA_HOME/Trash/files/b.png"_s));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 1);
         QVERIFY(CloseDiscarding(form));
+    }
+    // Scan, check a file by hand, Perform to the trash, Ctrl+Z: the file is back in its folder with its bytes
+    // and its row is back in the results, unchecked; a second Ctrl+Z finds nothing more to put back.
+    void undoPutsBackWhatPerformTrashed()
+    {
+        // A journal of its own: the other tests' actions would be there to undo next.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + u"/undo-data"_s));
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
+        SetSetting(u"FindMode"_s, 1);
+        const QString project = SaveProject({});
+        for (const QString& name : {u"x.png"_s, u"y.png"_s})
+            WriteFile(scan + name, "the same bytes");
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        auto* closeReport = new QTimer(&form);
+        connect(closeReport, &QTimer::timeout, closeReport, [closeReport]() {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && widget->windowTitle() == u"Scan Finished"_s) {
+                    widget->close();
+                    closeReport->stop();
+                }
+            }
+        });
+        closeReport->start(10);
+        form.findChild<QPushButton*>(u"ScanButton"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsScanning(), 60000);
+        QTRY_VERIFY(!closeReport->isActive());
+        QCOMPARE(ResultRows(form).size(), 2);
+        QAbstractItemModel* model = form.findChild<QTableView*>(u"DupGrid"_s)->model();
+        QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s, u"y.png [x]"_s}));
+
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s}));
+        QVERIFY(!QFile::exists(scan + u"y.png"_s));
+
+        auto* undo = form.findChild<QMenu*>(u"EditMenu"_s)->actions().value(0);
+        QCOMPARE(undo->text(), u"Undo Last Action"_s);
+        QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        TSeenBox undoQuestion;
+        AnswerNextBox(QMessageBox::Yes, undoQuestion);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(undoQuestion.text.startsWith(u"Put back the file moved to the trash on "_s));
+        QCOMPARE(ResultRows(form), QStringList({u"x.png"_s, u"y.png"_s}));
+        QFile restored(scan + u"y.png"_s);
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.readAll(), QByteArray("the same bytes"));
+        QVERIFY(QDir(sandbox.path() + u"/undo-data/Trash/files"_s).isEmpty());
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"1 of 1 files put back."_s);
+
+        TSeenBox nothing;
+        AnswerNextBox(QMessageBox::Ok, nothing);
+        undo->trigger();
+        QVERIFY(nothing.text.startsWith(u"There is no trash or move to undo."_s));
+        QVERIFY(CloseDiscarding(form));
+        SetSetting(u"FindMode"_s, 0);
+        qputenv("XDG_DATA_HOME", dataHome);
     }
 };
 

@@ -357,6 +357,23 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A file in a protected folder keeps its name: the error says why and no rename dialog opens.
+    void renameRefusesAProtectedFile()
+    {
+        const QString folder = Folder("protected");
+        TGridWindow window(folder, {2});
+        window.finder.ProtectedFolders = {folder + QLatin1Char('/')};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grid->SelectOnly(1);
+        TSeenBox seen;
+        AnswerNextBox(QMessageBox::Ok, seen);
+        window.popup->RenameAction()->trigger();
+        QTRY_COMPARE(seen.caption, QStringLiteral("Error"));
+        QCOMPARE(seen.text, folder + QStringLiteral("/g0_1.png is in a protected folder and cannot be renamed."));
+        QCOMPARE(window.model.ImageAt(1)->FullName(), folder + QStringLiteral("/g0_1.png"));
+    }
+
     void removeGroupFreesItsImagesAndGroup()
     {
         TGridWindow window(Folder("remove"), {2, 3, 2});

@@ -27,6 +27,7 @@ QString RunningText(TFileAction action)
     case TFileAction::Delete: return QCoreApplication::translate("TDeleteFilesForm", "Deleting files...");
     case TFileAction::Move: return QCoreApplication::translate("TDeleteFilesForm", "Moving files...");
     case TFileAction::Copy: return QCoreApplication::translate("TDeleteFilesForm", "Copying files...");
+    case TFileAction::Link: return QCoreApplication::translate("TDeleteFilesForm", "Replacing files with links...");
     }
     return QString();
 }

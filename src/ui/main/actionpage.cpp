@@ -16,6 +16,7 @@
 #include "ui/main/resultsmodel.h"
 #include "ui/main/resultspanel.h"
 #include "ui/main/statusarea.h"
+#include "ui/main/undocommand.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -64,6 +65,11 @@ void TActionPage::FitRuleToMethod(int index)
             autoCheckCombo->setToolTip(autoCheckCombo->currentText());
         }
     }
+}
+
+void TActionPage::FitActionsToMethod(int index)
+{
+    fileActionBox->SetFindMode(index);
 }
 
 QWidget* TActionPage::CreateAutoCheckPanel()
@@ -162,7 +168,8 @@ void TActionPage::UpdatePerformButton()
 
 void TActionPage::PerformActionButtonClick()
 {
-    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, 3)), TFileActions::CheckedImages(finder), true);
+    RunFileAction(TFileAction(std::clamp(settings.PerformAction, 0, int(TFileAction::Link))),
+                  TFileActions::CheckedImages(finder), true);
 }
 
 // Deletes for good, as Shift+Del does in file managers; the question says so.
@@ -196,17 +203,34 @@ void TActionPage::RunFileAction(TFileAction action, const std::vector<TDImage*>&
     const std::vector<int> selected = results.SelectedResultRows();
     const int reselect = selected.empty() ? 0 : selected.front();
     TFileActionCommand command(settings, finder, &window);
-    const auto finderChanged = [this, reselect](const QString& summary) {
-        results.DoAutoSelect2(TResultsPanel::TCheckSender::None);
-        status.SetText(summary);
-        // Not selectRow: it would read the Shift still held from Shift+Del as extending a selection.
-        if (results.RowCount() > 0)
-            results.Grid()->selectionModel()->setCurrentIndex(
-                results.Model()->index(std::min(reselect, results.RowCount() - 1), 0),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    };
+    const auto finderChanged = [this, reselect](const QString& summary) { ShowChangedRows(summary, reselect); };
     if (fromPerform)
         command.Perform(action, images, finderChanged);
     else
         command.Execute(action, images, finderChanged);
+    if (command.JournalAction() != 0)
+        witness.Note(command.JournalAction(), finder);
+}
+
+void TActionPage::ShowChangedRows(const QString& summary, int reselect)
+{
+    results.DoAutoSelect2(TResultsPanel::TCheckSender::None);
+    status.SetText(summary);
+    // Not selectRow: it would read the Shift still held from Shift+Del as extending a selection.
+    if (results.RowCount() > 0)
+        results.Grid()->selectionModel()->setCurrentIndex(
+            results.Model()->index(std::min(reselect, results.RowCount() - 1), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TActionPage::UndoLastAction()
+{
+    if (isScanning())
+        return;
+    TUndoCommand command(settings, finder, &window);
+    command.Execute([this](int64_t action) { return witness.Covers(action, finder); },
+                    [this](const QString& summary) {
+                        ShowChangedRows(summary, 0);
+                        UpdatePerformButton();
+                    });
 }

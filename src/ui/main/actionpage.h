@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fileactions.h"
+#include "ui/main/resultswitness.h"
 
 #include <QObject>
 
@@ -33,8 +34,12 @@ public:
     void SetCheckButtonsEnabled(bool enabled);
     // Takes a rule the compare method allows when the current one is not.
     void FitRuleToMethod(int index);
+    // The link action is offered for the identical-files method only.
+    void FitActionsToMethod(int index);
     void UpdatePerformButton();
     void DeleteSelectedFiles();
+    // "Undo Last Action": puts back what the window's last trash or move did.
+    void UndoLastAction();
 
 private:
     QWidget* CreateAutoCheckPanel();
@@ -45,6 +50,8 @@ private:
     void DeleteFromDiskClick();
     // Perform asks how many files go where before it starts; "Delete from Disk..." has asked already.
     void RunFileAction(TFileAction action, const std::vector<TDImage*>& images, bool fromPerform);
+    // Rebuilds the rows after the finder changed, tells the summary and selects the row at index reselect.
+    void ShowChangedRows(const QString& summary, int reselect);
 
     TDFinder& finder;
     TSettings& settings;
@@ -59,4 +66,5 @@ private:
     QPushButton* autoAdvanced = nullptr;
     TFileActionBox* fileActionBox = nullptr;
     QAction* actionDeleteFromDisk = nullptr;
+    TResultsWitness witness;
 };

@@ -27,7 +27,8 @@ bool TCheckCommands::CheckAllExceptExcluded(const TSettings& settings, const TDF
     for (int row = 0; row < rows.Count(); ++row) {
         const TDImage& image = *rows.Row(row).Image;
         const bool exempt = settings.ExcludedFromAutoCheck(image) ||
-                            finder.FolderHasFlag(image.Path, ffExcludedFromAutoCheck) != 0;
+                            finder.FolderHasFlag(image.Path, ffExcludedFromAutoCheck) != 0 ||
+                            finder.IsProtected(image.Path);
         changed |= SetState(row, exempt ? 0 : 2);
     }
     return changed;

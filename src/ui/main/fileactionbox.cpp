@@ -1,6 +1,8 @@
 #include "ui/main/fileactionbox.h"
 
+#include "engine/fileactions.h"
 #include "store/settings.h"
+#include "ui/main/comparemethods.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,7 +32,8 @@ TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
     PerformActionComboBox->setObjectName(u"PerformActionComboBox"_s);
     PerformActionComboBox->setAccessibleName(tr("Action on checked files"));
     PerformActionComboBox->addItems({tr("Delete Checked Files To Trash"), tr("Delete Checked Files"),
-                                     tr("Move Checked Files"), tr("Copy Checked Files")});
+                                     tr("Move Checked Files"), tr("Copy Checked Files"),
+                                     tr("Replace Checked Files with Hard Links")});
     PerformActionButton = new QPushButton(tr("Perform"));
     PerformActionButton->setObjectName(u"PerformActionButton"_s);
     PerformActionButton->setAccessibleName(tr("Perform"));
@@ -50,6 +54,8 @@ TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
     KeepFolderStructure->setObjectName(u"KeepFolderStructure"_s);
     DeleteEmptyFolders = new QCheckBox(tr("Delete empty folders"));
     DeleteEmptyFolders->setObjectName(u"DeleteEmptyFolders"_s);
+    SymbolicLinks = new QCheckBox(tr("Make symbolic links instead of hard links"));
+    SymbolicLinks->setObjectName(u"SymbolicLinks"_s);
 
     auto* actionRow = new QHBoxLayout;
     actionRow->addWidget(PerformActionComboBox, 1);
@@ -63,11 +69,12 @@ TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
     layout->addLayout(folderRow);
     layout->addWidget(KeepFolderStructure);
     layout->addWidget(DeleteEmptyFolders);
+    layout->addWidget(SymbolicLinks);
     layout->addStretch();
 
     LoadFromSettings();
-    connect(PerformActionComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { this->settings.PerformAction = index; });
+    connect(PerformActionComboBox, &QComboBox::currentIndexChanged, this, &TFileActionBox::ActionChosen);
+    connect(SymbolicLinks, &QCheckBox::clicked, this, [this](bool on) { this->settings.SymbolicLinks = on; });
     connect(MoveToFolder, &QLineEdit::textChanged, this, [this](const QString& text) { this->settings.MoveToFolder = text; });
     connect(KeepFolderStructure, &QCheckBox::clicked, this, [this](bool on) { this->settings.KeepFolderStructure = on; });
     connect(DeleteEmptyFolders, &QCheckBox::clicked, this, [this](bool on) { this->settings.DeleteEmptyFolders = on; });
@@ -77,10 +84,28 @@ TFileActionBox::TFileActionBox(TSettings& settings, QWidget* parent)
 
 void TFileActionBox::LoadFromSettings()
 {
-    PerformActionComboBox->setCurrentIndex(std::clamp(settings.PerformAction, 0, 3));
+    SetFindMode(settings.FindMode);
+    PerformActionComboBox->setCurrentIndex(std::clamp(settings.PerformAction, 0, int(TFileAction::Link)));
     MoveToFolder->setText(settings.MoveToFolder);
     KeepFolderStructure->setChecked(settings.KeepFolderStructure);
     DeleteEmptyFolders->setChecked(settings.DeleteEmptyFolders);
+    SymbolicLinks->setChecked(settings.SymbolicLinks);
+    SymbolicLinks->setEnabled(PerformActionComboBox->currentIndex() == int(TFileAction::Link));
+}
+
+void TFileActionBox::ActionChosen(int index)
+{
+    settings.PerformAction = index;
+    SymbolicLinks->setEnabled(index == int(TFileAction::Link));
+}
+
+void TFileActionBox::SetFindMode(int findMode)
+{
+    const bool links = findMode == IdenticalFilesMethod;
+    auto* items = qobject_cast<QStandardItemModel*>(PerformActionComboBox->model());
+    items->item(int(TFileAction::Link))->setEnabled(links);
+    if (!links && PerformActionComboBox->currentIndex() == int(TFileAction::Link))
+        PerformActionComboBox->setCurrentIndex(int(TFileAction::Trash));
 }
 
 void TFileActionBox::SetPerformEnabled(bool enabled)

@@ -9,8 +9,9 @@ class QPushButton;
 class QToolButton;
 class TSettings;
 
-// " Delete, Move or Copy Files ": the chosen action, the destination folder and its two switches, each
-// stored in the settings as it changes. "Perform" asks the window to run the action.
+// " Delete, Move or Copy Files ": the chosen action, the destination folder and its two switches, and the
+// switch for symbolic links, each stored in the settings as it changes. "Perform" asks the window to run the
+// action. Links are offered only while the compare method is the identical-files one.
 class TFileActionBox : public QGroupBox
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     void LoadFromSettings();
     // "Perform" is enabled only while no scan runs and the results have rows.
     void SetPerformEnabled(bool enabled);
+    // The compare method changed: the link action is enabled for identical files only (another method
+    // leaves it for the trash).
+    void SetFindMode(int findMode);
 
 Q_SIGNALS:
     void PerformRequested();
@@ -31,6 +35,7 @@ protected:
 private:
     void BrowseClicked();
     void DestinationLeft();
+    void ActionChosen(int index);
 
     TSettings& settings;
     QComboBox* PerformActionComboBox = nullptr;
@@ -39,4 +44,5 @@ private:
     QToolButton* BrowseButton = nullptr;
     QCheckBox* KeepFolderStructure = nullptr;
     QCheckBox* DeleteEmptyFolders = nullptr;
+    QCheckBox* SymbolicLinks = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "ui/main/fileactioncommand.h"
 
+#include "base/log.h"
+#include "engine/actionjournal.h"
 #include "engine/autocheck.h"
 #include "engine/dfinder.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/messagedlg.h"
@@ -28,6 +31,9 @@ QString DoneSummary(TFileAction action, int done, int total)
         return QCoreApplication::translate("TFileActionCommand", "%1 of %n files moved", nullptr, total).arg(done);
     case TFileAction::Copy:
         return QCoreApplication::translate("TFileActionCommand", "%1 of %n files copied", nullptr, total).arg(done);
+    case TFileAction::Link:
+        return QCoreApplication::translate("TFileActionCommand", "%1 of %n files replaced with links", nullptr, total)
+            .arg(done);
     }
     return QString();
 }
@@ -108,15 +114,25 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
     if (action == TFileAction::Move && !settings.HideMoveWarningMsg && !AskMoveWarning(destination))
         return false;
     bool wholeGroupConfirmed = false;
-    if (action != TFileAction::Copy && TFileActions::TouchesWholeGroup(finder, images)) {
+    if (action != TFileAction::Copy && action != TFileAction::Link && TFileActions::TouchesWholeGroup(finder, images)) {
         if (!settings.HideDelWholeGroupWarningMsg && !AskWholeGroupWarning())
             return false;
         wholeGroupConfirmed = true;
     }
 
-    TFileActions actions(finder, Options(action, destination, wholeGroupConfirmed));
+    TUserDatabase database;
+    TActionJournal journal(database);
+    TFileActionOptions options = Options(action, destination, wholeGroupConfirmed);
+    if (journal.IsOpen()) {
+        options.Journal = &journal;
+        options.Source = TJournalSource::Window;
+    } else {
+        LogLine(u"The action journal cannot be written, so this action cannot be undone: "_s + journal.Error());
+    }
+    TFileActions actions(finder, options);
     TDeleteFilesForm form(window);
     form.Run(actions, images, action);
+    journalAction = actions.JournalAction();
     actions.Finish();
     QString summary = DoneSummary(action, actions.DoneCount(), int(actions.Results().size()));
     if (actions.ProblemCount() > 0)
@@ -171,5 +187,6 @@ TFileActionOptions TFileActionCommand::Options(TFileAction action, const QString
     if (settings.EnableSidecars)
         options.SidecarExts = settings.SidecarExts().split(u'|', Qt::SkipEmptyParts);
     options.WholeGroupConfirmed = wholeGroupConfirmed;
+    options.SymbolicLinks = settings.SymbolicLinks;
     return options;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Execute for "Perform", which first asks the question of TPerformQuestion.
     bool Perform(TFileAction action, const std::vector<TDImage*>& images,
                  const std::function<void(const QString& summary)>& finderChanged);
+    // The journal's id of the action the last Execute or Perform did; 0 when none was written.
+    int64_t JournalAction() const { return journalAction; }
 
 private:
     bool CanStart(TFileAction action, const std::vector<TDImage*>& images) const;
@@ -46,4 +49,5 @@ private:
     TSettings& settings;
     TDFinder& finder;
     QWidget* window;
+    int64_t journalAction = 0;
 };

@@ -9,11 +9,24 @@ TFoldersModel::TFoldersModel(std::vector<TScanFolder>& folders, QObject* parent)
 {
 }
 
-void TFoldersModel::SetHeaderIcons(const QIcon& excluded, const QIcon& noSelfScan)
+void TFoldersModel::SetHeaderIcons(const QIcon& excluded, const QIcon& noSelfScan, const QIcon& protection)
 {
     excludedIcon = excluded;
     noSelfScanIcon = noSelfScan;
-    Q_EMIT headerDataChanged(Qt::Horizontal, colExcluded, colNoSelfScan);
+    protectedIcon = protection;
+    Q_EMIT headerDataChanged(Qt::Horizontal, colExcluded, colProtected);
+}
+
+void TFoldersModel::RememberProtectionIn(QStringList* protectedFolders)
+{
+    rememberedProtected = protectedFolders;
+}
+
+bool TFoldersModel::RememberedAsProtected(const QString& folder) const
+{
+    return rememberedProtected &&
+           std::any_of(rememberedProtected->begin(), rememberedProtected->end(),
+                       [&folder](const QString& remembered) { return PathStartsWith(folder, remembered); });
 }
 
 bool TFoldersModel::AddFolder(const QString& path)
@@ -25,7 +38,7 @@ bool TFoldersModel::AddFolder(const QString& path)
         return false;
     const int row = int(folders.size());
     beginInsertRows({}, row, row);
-    folders.push_back({folder, 0});
+    folders.push_back({folder, RememberedAsProtected(folder) ? 1U << ffProtected : 0U});
     endInsertRows();
     return true;
 }
@@ -55,6 +68,11 @@ void TFoldersModel::ApplyFlag(TScanFolder& folder, int bit, bool on)
         folder.Flags |= 1U << bit;
     else
         folder.Flags &= ~(1U << bit);
+    if (bit != ffProtected || !rememberedProtected)
+        return;
+    rememberedProtected->removeAll(folder.Path);
+    if (on)
+        rememberedProtected->append(folder.Path);
 }
 
 void TFoldersModel::FlagChanged(int row, int bit)
@@ -87,6 +105,10 @@ void TFoldersModel::ToggleFlagOnAll(int bit)
 void TFoldersModel::Reload()
 {
     beginResetModel();
+    for (TScanFolder& folder : folders) {
+        if (RememberedAsProtected(folder.Path))
+            folder.Flags |= 1U << ffProtected;
+    }
     endResetModel();
 }
 
@@ -113,8 +135,7 @@ QVariant TFoldersModel::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole)
         return HasFlag(folder, index.column()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::AccessibleTextRole)
-        return index.column() == colExcluded ? tr("Exclude from Auto-check")
-                                             : tr("Disable Self-scan");
+        return headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole);
     return {};
 }
 
@@ -151,6 +172,8 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
             return excludedIcon;
         if (section == colNoSelfScan)
             return noSelfScanIcon;
+        if (section == colProtected)
+            return protectedIcon;
         return {};
     case Qt::ToolTipRole:
         if (section == colExcluded)
@@ -159,12 +182,17 @@ QVariant TFoldersModel::headerData(int section, Qt::Orientation orientation, int
         if (section == colNoSelfScan)
             return tr("Disable \"Self-scan\"\nDo not compare the items inside this folder with each "
                                   "other.\nCompare them only with those in other folders.");
+        if (section == colProtected)
+            return tr("Protected\nFiles in this folder are never trashed, deleted, moved\nor replaced by links. "
+                      "Copies may still be made.");
         return tr("List of folders to be scanned.");
     case Qt::AccessibleTextRole:
         if (section == colExcluded)
             return tr("Exclude from Auto-check");
         if (section == colNoSelfScan)
             return tr("Disable Self-scan");
+        if (section == colProtected)
+            return tr("Protected");
         return tr("Folder");
     default:
         return {};

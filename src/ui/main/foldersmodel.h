@@ -7,20 +7,25 @@
 
 #include <vector>
 
-// The folders grid's model over the finder's folder list: two check columns for the flag bits (excluded
-// from auto-check, self-scan disabled) and the path. Every edit changes the finder's list at once.
+// The folders grid's model over the finder's folder list: three check columns for the flag bits (excluded
+// from auto-check, self-scan disabled, protected) and the path. Every edit changes the finder's list at once.
 class TFoldersModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum TColumn : int { colExcluded = 0, colNoSelfScan = 1, colPath = 2, ColumnCount = 3 };
+    // A check column's number is its flag bit.
+    enum TColumn : int { colExcluded = 0, colNoSelfScan = 1, colProtected = 2, colPath = 3, ColumnCount = 4 };
 
     TFoldersModel(std::vector<TScanFolder>& folders, QObject* parent = nullptr);
 
-    // The header images of the two flag columns.
-    void SetHeaderIcons(const QIcon& excluded, const QIcon& noSelfScan);
+    // The header images of the three flag columns.
+    void SetHeaderIcons(const QIcon& excluded, const QIcon& noSelfScan, const QIcon& protection);
+    // The list (the settings') that remembers protected folders: a folder added at or below one of them, or
+    // listed by an opened project, starts protected; protecting a folder adds it, unprotecting removes it.
+    void RememberProtectionIn(QStringList* protectedFolders);
 
-    // Appends the folder (a trailing "/" added) with both flags clear unless it is listed already.
+    // Appends the folder (a trailing "/" added) unless it is listed already, with its flags clear but for
+    // a remembered protection.
     bool AddFolder(const QString& path);
     // Removes the rows and returns the row to select afterwards, -1 when none is left.
     int RemoveFolders(std::vector<int> rows);
@@ -40,10 +45,13 @@ public:
 
 private:
     static bool HasFlag(const TScanFolder& folder, int bit) { return (folder.Flags >> bit) & 1U; }
-    static void ApplyFlag(TScanFolder& folder, int bit, bool on);
+    void ApplyFlag(TScanFolder& folder, int bit, bool on);
+    bool RememberedAsProtected(const QString& folder) const;
     void FlagChanged(int row, int bit);
 
     std::vector<TScanFolder>& folders;
     QIcon excludedIcon;
     QIcon noSelfScanIcon;
+    QIcon protectedIcon;
+    QStringList* rememberedProtected = nullptr;
 };

@@ -51,7 +51,9 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
 
     foldersModel = new TFoldersModel(finder.Folders, &window);
     foldersModel->SetHeaderIcons(ThemeIcon("emblem-readonly", QStyle::SP_DialogNoButton),
-                                 ThemeIcon("view-refresh", QStyle::SP_BrowserReload));
+                                 ThemeIcon("view-refresh", QStyle::SP_BrowserReload),
+                                 ThemeIcon("object-locked", QStyle::SP_MessageBoxWarning));
+    foldersModel->RememberProtectionIn(&settings.ProtectedFolders);
     foldersGrid = new QTableView(foldersPanel);
     foldersGrid->setObjectName(QStringLiteral("FoldersGrid"));
     foldersGrid->setAccessibleName(tr("Folders to Scan"));
@@ -64,9 +66,11 @@ QWidget* TFoldersPanel::CreateFoldersPanel()
     foldersGrid->verticalHeader()->hide();
     foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colExcluded, QHeaderView::Fixed);
     foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colNoSelfScan, QHeaderView::Fixed);
+    foldersGrid->horizontalHeader()->setSectionResizeMode(TFoldersModel::colProtected, QHeaderView::Fixed);
     foldersGrid->horizontalHeader()->setStretchLastSection(true);
     foldersGrid->setColumnWidth(TFoldersModel::colExcluded, 32);
     foldersGrid->setColumnWidth(TFoldersModel::colNoSelfScan, 32);
+    foldersGrid->setColumnWidth(TFoldersModel::colProtected, 32);
     foldersGrid->horizontalHeader()->setSectionsClickable(true);
     connect(foldersGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFoldersPanel::FoldersHeaderClicked);
     foldersGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -162,7 +166,7 @@ void TFoldersPanel::SetFolderFlag(int bit, bool on)
 
 void TFoldersPanel::FoldersHeaderClicked(int section)
 {
-    if (section != TFoldersModel::colExcluded && section != TFoldersModel::colNoSelfScan)
+    if (section == TFoldersModel::colPath)
         return;
     foldersGrid->clearSelection();
     foldersModel->ToggleFlagOnAll(section);
@@ -180,7 +184,9 @@ void TFoldersPanel::ShowFoldersPopup(const QPoint& position)
     } entries[] = {{QT_TR_NOOP("Include in Auto-check"), ffExcludedFromAutoCheck, false},
                    {QT_TR_NOOP("Exclude from Auto-check"), ffExcludedFromAutoCheck, true},
                    {QT_TR_NOOP("Enable Self-scan"), ffSelfScanDisabled, false},
-                   {QT_TR_NOOP("Disable Self-scan"), ffSelfScanDisabled, true}};
+                   {QT_TR_NOOP("Disable Self-scan"), ffSelfScanDisabled, true},
+                   {QT_TR_NOOP("Protect"), ffProtected, true},
+                   {QT_TR_NOOP("Remove Protection"), ffProtected, false}};
     for (const auto& entry : entries) {
         QAction* action = menu.addAction(tr(entry.text));
 

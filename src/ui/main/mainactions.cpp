@@ -81,6 +81,9 @@ void TMainActions::CreateActions()
         new QAction(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView), tr("Options..."), &window);
     actionOptions->setIconText(tr("Options"));
     actionExport = new QAction(ThemeIcon("document-export", QStyle::SP_DialogSaveButton), tr("Export..."), &window);
+    actionUndo = new QAction(ThemeIcon("edit-undo", QStyle::SP_ArrowBack), tr("Undo Last Action"), &window);
+    actionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actionUndo->setToolTip(tr("Put back what the last trash or move did"));
 }
 
 void TMainActions::CreateMenus()
@@ -97,6 +100,10 @@ void TMainActions::CreateMenus()
     fileMenu->addAction(actionCompareFolders);
     fileMenu->addSeparator();
     fileMenu->addAction(actionExit);
+
+    editMenu = window.menuBar()->addMenu(tr("&Edit"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
+    editMenu->addAction(actionUndo);
 
     // Every toolbar command is in a menu too, so the keyboard reaches it.
     scanMenu = window.menuBar()->addMenu(tr("&Scan"));
@@ -171,9 +178,10 @@ void TMainActions::EnableIdleCommands(bool enabled)
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
                             actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
                             actionCompareFolders, actionImageSearch, actionScanLightroom, actionAutoCheck,
-                            actionQuickCheck})
+                            actionQuickCheck, actionUndo})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
+    editMenu->menuAction()->setEnabled(enabled);
     toolsMenu->menuAction()->setEnabled(enabled);
     helpMenu->menuAction()->setEnabled(enabled);
 }

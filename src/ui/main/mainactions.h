@@ -45,6 +45,7 @@ public:
     QAction* actionTrayExit = nullptr;
     QAction* actionOptions = nullptr;
     QAction* actionExport = nullptr;
+    QAction* actionUndo = nullptr;
 
 private:
     void CreateActions();
@@ -55,6 +56,7 @@ private:
 
     QMainWindow& window;
     QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
     QMenu* scanMenu = nullptr;
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;

@@ -66,6 +66,8 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm()
 {
     scan->Release();
+    if (codecTests.joinable())
+        codecTests.join();
 }
 
 // The parts in the order their widgets were always made, which is the keyboard's order through them.
@@ -112,11 +114,13 @@ void TMainForm::ConnectParts()
             [this]() { results->DoAutoSelect2(TResultsPanel::TCheckSender::Button); });
     connect(actions->actionQuickCheck, &QAction::triggered, results, &TResultsPanel::QuickCheckToolButtonClick);
     connect(actions->actionExport, &QAction::triggered, results, &TResultsPanel::ExportResults);
+    connect(actions->actionUndo, &QAction::triggered, actionPage, &TActionPage::UndoLastAction);
     connect(actions->actionOptions, &QAction::triggered, this, &TMainForm::ShowOptions);
     connect(results, &TResultsPanel::ResultsModified, this, [this]() { UpdateCaption(true); });
     connect(review->Pages(), &TBottomPageControl::ExifShown, folders->InfoGrid(), &TInfoGrid::Fill);
     connect(scanPanel, &TScanPanel::MethodChanged, results->Model(), &TResultsModel::SetFindMode);
     connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitRuleToMethod);
+    connect(scanPanel, &TScanPanel::MethodChanged, actionPage, &TActionPage::FitActionsToMethod);
     connect(scan, &TScanController::ControlsEnabled, this, &TMainForm::EnableScanControls);
     connect(scan, &TScanController::ProjectModified, this, [this]() { UpdateCaption(true); });
     connect(scan, &TScanController::AutoSaveWanted, projects, &TProjectCommands::AutoSaveProject);
@@ -135,6 +139,24 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     shownOnce = true;
     QTimer::singleShot(0, this, &TMainForm::FirstShown);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (paintedOnce)
+        return;
+    paintedOnce = true;
+    QTimer::singleShot(0, this, &TMainForm::StartCodecTests);
+}
+
+void TMainForm::StartCodecTests()
+{
+    codecTests = std::thread([this]() {
+        TSettings::TestAllCodecs();
+        // Dropped with the window if it is gone by then.
+        QMetaObject::invokeMethod(this, [this]() { settings.DropFailedCodecs(); }, Qt::QueuedConnection);
+    });
 }
 
 void TMainForm::FitMinimumSize()
@@ -230,6 +252,7 @@ void TMainForm::CreatePreviewForm()
 
 void TMainForm::ShowOptions()
 {
+    settings.DropFailedCodecs();
     TOptionsForm form(settings, this);
     if (form.exec() != QDialog::Accepted)
         return;
@@ -295,5 +318,6 @@ void TMainForm::SaveOnClose()
     SavePlacement(this, PlacementKey, PlacementValue);
     review->SaveSplitter(PlacementKey, SplitterValue);
     results->Grid()->SaveLayout();
+    settings.DropFailedCodecs();
     settings.Save();
 }

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <thread>
 
 class QSplitter;
 class TActionPage;
@@ -59,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +72,9 @@ private:
     void ConnectParts();
     void LoadControlsFromSettings();
     void FirstShown();
+    // The codec tests start a decoder worker: they run beside the window once it has painted, and the
+    // types that fail are switched off when they end.
+    void StartCodecTests();
     // The smallest size fits the screen's free area.
     void FitMinimumSize();
     void ShowOptions();
@@ -82,6 +87,8 @@ private:
     TStatusArea status;
     bool closed = false;
     bool shownOnce = false;
+    bool paintedOnce = false;
+    std::thread codecTests;
     QSize maximizedSize;
     QString baseTitle;
     QString startProject;

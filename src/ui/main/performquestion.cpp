@@ -18,7 +18,8 @@ bool TPerformQuestion::Asks(const TSettings& settings) const
 {
     switch (action) {
     case TFileAction::Trash: return !settings.HideTrashWarningMsg;
-    case TFileAction::Delete: return true;
+    case TFileAction::Delete:
+    case TFileAction::Link: return true;
     case TFileAction::Move:
     case TFileAction::Copy: break;
     }
@@ -38,6 +39,13 @@ QString TPerformQuestion::Text() const
     case TFileAction::Delete:
         return (count == 1 ? tr("Delete 1 file (%1) for good? It will not go to the trash and cannot be restored.")
                            : tr("Delete %Ln files (%1) for good? They will not go to the trash and cannot be restored.",
+                                nullptr, n))
+            .arg(size);
+    case TFileAction::Link:
+        return (count == 1 ? tr("Replace 1 file (%1) with a link to the file of its group that stays unchecked? "
+                                "Only a file whose bytes are still the same is replaced.")
+                           : tr("Replace %Ln files (%1) with links to the file of each group that stays unchecked? "
+                                "Only files whose bytes are still the same are replaced.",
                                 nullptr, n))
             .arg(size);
     case TFileAction::Move:

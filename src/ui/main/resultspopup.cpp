@@ -106,8 +106,14 @@ void TResultsPopup::Rename()
     if (SelectedRows().size() != 1)
         return;
     const int row = grid->SelectedRow();
+    const TDImage* image = grid->ResultsModel()->ImageAt(row);
+    // A new name takes the file away from its old one, as a move would.
+    if (finder.IsProtected(image->Path)) {
+        ShowError(tr("%1 is in a protected folder and cannot be renamed.").arg(image->FullName()), window);
+        return;
+    }
     TRenameFileForm form(window);
-    form.SetFile(grid->ResultsModel()->ImageAt(row)->FullName());
+    form.SetFile(image->FullName());
     if (form.exec() != QDialog::Accepted)
         return;
     grid->ResultsModel()->RenameRow(row, form.NewFullName());

@@ -154,6 +154,7 @@ void TScanController::StartScan(TScanKind kind)
     scanFailure.clear();
     scanPaused = false;
     QStringList masks;
+    settings.DropFailedCodecs();
     settings.FillFileMasks(masks);
     fileFinder.SetFilters(masks);
     connect(scanThread.get(), &TDFinderThread::Failed, this, &TScanController::ScanThreadFailed, Qt::QueuedConnection);

@@ -86,3 +86,25 @@ TEST_F(FoldersModelTest, HeaderHintsAndCaption)
                     .toString()
                     .startsWith("Exclude from \"Auto-check\"\nItems in this folder will not be marked\n"));
 }
+
+// The settings' list remembers protected folders: a folder added at or below one, or reloaded from a project
+// that did not protect it, comes back protected; the check cell adds and removes the folder itself.
+TEST_F(FoldersModelTest, ProtectionIsRememberedInTheGivenList)
+{
+    QStringList remembered{"/ref/"};
+    model.RememberProtectionIn(&remembered);
+    model.AddFolder("/ref/old");
+    model.AddFolder("/work");
+    EXPECT_EQ(folders[0].Flags, 1u << ffProtected);
+    EXPECT_EQ(model.data(model.index(0, TFoldersModel::colProtected), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(folders[1].Flags, 0u);
+
+    EXPECT_TRUE(model.setData(model.index(1, TFoldersModel::colProtected), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(remembered, QStringList({"/ref/", "/work/"}));
+    folders[1].Flags = 0;
+    model.Reload();
+    EXPECT_EQ(folders[1].Flags, 1u << ffProtected);
+    EXPECT_TRUE(model.setData(model.index(1, TFoldersModel::colProtected), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(remembered, QStringList{"/ref/"});
+    EXPECT_EQ(folders[1].Flags, 0u);
+}
