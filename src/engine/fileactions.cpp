@@ -10,6 +10,7 @@
 #include "engine/actionjournal.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
+#include "engine/protectedfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -373,7 +374,8 @@ QString TFileActionResult::Text(TFileAction action, bool dryRun) const
     return line;
 }
 
-TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options) : finder(finder), options(std::move(options))
+TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options)
+    : finder(finder), options(std::move(options)), protectedFolders(std::make_unique<TProtectedFolders>(finder))
 {
     if (!this->options.Destination.isEmpty())
         this->options.Destination = WithTrailingDelimiter(QDir::cleanPath(this->options.Destination));
@@ -468,7 +470,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         result.Outcome = TFileActionResult::Skipped;
         return result;
     }
-    if (removes && finder.IsProtected(image.Path)) {
+    if (removes && (finder.IsProtected(image.Path) || protectedFolders->Holds(folder.Fd()))) {
         result.Outcome = TFileActionResult::Skipped;
         result.Message = QStringLiteral("it is in a protected folder");
         return result;

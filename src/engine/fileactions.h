@@ -18,6 +18,7 @@ class TDGroup;
 class TDImage;
 class TActionJournal;
 class TTrashJournal;
+class TProtectedFolders;
 enum class TJournalSource : int;
 struct stat;
 
@@ -77,9 +78,10 @@ struct TFileActionResult
 // clash gets the next free name "name (1).ext", "name (2).ext", ...) and never write outside the destination
 // folder; a copy gets its name only once it is whole and synced; a move to another file system copies,
 // checks the size, syncs and only then removes the original; a file that cannot go to the trash stays where
-// it is. A file in a protected folder is never trashed, deleted, moved or replaced by a link, whatever its
-// check mark says. A link replaces a file only after its bytes were compared with the kept file's just
-// before: the link is made under a temporary name in the file's folder and then exchanged with the file.
+// it is. A file in a protected folder (known by what the folder is, whatever path leads to it) is never
+// trashed, deleted, moved or replaced by a link, whatever its check mark says. A link replaces a file only
+// after its bytes were compared with the kept file's just before: the link is made under a temporary name in
+// the file's folder and then exchanged with the file.
 // Afterwards the images whose files were trashed, deleted, moved or linked leave their groups and the finder;
 // images that failed stay as they were, checked.
 class TFileActions
@@ -149,6 +151,7 @@ private:
     std::vector<TDImage*> actedInOrder;
     std::vector<QString> emptiedFolders;
     std::vector<TFileActionResult> results;
+    std::unique_ptr<TProtectedFolders> protectedFolders;
     TFolderHandle destination;
     std::unique_ptr<TTrashJournal> journal;
     int64_t journalAction = 0;

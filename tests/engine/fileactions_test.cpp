@@ -722,3 +722,43 @@ TEST_F(FileActionsTest, ALinkNeedsAnUnchangedKeptFile)
     EXPECT_EQ(ReadFile(copy), "bytes");
     EXPECT_EQ(ReadFile(kept), "other bytes");
 }
+
+// Protection follows the folder, not the spelling of its path: a protected folder named through a symbolic
+// link, or a file reached through a link into a protected folder, is refused all the same.
+TEST_F(FileActionsTest, ProtectionHoldsWhateverPathLeadsToTheFolder)
+{
+    struct TCase
+    {
+        const char* name;
+        bool byFlag;         // a flagged scan folder, else a folder named for the run
+        bool protectThrough; // the protected folder is named through a link to it
+        bool fileThrough;    // the file's path goes through a link to the protected folder
+    };
+    const TCase cases[] = {{"named through a link", false, true, false},
+                           {"flagged through a link", true, true, false},
+                           {"file through a link, named", false, false, true},
+                           {"file through a link, flagged", true, false, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const QString reference = root + QStringLiteral("/reference/");
+        ASSERT_TRUE(QDir().mkpath(reference + QStringLiteral("sub")));
+        Link(reference, root + QStringLiteral("/alias"));
+        Link(reference, scan + QStringLiteral("into"));
+        const QString protectedName = c.protectThrough ? root + QStringLiteral("/alias/") : reference;
+        if (c.byFlag)
+            finder.Folders.push_back({protectedName, 1U << ffProtected});
+        else
+            finder.ProtectedFolders = {protectedName};
+        TDGroup* group = nullptr;
+        AddFile(scan + QStringLiteral("other.jpg"), group, 0);
+        const QString file = (c.fileThrough ? scan + QStringLiteral("into/") : reference) + QStringLiteral("sub/kept.jpg");
+        AddFile(file, group, 2);
+
+        const TFileActions actions = Run(TFileAction::Trash);
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Trash, false),
+                  QStringLiteral("skipped: %1: it is in a protected folder").arg(file));
+        EXPECT_EQ(ReadFile(reference + QStringLiteral("sub/kept.jpg")), "image");
+    }
+}
