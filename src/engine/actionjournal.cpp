@@ -137,7 +137,15 @@ int64_t TActionJournal::StartAction(TFileAction action, TJournalSource source, c
     TSqlStatement insert(database.Handle(), "INSERT INTO journal_actions (started, action, source, destination) "
                                             "VALUES (?, ?, ?, ?) RETURNING id");
     insert.Bind(1, Now()).Bind(2, ActionName(action)).Bind(3, SourceName(source)).Bind(4, destination);
-    return insert.Next() ? insert.Int64(0) : 0;
+    return Inserted(insert);
+}
+
+int64_t TActionJournal::Inserted(TSqlStatement& insert)
+{
+    if (insert.Next())
+        return insert.Int64(0);
+    error = insert.Error();
+    return 0;
 }
 
 void TActionJournal::EndAction(int64_t action)
@@ -165,7 +173,7 @@ int64_t TActionJournal::StartFile(int64_t action, const TDImage& image, const QS
         .Bind(9, image.WriteTime)
         .Bind(10, image.CreationTime)
         .Bind(11, image.AccessTime);
-    return insert.Next() ? insert.Int64(0) : 0;
+    return Inserted(insert);
 }
 
 void TActionJournal::FileDone(int64_t file, TFileAction action, const QString& target)

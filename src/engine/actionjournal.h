@@ -10,6 +10,7 @@
 #include <vector>
 
 class TDImage;
+class TSqlStatement;
 class TUserDatabase;
 
 // Who started an action: undo takes back the last action of its own front end.
@@ -67,7 +68,7 @@ public:
     explicit TActionJournal(TUserDatabase& database);
 
     bool IsOpen() const { return open; }
-    // Why the journal cannot be used, when it is not open.
+    // Why the journal cannot be used, when it is not open, or why the last row could not be written.
     QString Error() const;
 
     // The new action's id, 0 when it could not be written.
@@ -93,6 +94,9 @@ public:
     static QString SourceName(TJournalSource source);
 
 private:
+    // The new row's id from an INSERT ... RETURNING id, or 0 with the error kept.
+    int64_t Inserted(TSqlStatement& insert);
+
     TUserDatabase& database;
     bool open = false;
     QString error;

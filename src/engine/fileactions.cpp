@@ -481,10 +481,15 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         result.Message = QStringLiteral("it is the last remaining file of its group");
         return result;
     }
+    int64_t journalFile = 0;
+    if (!JournalStart(image, result.Path, false, journalFile)) {
+        result.Outcome = TFileActionResult::Skipped;
+        result.Message = JournalProblem();
+        return result;
+    }
     QString error;
     QString subfolder;
     bool ok = true;
-    const int64_t journalFile = JournalStart(image, result.Path, false);
     switch (options.Action) {
     case TFileAction::Trash:
         ok = options.DryRun || TTrash::MoveToTrash(folder.Fd(), result.Path, error, &result.Target, Journal());
@@ -616,9 +621,21 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
 }
 
 // The journal's row for a file is written before the file is touched, so that a run ended midway leaves it.
-int64_t TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar)
+// False when the run keeps a journal that cannot take the row: the file is then left alone, as one acted on
+// without a row could not be put back and the journal would say less than was done.
+bool TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar, int64_t& file)
 {
-    return journalAction == 0 ? 0 : options.Journal->StartFile(journalAction, image, path, sidecar);
+    file = 0;
+    if (!options.Journal || options.DryRun)
+        return true;
+    if (journalAction != 0)
+        file = options.Journal->StartFile(journalAction, image, path, sidecar);
+    return file != 0;
+}
+
+QString TFileActions::JournalProblem() const
+{
+    return QStringLiteral("the action journal cannot record it (%1), so it was left as it is").arg(options.Journal->Error());
 }
 
 void TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
@@ -805,9 +822,11 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
         const QString placedName = targetStem + QLatin1Char('.') + ext;
         QString error;
         QString placed;
-        bool ok = true;
-        const int64_t journalFile = JournalStart(image, path, true);
-        if (options.DryRun) {
+        int64_t journalFile = 0;
+        bool ok = JournalStart(image, path, true, journalFile);
+        if (!ok) {
+            error = JournalProblem();
+        } else if (options.DryRun) {
             placed = result.Target.isEmpty() ? QString() : QFileInfo(result.Target).path() + QLatin1Char('/') + placedName;
         } else if (options.Action == TFileAction::Trash) {
             ok = TTrash::MoveToTrash(folder, path, error, &placed, Journal());

@@ -51,7 +51,8 @@ struct TFileActionOptions
     bool DryRun = false;
     // Link: symbolic links (to the kept file's path) instead of hard links.
     bool SymbolicLinks = false;
-    // When set (and not a dry run), every file acted on is written to this journal as one action.
+    // When set (and not a dry run), every file acted on is written to this journal as one action; a file
+    // the journal cannot record is left as it is.
     TActionJournal* Journal = nullptr;
     TJournalSource Source{};
 };
@@ -128,7 +129,8 @@ private:
     bool LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result);
     const TDImage* KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
                               struct stat& status) const;
-    int64_t JournalStart(const TDImage& image, const QString& path, bool sidecar);
+    bool JournalStart(const TDImage& image, const QString& path, bool sidecar, int64_t& file);
+    QString JournalProblem() const;
     void JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();
     bool IsLastCopy(const TDImage& image, const struct stat& self) const;

@@ -228,3 +228,29 @@ TEST_F(ActionUndoTest, LeavesAloneAJournalOfALaterVersion)
     EXPECT_EQ(later.StartAction(TFileAction::Trash, TJournalSource::Window, QString()), 0);
     EXPECT_TRUE(journal->Actions().empty());
 }
+
+// A journal that cannot take a file's row (the database gone read-only, or refusing the row) leaves that
+// file as it is: a file acted on with no row could never be put back, and the journal would say less than
+// was done.
+TEST_F(ActionUndoTest, AFileTheJournalCannotRecordIsLeftAsItIs)
+{
+    const char* const breakages[] = {
+        "PRAGMA query_only = ON",
+        "CREATE TRIGGER refuse_rows BEFORE INSERT ON journal_files BEGIN SELECT RAISE(ABORT, 'disk full'); END"};
+    for (const char* breakage : breakages) {
+        SCOPED_TRACE(breakage);
+        finder.Clear();
+        finder.Folders.push_back({scan, 0});
+        AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+        ASSERT_TRUE(database->Execute(breakage));
+        const TFileActions actions = Act(TFileAction::Trash);
+        ASSERT_TRUE(database->Execute("PRAGMA query_only = OFF; DROP TRIGGER IF EXISTS refuse_rows"));
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.DoneCount(), 0);
+        EXPECT_TRUE(actions.Results()[0].Text(TFileAction::Trash, false)
+                        .startsWith("skipped: " + scan + "B.jpg: the action journal cannot record it"))
+            << actions.Results()[0].Text(TFileAction::Trash, false).toStdString();
+        EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
+        EXPECT_EQ(Rows(), QStringList({"1:keep.jpg", "1:B.jpg[x]"}));
+    }
+}
