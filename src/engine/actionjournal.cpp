@@ -1,5 +1,6 @@
 #include "engine/actionjournal.h"
 
+#include "base/trash.h"
 #include "model/dgroup.h"
 #include "model/dimage.h"
 #include "store/sqlstatement.h"
@@ -93,13 +94,6 @@ TJournalAction ReadAction(const TSqlStatement& row)
     return action;
 }
 
-// The trash keeps NAME's info as info/NAME.trashinfo beside files/NAME.
-QString TrashInfoOf(const QString& trashedFile)
-{
-    const QFileInfo file(trashedFile);
-    return QFileInfo(file.path()).path() + QStringLiteral("/info/") + file.fileName() + QStringLiteral(".trashinfo");
-}
-
 } // namespace
 
 TActionJournal::TActionJournal(TUserDatabase& database) : database(database)
@@ -186,7 +180,7 @@ void TActionJournal::FileDone(int64_t file, TFileAction action, const QString& t
     TSqlStatement update(database.Handle(), "UPDATE journal_files SET done = 1, target = ?, trash_info = ?, size = ?, "
                                             "modified_ns = ?, device = ?, inode = ? WHERE id = ?");
     update.Bind(1, target)
-        .Bind(2, action == TFileAction::Trash ? TrashInfoOf(target) : QString())
+        .Bind(2, action == TFileAction::Trash ? TTrash::InfoFileOf(target) : QString())
         .Bind(3, int64_t(status.st_size))
         .Bind(4, int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec)
         .Bind(5, int64_t(status.st_dev))

@@ -2,6 +2,7 @@
 #include "testfiles.h"
 
 #include "engine/dfinder.h"
+#include "store/sqlstatement.h"
 #include "store/userdatabase.h"
 
 #include <QTemporaryDir>
@@ -253,4 +254,25 @@ TEST_F(ActionUndoTest, AFileTheJournalCannotRecordIsLeftAsItIs)
         EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
         EXPECT_EQ(Rows(), QStringList({"1:keep.jpg", "1:B.jpg[x]"}));
     }
+}
+
+// Undo removes the info file of the trashed file it put back and no other file, whatever the journal's row
+// names as the info file.
+TEST_F(ActionUndoTest, UndoRemovesOnlyTheTrashedFilesOwnInfo)
+{
+    AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+    ASSERT_EQ(Act(TFileAction::Trash).DoneCount(), 1);
+    const TJournalAction last = *journal->LastUndoable(TJournalSource::Window);
+    const TJournalFile trashed = journal->Files(last.Id).at(0);
+    const QString bystander = root + "/bystander.jpg";
+    WriteFile(bystander, "precious");
+    TSqlStatement update(database->Handle(), "UPDATE journal_files SET trash_info = ? WHERE id = ?");
+    ASSERT_TRUE(update.Bind(1, bystander).Bind(2, trashed.Id).Run());
+
+    TActionUndo undo(*journal);
+    undo.Run(last);
+    EXPECT_EQ(undo.RestoredCount(), 1);
+    EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
+    EXPECT_EQ(ReadFile(bystander), "precious");
+    EXPECT_FALSE(QFileInfo::exists(trashed.TrashInfo));
 }
