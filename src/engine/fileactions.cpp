@@ -244,8 +244,12 @@ int ReplaceByLink(int folder, const QByteArray& temporaryName, const QByteArray&
     if (::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0) {
         if (::fstatat(folder, temporaryName.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !Unchanged(status, expected)) {
-            ::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE);
-            ::unlinkat(folder, temporaryName.constData(), 0);
+            // The file under the temporary name goes only once it is the link again; if the name was taken
+            // away meanwhile, the file gets its name back, never lost under a hidden one.
+            if (::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0)
+                ::unlinkat(folder, temporaryName.constData(), 0);
+            else if (const int error = RenameWithoutReplacing(folder, temporaryName, folder, name))
+                return error;
             return ESTALE;
         }
         return ::unlinkat(folder, temporaryName.constData(), 0) == 0 ? 0 : errno;
