@@ -357,6 +357,17 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(reference + u"b.png"_s));
         QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"b.png [x]"_s}));
         QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"0 of 1 files deleted, 1 skipped or failed."_s);
+
+        // Taking the folder off the list takes no protection away: the settings still remember it.
+        form.findChild<QTableView*>(u"FoldersGrid"_s)->selectRow(1);
+        form.findChild<QPushButton*>(u"RemoveFolderButton"_s)->click();
+        QCOMPARE(folderRows->rowCount(), 1);
+        AnswerNextBox(QMessageBox::Yes, question);
+        messages.clear();
+        CloseDeletingDialogWhenDone(&messages);
+        Perform(form)->click();
+        QTRY_COMPARE(messages, QStringList{u"skipped: "_s + reference + u"b.png: it is in a protected folder"_s});
+        QVERIFY(QFile::exists(reference + u"b.png"_s));
         QVERIFY(CloseDiscarding(form));
         SetSetting(u"FindMode"_s, 0);
         SetSetting(u"AutoCheckType"_s, 3);

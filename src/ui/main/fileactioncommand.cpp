@@ -120,6 +120,9 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
         wholeGroupConfirmed = true;
     }
 
+    // A folder once protected stays so when it leaves the folder list, its files still in the results: the
+    // settings remember it, and the CLI honours it too.
+    finder.ProtectedFolders = settings.ProtectedFolders;
     TUserDatabase database;
     TActionJournal journal(database);
     TFileActionOptions options = Options(action, destination, wholeGroupConfirmed);
