@@ -762,3 +762,38 @@ TEST_F(FileActionsTest, ProtectionHoldsWhateverPathLeadsToTheFolder)
         EXPECT_EQ(ReadFile(reference + QStringLiteral("sub/kept.jpg")), "image");
     }
 }
+
+// A link is made only to a file that stays: a checked file that is already another name of the kept file,
+// or whose group keeps no unchecked file, stays as it is, bytes and all.
+TEST_F(FileActionsTest, ALinkLeavesAloneWhatIsOneFileAlreadyOrKeepsNothing)
+{
+    for (const bool symbolic : {false, true}) {
+        SCOPED_TRACE(symbolic);
+        Reset();
+        TDGroup* linked = nullptr;
+        const QString kept = scan + QStringLiteral("kept.jpg");
+        AddFile(kept, linked, 0, "bytes");
+        const QString alias = scan + QStringLiteral("alias.jpg");
+        ASSERT_EQ(::link(QFile::encodeName(kept).constData(), QFile::encodeName(alias).constData()), 0);
+        AddFile(alias, linked, 2);
+        TDGroup* allChecked = nullptr;
+        const QString first = scan + QStringLiteral("first.jpg");
+        const QString second = scan + QStringLiteral("second.jpg");
+        AddFile(first, allChecked, 2, "other");
+        AddFile(second, allChecked, 1, "other");
+
+        TFileActionOptions options;
+        options.SymbolicLinks = symbolic;
+        const TFileActions actions = Run(TFileAction::Link, options);
+        ASSERT_EQ(actions.Results().size(), 3u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+                  QStringLiteral("skipped: %1: it is that file already").arg(alias));
+        for (size_t i = 1; i < 3; ++i)
+            EXPECT_TRUE(actions.Results()[i].Text(TFileAction::Link, false).endsWith(
+                QStringLiteral(": no file of its group that stays unchecked is still as the scan saw it")));
+        EXPECT_EQ(StatusOf(alias).st_ino, StatusOf(kept).st_ino);
+        EXPECT_TRUE(S_ISREG(StatusOf(first).st_mode) && S_ISREG(StatusOf(second).st_mode));
+        EXPECT_EQ(ReadFile(first), "other");
+        EXPECT_EQ(ReadFile(second), "other");
+    }
+}
