@@ -99,6 +99,7 @@ class TBenchHost : public TCompareHost
 public:
     std::vector<std::vector<TDImage*>> Groups() const override { return {}; }
     void CheckChanged(TDImage*) override {}
+    void KeptBoth(TDImage*, TDImage*) override {}
 };
 
 // A pair opened in a 1280x800 window: from the call until both fitted pictures and their facts are shown.

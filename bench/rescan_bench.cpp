@@ -5,16 +5,24 @@
 // file. The compare, which grows with the square of the file count and has compare_bench of its own, is cut
 // short by stopping the scan when it starts, unless --compare is given.
 //
-// Usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare]
+// With --decisions N the scans honour N "not a duplicate" decisions, each on two files of the set (kept in a
+// database of their own), so that reading the decisions once a scan and finding the decided files among the
+// set's shows in the read time beside runs without them.
+//
+// Usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare] [--decisions N]
 #include "discovery/findfile.h"
+#include "engine/decidedpairs.h"
 #include "engine/dfinder.h"
 #include "engine/dfinderthread.h"
 #include "engine/scanstate.h"
+#include "model/dimage.h"
 #include "procstatus.h"
+#include "store/decisionstore.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -52,10 +60,11 @@ struct TPhases
     double EndKiB = 0;
 };
 
-TPhases Scan(const TSettings& settings, const QString& folder, bool compare)
+TPhases Scan(const TSettings& settings, const QString& folder, bool compare, const QString& decisions)
 {
     TDFinder finder;
     finder.Folders.push_back({folder, 0});
+    finder.DecisionsFile = decisions;
     TFindFile fileFinder;
     QStringList masks;
     settings.FillFileMasks(masks);
@@ -106,6 +115,28 @@ void Print(const char* name, const TPhases& p)
     std::fflush(stdout);
 }
 
+// Decisions on pairs of files spread over the set: the 1st and 2nd, the 1st and 2nd after a stride, and so on.
+bool MakeDecisions(const QString& folder, int count, const QString& file)
+{
+    QStringList files;
+    QDirIterator walk(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << walk.next();
+    files.sort();
+    const int stride = std::max<int>(2, int(files.size()) / std::max(1, count));
+    TDecisionStore store(file);
+    for (int i = 0; i < count && i * stride + 1 < files.size(); ++i) {
+        TDImage a(files[i * stride], 8);
+        TDImage b(files[i * stride + 1], 8);
+        QString error;
+        if (!TDecidedPairs::Record(store, {&a, &b}, error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +145,7 @@ int main(int argc, char** argv)
     int runs = 2;
     bool refill = false;
     bool compare = false;
+    int decisionCount = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc)
             set = QString::fromLocal8Bit(argv[++i]);
@@ -123,8 +155,10 @@ int main(int argc, char** argv)
             refill = true;
         else if (std::strcmp(argv[i], "--compare") == 0)
             compare = true;
+        else if (std::strcmp(argv[i], "--decisions") == 0 && i + 1 < argc)
+            decisionCount = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare]\n");
+            std::fprintf(stderr, "usage: rescan_bench [--set DIR] [--runs N] [--refill] [--compare] [--decisions N]\n");
             return 2;
         }
     }
@@ -147,9 +181,15 @@ int main(int argc, char** argv)
         QStringLiteral(".idx");
     if (refill || !QFile::exists(index)) {
         QDir(settings.CacheFolder).removeRecursively();
-        Print("cold", Scan(settings, folder, compare));
+        Print("cold", Scan(settings, folder, compare, QString()));
+    }
+    QString decisions;
+    if (decisionCount > 0) {
+        decisions = config.filePath(QStringLiteral("pelorix.sqlite"));
+        if (!MakeDecisions(folder, decisionCount, decisions))
+            return 1;
     }
     for (int run = 0; run < runs; ++run)
-        Print("warm", Scan(settings, folder, compare));
+        Print(decisions.isEmpty() ? "warm" : "warm+d", Scan(settings, folder, compare, decisions));
     return ScanState().CorruptImages.isEmpty() ? 0 : 1;
 }

@@ -639,6 +639,120 @@ Do you want to save them before closing?</source>
     </message>
 </context>
 <context>
+    <name>TDecidedPairs</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the decision in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionFile</name>
+    <message>
+        <source>This is not a file of exported decisions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDecisionsForm</name>
+    <message>
+        <source>Pelorix decisions (*.pelrxdecisions);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked not duplicates on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures marked not duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No decisions: every pair a scan finds is reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions. Scans do not report these pictures together again; a group comes back only when a new file joins them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decision could not be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decisions could not be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo all %n decisions? Scans will report those pictures as duplicates again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The decisions could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions of %1 could not be read and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDeleteFilesForm</name>
     <message>
         <source>Moving files to the trash...</source>
@@ -2122,6 +2236,14 @@ or replaced by links. Copies may still be made.</source>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Decisions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures you marked as not duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -3008,6 +3130,10 @@ Use | as file names separator</source>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TResultsExport</name>
@@ -3033,6 +3159,10 @@ Use | as file names separator</source>
     </message>
     <message>
         <source>Not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back in the list: a new file matches files of this group that you marked as not duplicates of each other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3182,6 +3312,14 @@ Are you sure you want to uncheck all images?</source>
     </message>
     <message>
         <source>%1 is in a protected folder and cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Group Not a Duplicate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -269,6 +269,8 @@ int main(int argc, char** argv)
         return ExitBadUsage;
     }
     TDFinder finder;
+    if (!command.IgnoreDecisions)
+        finder.DecisionsFile = TUserDatabase::DefaultPath();
     if (!command.CatalogFile.isEmpty()) {
         TCatalogReadControl control;
         control.Abort = &ScanState().Aborted;

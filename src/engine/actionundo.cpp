@@ -1,6 +1,7 @@
 #include "engine/actionundo.h"
 
 #include "base/fileaccess.h"
+#include "base/filetime.h"
 #include "base/folderhandle.h"
 #include "base/trash.h"
 #include "engine/dfinder.h"
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The grid of the stand-in record for a file moved back across file systems: it is never compared.
+constexpr int RecordGrid = 48;
 
 QByteArray Encoded(const QString& path)
 {
@@ -60,13 +64,42 @@ bool IsWhatWasPlaced(int folder, const QString& name, const TJournalFile& file, 
     return true;
 }
 
-QString RenameProblem(int error, const QString& path)
+QString RenameProblem(int error)
 {
     if (error == EEXIST)
         return QStringLiteral("another file has taken its place");
-    if (error == EXDEV)
-        return QStringLiteral("it is on another file system than %1 now; move it back by hand").arg(FolderOf(path));
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A file moved to another file system goes back as the move came: copied, checked and synced, and only then
+// removed from the destination, by the file actions themselves. They never overwrite either; a name taken in
+// the meantime is refused.
+void MoveBackAcross(const TJournalFile& file, TActionUndo::TResult& result)
+{
+    TDFinder placed;
+    auto image = std::make_shared<TDImage>(file.Target, RecordGrid, file.Size, 0);
+    struct timespec modified = {time_t(file.ModifiedNs / 1000000000), long(file.ModifiedNs % 1000000000)};
+    image->WriteTime = FileTimeFromTimespec(modified);
+    image->FileId = {uint64_t(file.Device), uint64_t(file.Inode)};
+    placed.Images.push_back(image);
+    TFileActionOptions options;
+    options.Action = TFileAction::Move;
+    options.Destination = FolderOf(file.Path);
+    options.KeepFolderStructure = false;
+    options.WholeGroupConfirmed = true;
+    TFileActions move(placed, options);
+    move.Act({image.get()});
+    const TFileActionResult& moved = move.Results().front();
+    if (moved.Outcome == TFileActionResult::Done && moved.Target == file.Path) {
+        result.Restored = true;
+        return;
+    }
+    if (moved.Outcome == TFileActionResult::Done) {
+        // Someone took the name after it was seen free: the file went back beside it.
+        result.Message = QStringLiteral("another file has taken its place; it is at %1").arg(moved.Target);
+        return;
+    }
+    result.Message = moved.Message;
 }
 
 } // namespace
@@ -119,8 +152,16 @@ TActionUndo::TResult TActionUndo::Restore(const TJournalFile& file, TFileAction 
         return result;
     }
     const int renamed = RenameWithoutReplacing(from.Fd(), Encoded(name), to.Fd(), Encoded(QFileInfo(file.Path).fileName()));
+    if (renamed == EXDEV) {
+        struct stat status;
+        if (::fstatat(to.Fd(), Encoded(QFileInfo(file.Path).fileName()).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            result.Message = RenameProblem(EEXIST);
+        else
+            MoveBackAcross(file, result);
+        return result;
+    }
     if (renamed != 0) {
-        result.Message = RenameProblem(renamed, file.Path);
+        result.Message = RenameProblem(renamed);
         return result;
     }
     SyncFolder(to.Fd());

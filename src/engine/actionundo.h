@@ -12,7 +12,7 @@ class TDFinder;
 // destination back to the place it had, in the reverse order of the action, only while the file there is
 // still the one the action put there (a regular file of the same size, modification time, device and
 // inode) and never over a file that has taken its old place; a folder the action emptied and removed is
-// made again. Deletions cannot be taken back, and copies are left alone: they took nothing away.
+// made again, and a file moved to another file system is copied back as the move copied it. Deletions cannot be taken back, and copies are left alone: they took nothing away.
 class TActionUndo
 {
 public:

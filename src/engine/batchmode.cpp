@@ -16,6 +16,7 @@
 #include "imaging/workerdecode.h"
 #include "store/settings.h"
 #include "store/storage.h"
+#include "store/userdatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +105,7 @@ int TBatchMode::Run(const QStringList& arguments)
         finder.SrcListFile = options.SrcListFile;
         finder.TargetListFile = options.TargetListFile;
         finder.ResultFile = options.ResultFile;
+        finder.DecisionsFile = TUserDatabase::DefaultPath();
         Startup::SetNoWindow(true);
         bool written = false;
         try {
@@ -152,6 +154,7 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
     cache.Close();
 
     Compare(sources, !targetLines.isEmpty() && !finder.Images.empty());
+    finder.Decided.EndScan(finder.Groups);
     if (!WriteBatchResult(finder, finder.ResultFile, message)) {
         LogLine(QStringLiteral("*** Error: Could not write the result file: ") + finder.ResultFile +
                 QStringLiteral(" (") + message + QLatin1Char(')'));
@@ -164,6 +167,7 @@ bool TBatchMode::BatchCompare(const QString& cachePath)
 // No targets: the sources among themselves, each image in at most one group.
 void TBatchMode::Compare(const std::vector<std::shared_ptr<TDImage>>& sources, bool hasTargets)
 {
+    finder.Decided.StartScan(finder.DecisionsFile);
     const TCompareOptions options = CompareOptionsOf(settings);
     const auto list = std::make_shared<const TCompareList>(hasTargets ? finder.Images : sources, options);
     TCompareStage stage(finder, list, hasTargets, PoolLimit(), static_cast<uint8_t>(settings.Priority));

@@ -19,12 +19,16 @@ void TDFinder::Clear()
 
 void TDFinder::AddPair(float similarity, TDImage* a, TDImage* b, bool shared)
 {
+    if (Decided.Decided(*a, *b))
+        return;
     const std::lock_guard<std::mutex> lock(PairLock);
     AddPairLocked(similarity, a, b, shared);
 }
 
 void TDFinder::AddPair(float similarity, TDImage* a, TDImage* b, bool shared, uint64_t stage)
 {
+    if (Decided.Decided(*a, *b))
+        return;
     const std::lock_guard<std::mutex> lock(PairLock);
     if (stage == compareStage.load())
         AddPairLocked(similarity, a, b, shared);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/decidedpairs.h"
 #include "engine/pairmatch.h"
 #include "engine/pictureviews.h"
 #include "model/finderdata.h"
@@ -29,6 +30,13 @@ public:
     ~TDFinder() override;
 
     std::mutex PairLock;
+
+    // The user's database whose "not a duplicate" decisions scans honour; empty: none (every pair found is
+    // reported).
+    QString DecisionsFile;
+    // Those decisions as the running or last scan uses them; AddPair drops a decided pair (before it takes
+    // the pair lock: telling may read the two files).
+    TDecidedPairs Decided;
 
     // Also clears the scan's error lists.
     void Clear() override;

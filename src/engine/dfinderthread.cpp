@@ -175,6 +175,7 @@ void TDFinderThread::run()
     ReturnFreeMemory();
 
     DropUnusable();
+    finder.Decided.StartScan(finder.DecisionsFile);
     if (finder.SearchMode) {
         CompareSamples();
         ReadGroupedDimensions();
@@ -184,6 +185,7 @@ void TDFinderThread::run()
         finder.Phase = 3;
         RemoveUngrouped();
     }
+    finder.Decided.EndScan(finder.Groups);
     if (!finder.SearchMode)
         finder.Phase = 3;
     if (state.Aborted)

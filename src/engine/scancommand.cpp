@@ -188,6 +188,9 @@ QString TScanCommand::Usage()
         "                         JSON gives each group's \"keep\": the deciding criterion and why\n"
         "  --save-project FILE    save the results as a project the program can open\n"
         "  --json                 print the groups, the files that failed and the run as JSON\n"
+        "  --ignore-decisions     report the pairs you marked \"Not a Duplicate\" in the program too;\n"
+        "                         without it they stay away, and JSON marks a group \"returned\": true\n"
+        "                         when a new file brings such pictures together again\n"
         "  --action ACTION        after the scan, act on the checked files (those --auto-check checked):\n"
         "                         trash (to the desktop trash), delete (for good), move, copy;\n"
         "                         with --method identical also hardlink or symlink: replace each file\n"
@@ -247,7 +250,8 @@ bool ParseFlag(const QString& argument, TScanCommand& command)
                  {"--stdin", nullptr, &TScanCommand::ReadStdin}, {"--null", "-0", &TScanCommand::NullSeparated},
                  {"--quiet", "-q", &TScanCommand::Quiet},     {"--verbose", "-v", &TScanCommand::Verbose},
                  {"--version", nullptr, &TScanCommand::Version}, {"--undo", nullptr, &TScanCommand::Undo},
-                 {"--journal", nullptr, &TScanCommand::ShowJournal}};
+                 {"--journal", nullptr, &TScanCommand::ShowJournal},
+                 {"--ignore-decisions", nullptr, &TScanCommand::IgnoreDecisions}};
     for (const auto& flag : flags) {
         if (argument == QLatin1String(flag.name) || (flag.shortName && argument == QLatin1String(flag.shortName))) {
             command.*flag.field = true;
@@ -525,6 +529,8 @@ QJsonArray ResultGroupsJson(const TDFinder& finder)
                                        {QStringLiteral("series"), member->InSeries}});
         }
         QJsonObject entry{{QStringLiteral("number"), group->GroupNumber}, {QStringLiteral("members"), members}};
+        if (group->Returned)
+            entry.insert(QStringLiteral("returned"), true);
         if (!group->KeepReason.isEmpty())
             entry.insert(QStringLiteral("keep"),
                          QJsonObject{{QStringLiteral("decidedBy"), group->KeepDecidedBy},

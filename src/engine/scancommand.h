@@ -46,6 +46,8 @@ struct TScanCommand
     QString KeepList; // "Keep the best copy": a preset's name or a criteria list; empty for the current preset
     bool Json = false;
     bool Help = false;
+    // Report the pairs the user marked "Not a Duplicate" too.
+    bool IgnoreDecisions = false;
 
     // The file action on the checked images after the scan; it changes files only when confirmed (--yes).
     std::optional<TFileAction> Action;

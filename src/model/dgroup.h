@@ -31,4 +31,7 @@ public:
     // criterion that set files aside) and the name of the deciding criterion; empty after the other rules.
     QString KeepReason;
     QString KeepDecidedBy;
+
+    // Holds two files the user said are not duplicates, back together because another file matches them.
+    bool Returned = false;
 };

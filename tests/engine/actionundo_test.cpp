@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -275,4 +276,31 @@ TEST_F(ActionUndoTest, UndoRemovesOnlyTheTrashedFilesOwnInfo)
     EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
     EXPECT_EQ(ReadFile(bystander), "precious");
     EXPECT_FALSE(QFileInfo::exists(trashed.TrashInfo));
+}
+
+// A move to another file system goes back as it came, copied and checked before the moved file goes, and with
+// its modification time; a taken place is refused there too.
+TEST_F(ActionUndoTest, PutsBackAMoveAcrossFileSystems)
+{
+    ASSERT_TRUE(QDir().mkpath(dest));
+    if (::mount("tmpfs", QFile::encodeName(dest).constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        QString path;
+        ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+    } unmount{dest};
+    AddGroup({{"keep.jpg", "one"}, {"Back.jpg", QByteArray(300000, 'b')}, {"Taken.jpg", "one"}});
+    const int64_t writeTime = finder.Images[1]->WriteTime;
+    ASSERT_EQ(Act(TFileAction::Move).DoneCount(), 2);
+    WriteFile(scan + "Taken.jpg", "a new file");
+
+    TActionUndo undo(*journal);
+    undo.Run(*journal->LastUndoable(TJournalSource::Window));
+    ASSERT_EQ(undo.Results().size(), 2u);
+    EXPECT_EQ(undo.Results()[0].Text(), "not restored: " + scan + "Taken.jpg: another file has taken its place");
+    EXPECT_TRUE(undo.Results()[1].Restored) << undo.Results()[1].Text().toStdString();
+    EXPECT_EQ(ReadFile(scan + "Back.jpg"), QByteArray(300000, 'b'));
+    EXPECT_EQ(TDImage(scan + "Back.jpg", ResampleSize).WriteTime, writeTime);
+    EXPECT_FALSE(QFileInfo::exists(dest + "Back.jpg"));
+    EXPECT_EQ(ReadFile(dest + "Taken.jpg"), "one");
 }

@@ -36,10 +36,12 @@ public:
         return {{At(0), At(1), At(2)}, {At(3), At(4)}};
     }
     void CheckChanged(TDImage* image) override { changed.push_back(image); }
+    void KeptBoth(TDImage* left, TDImage* right) override { keptBoth.emplace_back(left, right); }
     TDImage* At(int i) const { return images[size_t(i)].get(); }
 
     std::vector<std::unique_ptr<TDImage>> images;
     std::vector<TDImage*> changed;
+    std::vector<std::pair<TDImage*, TDImage*>> keptBoth;
 };
 
 // The relative point of a pane's picture under a point of the pane.
@@ -184,7 +186,8 @@ private Q_SLOTS:
     }
 
     // Keep left, keep right and keep both set the check marks as by hand, tell the list, and go on to the
-    // next pair: through the group, then to the next group.
+    // next pair: through the group, then to the next group. Only keep both tells that the pair is no
+    // duplicate.
     void DecisionsSetCheckMarksAndMoveOn()
     {
         OpenOn(0, 1);
@@ -203,6 +206,9 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_B);
         QCOMPARE(int(host->At(3)->CheckState), 0);
         QCOMPARE(int(host->At(4)->CheckState), 0);
+        QCOMPARE(host->keptBoth.size(), size_t(1));
+        QCOMPARE(host->keptBoth.front().first, host->At(3));
+        QCOMPARE(host->keptBoth.front().second, host->At(4));
         QCOMPARE(form->LeftImage(), host->At(3)); // the last pair stays
         QTest::keyClick(form.get(), Qt::Key_G);
         QCOMPARE(form->LeftImage(), host->At(3));

@@ -6,6 +6,11 @@
 #include "ui/dialogs/messageboxes.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
 #include <QTableView>
 #include <QWidget>
 
@@ -42,4 +47,16 @@ inline QStringList ResultRows(QWidget& form)
         rows << model->index(row, 1).data().toString() + (checked ? QStringLiteral(" [x]") : QString());
     }
     return rows;
+}
+
+// Drags the folder from outside onto the window and drops it there.
+inline void DropFolder(QWidget& window, const QString& folder)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(folder)});
+    const QPointF middle(window.width() / 2.0, window.height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &drop);
 }

@@ -303,7 +303,8 @@ private Q_SLOTS:
         QVERIFY(countdown.contains(TShutForm::ActionNames()[afterScan]));
         QVERIFY(QFileInfo(autoSave).isFile());
         QCOMPARE(ResultRows(form).size(), 2);
-        QCOMPARE(form.isVisible(), !runOut);
+        // The countdown closes the window through the event loop, not at once.
+        QTRY_COMPARE(form.isVisible(), !runOut);
         QVERIFY(TFakeLogind::Instance().TakeCalls().isEmpty());
         CloseDiscarding(form);
         SetSetting(u"AfterScan"_s, 0);

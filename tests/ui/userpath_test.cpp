@@ -45,18 +45,6 @@ QImage Picture(quint32 seed)
     return image;
 }
 
-// Drags the folder from outside onto the window and drops it there.
-void DropFolder(QWidget& window, const QString& folder)
-{
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(folder)});
-    const QPointF middle(window.width() / 2.0, window.height() / 2.0);
-    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &enter);
-    QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &drop);
-}
-
 QAction* MenuAction(QWidget& window, const QString& text)
 {
     for (QAction* action : window.findChildren<QAction*>()) {

@@ -501,6 +501,8 @@ void TCompareForm::Decide(TComparePairs::TDecision decision)
         return;
     for (TDImage* image : TComparePairs::Apply(decision, *sides[0].Image, *sides[1].Image))
         host.CheckChanged(image);
+    if (decision == TComparePairs::TDecision::KeepBoth)
+        host.KeptBoth(sides[0].Image, sides[1].Image);
     NextPair();
 }
 

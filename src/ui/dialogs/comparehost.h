@@ -14,4 +14,6 @@ public:
     // Each group's images in list order, the first one first.
     virtual std::vector<std::vector<TDImage*>> Groups() const = 0;
     virtual void CheckChanged(TDImage* image) = 0;
+    // "Keep Both": the user says the two are not duplicates, which later scans remember.
+    virtual void KeptBoth(TDImage* left, TDImage* right) = 0;
 };

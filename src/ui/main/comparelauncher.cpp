@@ -47,3 +47,9 @@ void TCompareLauncher::CheckChanged(TDImage* image)
 {
     rows.CheckChanged(rows.RowOf(image));
 }
+
+void TCompareLauncher::KeptBoth(TDImage* left, TDImage* right)
+{
+    if (OnKeptBoth)
+        OnKeptBoth(left, right);
+}

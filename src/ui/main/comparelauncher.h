@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 class TCompareForm;
 class TGridRows;
@@ -21,6 +23,10 @@ public:
 
     std::vector<std::vector<TDImage*>> Groups() const override;
     void CheckChanged(TDImage* image) override;
+    void KeptBoth(TDImage* left, TDImage* right) override;
+
+    // Keeps the "not a duplicate" decision of "Keep Both".
+    std::function<void(TDImage*, TDImage*)> OnKeptBoth;
 
 private:
     TGridRows& rows;

@@ -66,6 +66,8 @@ void TMainActions::CreateActions()
     actionAutoCheck = new QAction(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton), tr("Autocheck"), &window);
     actionAutoCheck->setToolTip(tr("Auto Check Duplicates"));
     actionQuickCheck = new QAction(ThemeIcon("edit-select-all", QStyle::SP_DialogYesButton), tr("Quick Check"), &window);
+    actionDecisions = new QAction(tr("Decisions..."), &window);
+    actionDecisions->setToolTip(tr("The pictures you marked as not duplicates"));
 
     actionCompareFolders = new QAction(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon), tr("Compare Folders..."), &window);
     actionCompareFolders->setIconText(tr("Comp. Folders"));
@@ -116,6 +118,8 @@ void TMainActions::CreateMenus()
     toolsMenu = window.menuBar()->addMenu(tr("&Tools"));
     toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
     toolsMenu->addActions({actionAutoCheck, actionQuickCheck});
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(actionDecisions);
 
     helpMenu = window.menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(actionHelp);
@@ -178,7 +182,7 @@ void TMainActions::EnableIdleCommands(bool enabled)
     for (QAction* action : {actionNewScan, actionOpenProject, actionSaveProject, actionSaveAsProject,
                             actionAddFolder, actionRemoveFolder, actionFilter, actionOptions, actionExport,
                             actionCompareFolders, actionImageSearch, actionScanLightroom, actionAutoCheck,
-                            actionQuickCheck, actionUndo})
+                            actionQuickCheck, actionUndo, actionDecisions})
         action->setEnabled(enabled);
     fileMenu->menuAction()->setEnabled(enabled);
     editMenu->menuAction()->setEnabled(enabled);

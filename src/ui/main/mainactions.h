@@ -38,6 +38,7 @@ public:
     QAction* actionFilter = nullptr;
     QAction* actionAutoCheck = nullptr;
     QAction* actionQuickCheck = nullptr;
+    QAction* actionDecisions = nullptr;
     QAction* actionCompareFolders = nullptr;
     QAction* actionImageSearch = nullptr;
     QAction* actionScanLightroom = nullptr;

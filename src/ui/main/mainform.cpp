@@ -1,6 +1,8 @@
 #include "ui/main/mainform.h"
 
 #include "engine/startup.h"
+#include "store/userdatabase.h"
+#include "ui/dialogs/decisionsform.h"
 #include "ui/dialogs/optionsform.h"
 #include "ui/dialogs/windowgeometry.h"
 #include "ui/main/actionpage.h"
@@ -54,6 +56,7 @@ TMainForm::TMainForm(QWidget* parent)
         QIcon::fromTheme(QStringLiteral("com.quarnel.Pelorix"), QIcon(QStringLiteral(":/images/logo128.png"))));
     setAcceptDrops(true);
 
+    finder.DecisionsFile = TUserDatabase::DefaultPath();
     CreateParts();
     ConnectParts();
     LoadControlsFromSettings();
@@ -116,6 +119,7 @@ void TMainForm::ConnectParts()
     connect(actions->actionExport, &QAction::triggered, results, &TResultsPanel::ExportResults);
     connect(actions->actionUndo, &QAction::triggered, actionPage, &TActionPage::UndoLastAction);
     connect(actions->actionOptions, &QAction::triggered, this, &TMainForm::ShowOptions);
+    connect(actions->actionDecisions, &QAction::triggered, this, &TMainForm::ShowDecisions);
     connect(results, &TResultsPanel::ResultsModified, this, [this]() { UpdateCaption(true); });
     connect(review->Pages(), &TBottomPageControl::ExifShown, folders->InfoGrid(), &TInfoGrid::Fill);
     connect(scanPanel, &TScanPanel::MethodChanged, results->Model(), &TResultsModel::SetFindMode);
@@ -248,6 +252,12 @@ void TMainForm::ResortResults()
 void TMainForm::CreatePreviewForm()
 {
     review->CreatePreviewForm();
+}
+
+void TMainForm::ShowDecisions()
+{
+    TDecisionsForm form(finder.DecisionsFile, this);
+    form.exec();
 }
 
 void TMainForm::ShowOptions()

@@ -78,6 +78,7 @@ private:
     // The smallest size fits the screen's free area.
     void FitMinimumSize();
     void ShowOptions();
+    void ShowDecisions();
     void SaveOnClose();
 
     TSettings settings;

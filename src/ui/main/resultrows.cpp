@@ -170,7 +170,9 @@ QString TResultRows::Text(int index, int column) const
     case colFileSize: return FormatByteSize(image.FileSize);
     case colDateTime: return DateText(row);
     case colSimilarity: return SimilarityText(image);
-    case colGroup: return QString::number(row.Group->GroupNumber);
+    case colGroup:
+        return row.Group->Returned ? tr("%1 (back)").arg(row.Group->GroupNumber)
+                                   : QString::number(row.Group->GroupNumber);
     default: return QString();
     }
 }

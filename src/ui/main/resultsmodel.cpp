@@ -136,7 +136,11 @@ QString TResultsModel::RowHint(const TDImage& image)
     if (image.KeptUnmatched)
         lines << tr("Auto-check left this file unchecked: no file of its group that stays unchecked "
                                 "shows the same picture");
-    if (const TDGroup* group = image.Group.load(); group && !group->KeepReason.isEmpty())
+    const TDGroup* group = image.Group.load();
+    if (group && group->Returned)
+        lines << tr("Back in the list: a new file matches files of this group that you marked as not duplicates "
+                    "of each other");
+    if (group && !group->KeepReason.isEmpty())
         lines << group->KeepReason;
     return lines.join(QLatin1Char('\n'));
 }

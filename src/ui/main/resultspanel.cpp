@@ -206,6 +206,7 @@ void TResultsPanel::ShowResultsPopup(const QPoint& position)
     menu.addActions({resultsPopup->OpenAction(), resultsPopup->OpenWithAction(), resultsPopup->CompareAction(),
                      resultsPopup->RenameAction(), resultsPopup->RemoveAction(), resultsPopup->RemoveGroupAction(),
                      actionDeleteFromDisk});
+    menu.addActions({resultsPopup->NotDuplicateAction(), resultsPopup->NotDuplicateGroupAction()});
     menu.setDefaultAction(resultsPopup->OpenAction());
     menu.addAction(resultsPopup->LocateAction());
     menu.addSeparator();

@@ -2,6 +2,7 @@
 
 #include "base/filemanager.h"
 #include "engine/dfinder.h"
+#include "store/decisionstore.h"
 #include "model/dgroup.h"
 #include "model/dimage.h"
 #include "ui/dialogs/messageboxes.h"
@@ -17,6 +18,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 TResultsPopup::TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* window)
     : QObject(window), grid(grid), finder(finder), window(window)
@@ -28,6 +31,8 @@ TResultsPopup::TResultsPopup(TResultsGrid* grid, TDFinder& finder, QWidget* wind
     rename = AddAction(tr("Rename..."), QKeySequence(Qt::Key_F2), &TResultsPopup::Rename);
     remove = AddAction(tr("Remove from List..."), QKeySequence(Qt::Key_Delete), &TResultsPopup::RemoveFromList);
     removeGroup = AddAction(tr("Remove Group from List..."), {}, &TResultsPopup::RemoveGroupFromList);
+    notDuplicate = AddAction(tr("Not a Duplicate"), {}, &TResultsPopup::NotDuplicateSelected);
+    notDuplicateGroup = AddAction(tr("Whole Group Not a Duplicate"), {}, &TResultsPopup::NotDuplicateGroups);
     locate = AddAction(tr("Locate in File Manager"), {}, &TResultsPopup::Locate);
     selectChecked = AddAction(tr("Select Checked"), {}, &TResultsPopup::SelectChecked);
     properties = AddAction(tr("Properties"), QKeySequence(Qt::ALT | Qt::Key_Return), &TResultsPopup::ShowProperties);
@@ -51,7 +56,8 @@ QAction* TResultsPopup::AddAction(const QString& text, const QKeySequence& short
 void TResultsPopup::UpdateEnabled()
 {
     const bool selected = grid->selectionModel()->hasSelection();
-    for (QAction* action : {open, openWith, compare, rename, remove, removeGroup, locate, selectChecked, properties})
+    for (QAction* action : {open, openWith, compare, rename, remove, removeGroup, notDuplicate, notDuplicateGroup,
+                            locate, selectChecked, properties})
         action->setEnabled(selected);
 }
 
@@ -156,6 +162,78 @@ void TResultsPopup::RemoveGroupFromList()
     grid->ResultsModel()->RemoveGroups(rows, finder);
     QApplication::restoreOverrideCursor();
     window->setEnabled(true);
+    SelectAfterRemoval(current);
+    Q_EMIT ResultsChanged();
+}
+
+bool TResultsPopup::Record(const std::vector<TDImage*>& pictures)
+{
+    if (finder.DecisionsFile.isEmpty())
+        return false;
+    TDecisionStore store(finder.DecisionsFile);
+    QString error;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool kept = TDecidedPairs::Record(store, pictures, error);
+    QApplication::restoreOverrideCursor();
+    if (!kept)
+        ShowError(error, window);
+    return kept;
+}
+
+bool TResultsPopup::RecordNotDuplicates(TDImage* left, TDImage* right)
+{
+    return left && right && Record({left, right});
+}
+
+void TResultsPopup::NotDuplicateSelected()
+{
+    const TResultsModel& model = *grid->ResultsModel();
+    std::vector<int> leaving;
+    std::unordered_map<const TDGroup*, int> leavingOf;
+    for (const int row : SelectedRows()) {
+        TDImage* image = model.ImageAt(row);
+        const TDGroup* group = image ? image->Group.load() : nullptr;
+        if (!group || group->First() == image || !Record({group->First(), image}))
+            continue;
+        leaving.push_back(row);
+        ++leavingOf[group];
+    }
+    if (leaving.empty())
+        return;
+    // A first file whose every partner was declared no duplicate stays alone: its group goes.
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const TDImage* image = model.ImageAt(row);
+        const TDGroup* group = image->Group.load();
+        const auto found = leavingOf.find(group);
+        if (found != leavingOf.end() && group->First() == image && group->Count() - found->second <= 1)
+            leaving.push_back(row);
+    }
+    const int current = grid->SelectedRow();
+    grid->ResultsModel()->RemoveImages(leaving, finder);
+    SelectAfterRemoval(current);
+    Q_EMIT ResultsChanged();
+}
+
+void TResultsPopup::NotDuplicateGroups()
+{
+    const TResultsModel& model = *grid->ResultsModel();
+    std::unordered_set<const TDGroup*> decided;
+    std::vector<int> rows;
+    for (const int row : SelectedRows()) {
+        const TDGroup* group = model.ImageAt(row)->Group.load();
+        if (!group)
+            continue;
+        if (decided.count(group) == 0) {
+            if (!Record(group->Members))
+                continue;
+            decided.insert(group);
+        }
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        return;
+    const int current = grid->SelectedRow();
+    grid->ResultsModel()->RemoveGroups(rows, finder);
     SelectAfterRemoval(current);
     Q_EMIT ResultsChanged();
 }

@@ -26,6 +26,8 @@ public:
     QAction* RenameAction() const { return rename; }
     QAction* RemoveAction() const { return remove; }
     QAction* RemoveGroupAction() const { return removeGroup; }
+    QAction* NotDuplicateAction() const { return notDuplicate; }
+    QAction* NotDuplicateGroupAction() const { return notDuplicateGroup; }
     QAction* LocateAction() const { return locate; }
     QAction* SelectCheckedAction() const { return selectChecked; }
     QAction* PropertiesAction() const { return properties; }
@@ -34,6 +36,9 @@ public:
     void RemoveSelectedRows();
     // Enables the commands by whether a row is selected.
     void UpdateEnabled();
+    // Keeps that the two are not duplicates (the compare view's "Keep Both"); the rows stay. False (after
+    // telling the user why) when it could not be kept.
+    bool RecordNotDuplicates(TDImage* left, TDImage* right);
 
 Q_SIGNALS:
     // Open (Enter, double-click) on the selected row's image.
@@ -57,6 +62,12 @@ private:
     void Rename();
     void RemoveFromList();
     void RemoveGroupFromList();
+    // "Not a Duplicate": each selected row against its group's first file; the rows leave the list, and a
+    // group left with its first file alone goes too.
+    void NotDuplicateSelected();
+    // The whole group of each selected row: no two of its files are duplicates; the groups leave the list.
+    void NotDuplicateGroups();
+    bool Record(const std::vector<TDImage*>& pictures);
     void Locate();
     void SelectChecked();
     void ShowProperties();
@@ -70,6 +81,8 @@ private:
     QAction* rename = nullptr;
     QAction* remove = nullptr;
     QAction* removeGroup = nullptr;
+    QAction* notDuplicate = nullptr;
+    QAction* notDuplicateGroup = nullptr;
     QAction* locate = nullptr;
     QAction* selectChecked = nullptr;
     QAction* properties = nullptr;

@@ -21,8 +21,11 @@ TReviewPanels::TReviewPanels(TSettings& settings, TResultsPanel& results, QWidge
     gridRows = std::make_unique<TGridRows>(*results.Grid(), *results.Model());
     gridRows->OnCheckChanged = [this]() { this->results.ResultsChangedByUser(); };
     bottomPageControl = new TBottomPageControl(settings, *gridRows, results.Widget());
-    connect(results.Popup(), &TResultsPopup::CompareRequested, new TCompareLauncher(*gridRows, &window),
-            &TCompareLauncher::Open);
+    auto* launcher = new TCompareLauncher(*gridRows, &window);
+    launcher->OnKeptBoth = [this](TDImage* left, TDImage* right) {
+        this->results.Popup()->RecordNotDuplicates(left, right);
+    };
+    connect(results.Popup(), &TResultsPopup::CompareRequested, launcher, &TCompareLauncher::Open);
 }
 
 TReviewPanels::~TReviewPanels() = default;
