@@ -9,6 +9,7 @@
 #include "engine/startup.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/shutform.h"
@@ -183,6 +184,32 @@ private Q_SLOTS:
         QVERIFY(form.findChild<QLabel*>(u"DupListPanel"_s)->text().contains(u"1 files checked"_s));
         QCOMPARE(form.windowTitle(), TWindowCaption::Project(Startup::ApplicationTitle(), project, true));
         QVERIFY(CloseDiscarding(form));
+    }
+
+    // An action journal that cannot be opened does not stop a trash (the trash keeps what a hand needs to put
+    // the files back), but the status line says that this one cannot be undone.
+    void performSaysWhenItCannotBeUndone()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
+        const QString project = SaveProject({{u"a"_s, u"B"_s}});
+        const QString database = TUserDatabase::DefaultPath();
+        QFile::rename(database, database + u".aside"_s);
+        QVERIFY(QDir().mkpath(database));
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+
+        QTRY_VERIFY(!QFile::exists(scan + u"B.png"_s));
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(),
+                 u"1 of 1 files moved to the trash; it cannot be undone, as the action journal cannot be written."_s);
+        QVERIFY(CloseDiscarding(form));
+        QVERIFY(QDir().rmdir(database));
+        QFile::rename(database + u".aside"_s, database);
     }
 
     // Perform asks once with the count, the size and what happens: a deletion for good every time and without
