@@ -170,10 +170,10 @@ int64_t TActionJournal::StartFile(int64_t action, const TDImage& image, const QS
     return Inserted(insert);
 }
 
-void TActionJournal::FileDone(int64_t file, TFileAction action, const QString& target)
+bool TActionJournal::FileDone(int64_t file, TFileAction action, const QString& target)
 {
     if (file == 0)
-        return;
+        return true;
     struct stat status = {};
     if (!target.isEmpty())
         ::lstat(QFile::encodeName(target).constData(), &status);
@@ -185,8 +185,11 @@ void TActionJournal::FileDone(int64_t file, TFileAction action, const QString& t
         .Bind(4, int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec)
         .Bind(5, int64_t(status.st_dev))
         .Bind(6, int64_t(status.st_ino))
-        .Bind(7, file)
-        .Run();
+        .Bind(7, file);
+    if (update.Run())
+        return true;
+    error = update.Error();
+    return false;
 }
 
 void TActionJournal::FileLeft(int64_t file)

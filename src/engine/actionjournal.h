@@ -76,8 +76,8 @@ public:
     void EndAction(int64_t action);
     // A file about to be acted on (image, or a sidecar of it at path): the row's id, 0 on failure.
     int64_t StartFile(int64_t action, const TDImage& image, const QString& path, bool sidecar);
-    // The file was acted on and is now at target (empty for a deletion).
-    void FileDone(int64_t file, TFileAction action, const QString& target);
+    // The file was acted on and is now at target (empty for a deletion); false when the row stays pending.
+    bool FileDone(int64_t file, TFileAction action, const QString& target);
     // The file was left where it was: its row goes.
     void FileLeft(int64_t file);
 

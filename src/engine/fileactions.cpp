@@ -531,7 +531,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         }
         break;
     }
-    JournalEnd(journalFile, ok, result.Target);
+    const bool recorded = JournalEnd(journalFile, ok, result.Target);
     if (!ok) {
         result.Outcome = TFileActionResult::Failed;
         result.Message = error;
@@ -540,6 +540,11 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     const bool linked = options.Action == TFileAction::Link;
     if (!options.SidecarExts.isEmpty() && !linked)
         HandleSidecars(image, folder.Fd(), subfolder, result);
+    if (!recorded) {
+        const QString unrecorded = QStringLiteral("the action journal could not record it (%1); undo will not put it back")
+                                       .arg(options.Journal->Error());
+        result.Message = result.Message.isEmpty() ? unrecorded : result.Message + QStringLiteral("; ") + unrecorded;
+    }
     if (removes) {
         acted.insert(&image);
         actedInOrder.push_back(&image);
@@ -642,14 +647,15 @@ QString TFileActions::JournalProblem() const
     return QStringLiteral("the action journal cannot record it (%1), so it was left as it is").arg(options.Journal->Error());
 }
 
-void TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
+// False when the journal could not record that the file was done: its row stays pending.
+bool TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
 {
     if (file == 0)
-        return;
+        return true;
     if (done)
-        options.Journal->FileDone(file, options.Action, target);
-    else
-        options.Journal->FileLeft(file);
+        return options.Journal->FileDone(file, options.Action, target);
+    options.Journal->FileLeft(file);
+    return true;
 }
 
 TTrashJournal* TFileActions::Journal()

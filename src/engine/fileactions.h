@@ -131,7 +131,7 @@ private:
                               struct stat& status) const;
     bool JournalStart(const TDImage& image, const QString& path, bool sidecar, int64_t& file);
     QString JournalProblem() const;
-    void JournalEnd(int64_t file, bool done, const QString& target);
+    bool JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();
     bool IsLastCopy(const TDImage& image, const struct stat& self) const;
     bool TargetSubfolder(const TDImage& image, QString& subfolder) const;

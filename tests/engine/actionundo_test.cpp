@@ -304,3 +304,23 @@ TEST_F(ActionUndoTest, PutsBackAMoveAcrossFileSystems)
     EXPECT_FALSE(QFileInfo::exists(dest + "Back.jpg"));
     EXPECT_EQ(ReadFile(dest + "Taken.jpg"), "one");
 }
+
+// A file acted on whose row cannot be completed afterwards is said to be unrecorded where it went, so that the
+// user knows where to find it; undo leaves it there, as the row stays pending.
+TEST_F(ActionUndoTest, AFileDoneButNotRecordedSaysWhereItWent)
+{
+    AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+    ASSERT_TRUE(database->Execute("CREATE TRIGGER refuse_done BEFORE UPDATE ON journal_files "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const TFileActions actions = Act(TFileAction::Trash);
+    ASSERT_TRUE(database->Execute("DROP TRIGGER refuse_done"));
+    ASSERT_EQ(actions.DoneCount(), 1);
+    const TFileActionResult& trashed = actions.Results()[0];
+    EXPECT_EQ(trashed.Text(TFileAction::Trash, false),
+              "trashed: " + scan + "B.jpg -> " + trashed.Target +
+                  " (the action journal could not record it (disk full); undo will not put it back)");
+    TActionUndo undo(*journal);
+    undo.Run(*journal->LastUndoable(TJournalSource::Window));
+    EXPECT_EQ(undo.RestoredCount(), 0);
+    EXPECT_EQ(ReadFile(trashed.Target), "one");
+}
