@@ -1698,6 +1698,10 @@ Möchten Sie fortfahren?</translation>
             <numerusform>%1 von %n Dateien durch Links ersetzt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; it cannot be undone, as the action journal cannot be written</source>
+        <translation>%1; das lässt sich nicht rückgängig machen, da das Aktionsprotokoll nicht geschrieben werden kann</translation>
+    </message>
 </context>
 <context>
     <name>TFileActions</name>
@@ -1832,6 +1836,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>sidecar %1 failed: %2</source>
         <translation>Begleitdatei %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>the action journal could not record it (%1); undo will not put it back</source>
+        <translation>das Aktionsprotokoll konnte sie nicht festhalten (%1); Rückgängig legt sie nicht zurück</translation>
+    </message>
+    <message>
+        <source>the action journal cannot record it (%1), so it was left as it is</source>
+        <translation>das Aktionsprotokoll kann sie nicht festhalten (%1), daher blieb sie unverändert</translation>
     </message>
 </context>
 <context>

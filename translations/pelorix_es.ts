@@ -1698,6 +1698,10 @@ Si continúa, no quedará ningún archivo de ese grupo en su carpeta.<byte value
             <numerusform>%1 de %n archivos sustituidos por enlaces</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; it cannot be undone, as the action journal cannot be written</source>
+        <translation>%1; no se puede deshacer, porque no se puede escribir el registro de acciones</translation>
+    </message>
 </context>
 <context>
     <name>TFileActions</name>
@@ -1832,6 +1836,14 @@ Si continúa, no quedará ningún archivo de ese grupo en su carpeta.<byte value
     <message>
         <source>sidecar %1 failed: %2</source>
         <translation>archivo auxiliar %1 con error: %2</translation>
+    </message>
+    <message>
+        <source>the action journal could not record it (%1); undo will not put it back</source>
+        <translation>el registro de acciones no pudo anotarlo (%1); deshacer no lo devolverá</translation>
+    </message>
+    <message>
+        <source>the action journal cannot record it (%1), so it was left as it is</source>
+        <translation>el registro de acciones no puede anotarlo (%1), así que se dejó como estaba</translation>
     </message>
 </context>
 <context>

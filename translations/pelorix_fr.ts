@@ -1698,6 +1698,10 @@ Voulez-vous continuer ?</translation>
             <numerusform>%1 fichiers sur %n remplacés par des liens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; it cannot be undone, as the action journal cannot be written</source>
+        <translation>%1 ; impossible à annuler, car le journal des actions ne peut pas être écrit</translation>
+    </message>
 </context>
 <context>
     <name>TFileActions</name>
@@ -1832,6 +1836,14 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>sidecar %1 failed: %2</source>
         <translation>fichier annexe %1 en échec : %2</translation>
+    </message>
+    <message>
+        <source>the action journal could not record it (%1); undo will not put it back</source>
+        <translation>le journal des actions n&apos;a pas pu l&apos;enregistrer (%1) ; l&apos;annulation ne le remettra pas en place</translation>
+    </message>
+    <message>
+        <source>the action journal cannot record it (%1), so it was left as it is</source>
+        <translation>le journal des actions ne peut pas l&apos;enregistrer (%1), il a donc été laissé tel quel</translation>
     </message>
 </context>
 <context>

@@ -1687,6 +1687,10 @@ Do you want to continue?</source>
             <numerusform>%n 件中 %1 件をリンクに置き換えました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; it cannot be undone, as the action journal cannot be written</source>
+        <translation>%1。操作の記録を書き込めないため、元に戻せません</translation>
+    </message>
 </context>
 <context>
     <name>TFileActions</name>
@@ -1821,6 +1825,14 @@ Do you want to continue?</source>
     <message>
         <source>sidecar %1 failed: %2</source>
         <translation>サイドカーファイル %1 の処理に失敗: %2</translation>
+    </message>
+    <message>
+        <source>the action journal could not record it (%1); undo will not put it back</source>
+        <translation>操作の記録に残せませんでした（%1）。元に戻す操作では戻せません</translation>
+    </message>
+    <message>
+        <source>the action journal cannot record it (%1), so it was left as it is</source>
+        <translation>操作の記録に残せないため（%1）、そのままにしました</translation>
     </message>
 </context>
 <context>
