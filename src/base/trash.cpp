@@ -218,3 +218,12 @@ bool TTrash::MoveToTrash(int folderFd, const QString& path, QString& error, QStr
     error = failed(QCoreApplication::translate("TTrash", "no free name in the trash"));
     return false;
 }
+
+QString TTrash::InfoFileOf(const QString& trashedFile)
+{
+    const QFileInfo file(trashedFile);
+    const QFileInfo filesFolder(file.path());
+    if (filesFolder.fileName() != QLatin1String("files") || file.fileName().isEmpty())
+        return QString();
+    return filesFolder.path() + QStringLiteral("/info/") + file.fileName() + QStringLiteral(".trashinfo");
+}

@@ -27,6 +27,10 @@ public:
     // not an absolute path.
     static QString HomeTrashFolder();
 
+    // The info file that a trash keeps for its file trashedFile: TRASH/info/NAME.trashinfo beside
+    // TRASH/files/NAME; empty for a file that is not in a trash's files folder.
+    static QString InfoFileOf(const QString& trashedFile);
+
     // The contents of the .trashinfo file for a file that was at originalPath (absolute for the home trash,
     // relative to the top folder for a top-folder trash): the path's bytes URL-escaped with "/" kept.
     static QByteArray TrashInfo(const QString& originalPath, const QDateTime& deletionTime);

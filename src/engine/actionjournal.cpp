@@ -1,5 +1,6 @@
 #include "engine/actionjournal.h"
 
+#include "base/trash.h"
 #include "model/dgroup.h"
 #include "model/dimage.h"
 #include "store/sqlstatement.h"
@@ -93,13 +94,6 @@ TJournalAction ReadAction(const TSqlStatement& row)
     return action;
 }
 
-// The trash keeps NAME's info as info/NAME.trashinfo beside files/NAME.
-QString TrashInfoOf(const QString& trashedFile)
-{
-    const QFileInfo file(trashedFile);
-    return QFileInfo(file.path()).path() + QStringLiteral("/info/") + file.fileName() + QStringLiteral(".trashinfo");
-}
-
 } // namespace
 
 TActionJournal::TActionJournal(TUserDatabase& database) : database(database)
@@ -137,7 +131,15 @@ int64_t TActionJournal::StartAction(TFileAction action, TJournalSource source, c
     TSqlStatement insert(database.Handle(), "INSERT INTO journal_actions (started, action, source, destination) "
                                             "VALUES (?, ?, ?, ?) RETURNING id");
     insert.Bind(1, Now()).Bind(2, ActionName(action)).Bind(3, SourceName(source)).Bind(4, destination);
-    return insert.Next() ? insert.Int64(0) : 0;
+    return Inserted(insert);
+}
+
+int64_t TActionJournal::Inserted(TSqlStatement& insert)
+{
+    if (insert.Next())
+        return insert.Int64(0);
+    error = insert.Error();
+    return 0;
 }
 
 void TActionJournal::EndAction(int64_t action)
@@ -165,26 +167,29 @@ int64_t TActionJournal::StartFile(int64_t action, const TDImage& image, const QS
         .Bind(9, image.WriteTime)
         .Bind(10, image.CreationTime)
         .Bind(11, image.AccessTime);
-    return insert.Next() ? insert.Int64(0) : 0;
+    return Inserted(insert);
 }
 
-void TActionJournal::FileDone(int64_t file, TFileAction action, const QString& target)
+bool TActionJournal::FileDone(int64_t file, TFileAction action, const QString& target)
 {
     if (file == 0)
-        return;
+        return true;
     struct stat status = {};
     if (!target.isEmpty())
         ::lstat(QFile::encodeName(target).constData(), &status);
     TSqlStatement update(database.Handle(), "UPDATE journal_files SET done = 1, target = ?, trash_info = ?, size = ?, "
                                             "modified_ns = ?, device = ?, inode = ? WHERE id = ?");
     update.Bind(1, target)
-        .Bind(2, action == TFileAction::Trash ? TrashInfoOf(target) : QString())
+        .Bind(2, action == TFileAction::Trash ? TTrash::InfoFileOf(target) : QString())
         .Bind(3, int64_t(status.st_size))
         .Bind(4, int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec)
         .Bind(5, int64_t(status.st_dev))
         .Bind(6, int64_t(status.st_ino))
-        .Bind(7, file)
-        .Run();
+        .Bind(7, file);
+    if (update.Run())
+        return true;
+    error = update.Error();
+    return false;
 }
 
 void TActionJournal::FileLeft(int64_t file)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TDImage;
+class TSqlStatement;
 class TUserDatabase;
 
 // Who started an action: undo takes back the last action of its own front end.
@@ -67,7 +68,7 @@ public:
     explicit TActionJournal(TUserDatabase& database);
 
     bool IsOpen() const { return open; }
-    // Why the journal cannot be used, when it is not open.
+    // Why the journal cannot be used, when it is not open, or why the last row could not be written.
     QString Error() const;
 
     // The new action's id, 0 when it could not be written.
@@ -75,8 +76,8 @@ public:
     void EndAction(int64_t action);
     // A file about to be acted on (image, or a sidecar of it at path): the row's id, 0 on failure.
     int64_t StartFile(int64_t action, const TDImage& image, const QString& path, bool sidecar);
-    // The file was acted on and is now at target (empty for a deletion).
-    void FileDone(int64_t file, TFileAction action, const QString& target);
+    // The file was acted on and is now at target (empty for a deletion); false when the row stays pending.
+    bool FileDone(int64_t file, TFileAction action, const QString& target);
     // The file was left where it was: its row goes.
     void FileLeft(int64_t file);
 
@@ -93,6 +94,9 @@ public:
     static QString SourceName(TJournalSource source);
 
 private:
+    // The new row's id from an INSERT ... RETURNING id, or 0 with the error kept.
+    int64_t Inserted(TSqlStatement& insert);
+
     TUserDatabase& database;
     bool open = false;
     QString error;

@@ -3,6 +3,7 @@
 #include "base/fileaccess.h"
 #include "base/filetime.h"
 #include "base/folderhandle.h"
+#include "base/trash.h"
 #include "engine/dfinder.h"
 
 #include <QFile>
@@ -164,8 +165,10 @@ TActionUndo::TResult TActionUndo::Restore(const TJournalFile& file, TFileAction 
         return result;
     }
     SyncFolder(to.Fd());
-    if (!file.TrashInfo.isEmpty())
-        ::unlink(Encoded(file.TrashInfo).constData());
+    // The info file of the very file put back, whatever else the row may name.
+    const QString info = action == TFileAction::Trash ? TTrash::InfoFileOf(file.Target) : QString();
+    if (!info.isEmpty())
+        ::unlink(Encoded(info).constData());
     result.Restored = true;
     return result;
 }

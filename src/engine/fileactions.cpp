@@ -10,6 +10,7 @@
 #include "engine/actionjournal.h"
 #include "engine/dfinder.h"
 #include "engine/getfileparams.h"
+#include "engine/protectedfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,8 +244,12 @@ int ReplaceByLink(int folder, const QByteArray& temporaryName, const QByteArray&
     if (::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0) {
         if (::fstatat(folder, temporaryName.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !Unchanged(status, expected)) {
-            ::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE);
-            ::unlinkat(folder, temporaryName.constData(), 0);
+            // The file under the temporary name goes only once it is the link again; if the name was taken
+            // away meanwhile, the file gets its name back, never lost under a hidden one.
+            if (::renameat2(folder, temporaryName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0)
+                ::unlinkat(folder, temporaryName.constData(), 0);
+            else if (const int error = RenameWithoutReplacing(folder, temporaryName, folder, name))
+                return error;
             return ESTALE;
         }
         return ::unlinkat(folder, temporaryName.constData(), 0) == 0 ? 0 : errno;
@@ -373,7 +378,8 @@ QString TFileActionResult::Text(TFileAction action, bool dryRun) const
     return line;
 }
 
-TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options) : finder(finder), options(std::move(options))
+TFileActions::TFileActions(TDFinder& finder, TFileActionOptions options)
+    : finder(finder), options(std::move(options)), protectedFolders(std::make_unique<TProtectedFolders>(finder))
 {
     if (!this->options.Destination.isEmpty())
         this->options.Destination = WithTrailingDelimiter(QDir::cleanPath(this->options.Destination));
@@ -468,7 +474,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         result.Outcome = TFileActionResult::Skipped;
         return result;
     }
-    if (removes && finder.IsProtected(image.Path)) {
+    if (removes && (finder.IsProtected(image.Path) || protectedFolders->Holds(folder.Fd()))) {
         result.Outcome = TFileActionResult::Skipped;
         result.Message = QStringLiteral("it is in a protected folder");
         return result;
@@ -479,10 +485,15 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         result.Message = QStringLiteral("it is the last remaining file of its group");
         return result;
     }
+    int64_t journalFile = 0;
+    if (!JournalStart(image, result.Path, false, journalFile)) {
+        result.Outcome = TFileActionResult::Skipped;
+        result.Message = JournalProblem();
+        return result;
+    }
     QString error;
     QString subfolder;
     bool ok = true;
-    const int64_t journalFile = JournalStart(image, result.Path, false);
     switch (options.Action) {
     case TFileAction::Trash:
         ok = options.DryRun || TTrash::MoveToTrash(folder.Fd(), result.Path, error, &result.Target, Journal());
@@ -520,7 +531,7 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
         }
         break;
     }
-    JournalEnd(journalFile, ok, result.Target);
+    const bool recorded = JournalEnd(journalFile, ok, result.Target);
     if (!ok) {
         result.Outcome = TFileActionResult::Failed;
         result.Message = error;
@@ -529,6 +540,11 @@ TFileActionResult TFileActions::ActOn(TDImage& image)
     const bool linked = options.Action == TFileAction::Link;
     if (!options.SidecarExts.isEmpty() && !linked)
         HandleSidecars(image, folder.Fd(), subfolder, result);
+    if (!recorded) {
+        const QString unrecorded = QStringLiteral("the action journal could not record it (%1); undo will not put it back")
+                                       .arg(options.Journal->Error());
+        result.Message = result.Message.isEmpty() ? unrecorded : result.Message + QStringLiteral("; ") + unrecorded;
+    }
     if (removes) {
         acted.insert(&image);
         actedInOrder.push_back(&image);
@@ -614,19 +630,32 @@ bool TFileActions::LinkToKept(const TDImage& image, int folder, const struct sta
 }
 
 // The journal's row for a file is written before the file is touched, so that a run ended midway leaves it.
-int64_t TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar)
+// False when the run keeps a journal that cannot take the row: the file is then left alone, as one acted on
+// without a row could not be put back and the journal would say less than was done.
+bool TFileActions::JournalStart(const TDImage& image, const QString& path, bool sidecar, int64_t& file)
 {
-    return journalAction == 0 ? 0 : options.Journal->StartFile(journalAction, image, path, sidecar);
+    file = 0;
+    if (!options.Journal || options.DryRun)
+        return true;
+    if (journalAction != 0)
+        file = options.Journal->StartFile(journalAction, image, path, sidecar);
+    return file != 0;
 }
 
-void TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
+QString TFileActions::JournalProblem() const
+{
+    return QStringLiteral("the action journal cannot record it (%1), so it was left as it is").arg(options.Journal->Error());
+}
+
+// False when the journal could not record that the file was done: its row stays pending.
+bool TFileActions::JournalEnd(int64_t file, bool done, const QString& target)
 {
     if (file == 0)
-        return;
+        return true;
     if (done)
-        options.Journal->FileDone(file, options.Action, target);
-    else
-        options.Journal->FileLeft(file);
+        return options.Journal->FileDone(file, options.Action, target);
+    options.Journal->FileLeft(file);
+    return true;
 }
 
 TTrashJournal* TFileActions::Journal()
@@ -803,9 +832,11 @@ void TFileActions::HandleSidecars(const TDImage& image, int folder, const QStrin
         const QString placedName = targetStem + QLatin1Char('.') + ext;
         QString error;
         QString placed;
-        bool ok = true;
-        const int64_t journalFile = JournalStart(image, path, true);
-        if (options.DryRun) {
+        int64_t journalFile = 0;
+        bool ok = JournalStart(image, path, true, journalFile);
+        if (!ok) {
+            error = JournalProblem();
+        } else if (options.DryRun) {
             placed = result.Target.isEmpty() ? QString() : QFileInfo(result.Target).path() + QLatin1Char('/') + placedName;
         } else if (options.Action == TFileAction::Trash) {
             ok = TTrash::MoveToTrash(folder, path, error, &placed, Journal());

@@ -18,6 +18,7 @@ class TDGroup;
 class TDImage;
 class TActionJournal;
 class TTrashJournal;
+class TProtectedFolders;
 enum class TJournalSource : int;
 struct stat;
 
@@ -50,7 +51,8 @@ struct TFileActionOptions
     bool DryRun = false;
     // Link: symbolic links (to the kept file's path) instead of hard links.
     bool SymbolicLinks = false;
-    // When set (and not a dry run), every file acted on is written to this journal as one action.
+    // When set (and not a dry run), every file acted on is written to this journal as one action; a file
+    // the journal cannot record is left as it is.
     TActionJournal* Journal = nullptr;
     TJournalSource Source{};
 };
@@ -77,9 +79,10 @@ struct TFileActionResult
 // clash gets the next free name "name (1).ext", "name (2).ext", ...) and never write outside the destination
 // folder; a copy gets its name only once it is whole and synced; a move to another file system copies,
 // checks the size, syncs and only then removes the original; a file that cannot go to the trash stays where
-// it is. A file in a protected folder is never trashed, deleted, moved or replaced by a link, whatever its
-// check mark says. A link replaces a file only after its bytes were compared with the kept file's just
-// before: the link is made under a temporary name in the file's folder and then exchanged with the file.
+// it is. A file in a protected folder (known by what the folder is, whatever path leads to it) is never
+// trashed, deleted, moved or replaced by a link, whatever its check mark says. A link replaces a file only
+// after its bytes were compared with the kept file's just before: the link is made under a temporary name in
+// the file's folder and then exchanged with the file.
 // Afterwards the images whose files were trashed, deleted, moved or linked leave their groups and the finder;
 // images that failed stay as they were, checked.
 class TFileActions
@@ -126,8 +129,9 @@ private:
     bool LinkToKept(const TDImage& image, int folder, const struct stat& status, TFileActionResult& result);
     const TDImage* KeptCopyOf(const TDImage& image, const struct stat& self, TFolderHandle& folder,
                               struct stat& status) const;
-    int64_t JournalStart(const TDImage& image, const QString& path, bool sidecar);
-    void JournalEnd(int64_t file, bool done, const QString& target);
+    bool JournalStart(const TDImage& image, const QString& path, bool sidecar, int64_t& file);
+    QString JournalProblem() const;
+    bool JournalEnd(int64_t file, bool done, const QString& target);
     TTrashJournal* Journal();
     bool IsLastCopy(const TDImage& image, const struct stat& self) const;
     bool TargetSubfolder(const TDImage& image, QString& subfolder) const;
@@ -149,6 +153,7 @@ private:
     std::vector<TDImage*> actedInOrder;
     std::vector<QString> emptiedFolders;
     std::vector<TFileActionResult> results;
+    std::unique_ptr<TProtectedFolders> protectedFolders;
     TFolderHandle destination;
     std::unique_ptr<TTrashJournal> journal;
     int64_t journalAction = 0;

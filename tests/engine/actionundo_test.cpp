@@ -2,6 +2,7 @@
 #include "testfiles.h"
 
 #include "engine/dfinder.h"
+#include "store/sqlstatement.h"
 #include "store/userdatabase.h"
 
 #include <QTemporaryDir>
@@ -230,6 +231,53 @@ TEST_F(ActionUndoTest, LeavesAloneAJournalOfALaterVersion)
     EXPECT_TRUE(journal->Actions().empty());
 }
 
+// A journal that cannot take a file's row (the database gone read-only, or refusing the row) leaves that
+// file as it is: a file acted on with no row could never be put back, and the journal would say less than
+// was done.
+TEST_F(ActionUndoTest, AFileTheJournalCannotRecordIsLeftAsItIs)
+{
+    const char* const breakages[] = {
+        "PRAGMA query_only = ON",
+        "CREATE TRIGGER refuse_rows BEFORE INSERT ON journal_files BEGIN SELECT RAISE(ABORT, 'disk full'); END"};
+    for (const char* breakage : breakages) {
+        SCOPED_TRACE(breakage);
+        finder.Clear();
+        finder.Folders.push_back({scan, 0});
+        AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+        ASSERT_TRUE(database->Execute(breakage));
+        const TFileActions actions = Act(TFileAction::Trash);
+        ASSERT_TRUE(database->Execute("PRAGMA query_only = OFF; DROP TRIGGER IF EXISTS refuse_rows"));
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.DoneCount(), 0);
+        EXPECT_TRUE(actions.Results()[0].Text(TFileAction::Trash, false)
+                        .startsWith("skipped: " + scan + "B.jpg: the action journal cannot record it"))
+            << actions.Results()[0].Text(TFileAction::Trash, false).toStdString();
+        EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
+        EXPECT_EQ(Rows(), QStringList({"1:keep.jpg", "1:B.jpg[x]"}));
+    }
+}
+
+// Undo removes the info file of the trashed file it put back and no other file, whatever the journal's row
+// names as the info file.
+TEST_F(ActionUndoTest, UndoRemovesOnlyTheTrashedFilesOwnInfo)
+{
+    AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+    ASSERT_EQ(Act(TFileAction::Trash).DoneCount(), 1);
+    const TJournalAction last = *journal->LastUndoable(TJournalSource::Window);
+    const TJournalFile trashed = journal->Files(last.Id).at(0);
+    const QString bystander = root + "/bystander.jpg";
+    WriteFile(bystander, "precious");
+    TSqlStatement update(database->Handle(), "UPDATE journal_files SET trash_info = ? WHERE id = ?");
+    ASSERT_TRUE(update.Bind(1, bystander).Bind(2, trashed.Id).Run());
+
+    TActionUndo undo(*journal);
+    undo.Run(last);
+    EXPECT_EQ(undo.RestoredCount(), 1);
+    EXPECT_EQ(ReadFile(scan + "B.jpg"), "one");
+    EXPECT_EQ(ReadFile(bystander), "precious");
+    EXPECT_FALSE(QFileInfo::exists(trashed.TrashInfo));
+}
+
 // A move to another file system goes back as it came, copied and checked before the moved file goes, and with
 // its modification time; a taken place is refused there too.
 TEST_F(ActionUndoTest, PutsBackAMoveAcrossFileSystems)
@@ -255,4 +303,24 @@ TEST_F(ActionUndoTest, PutsBackAMoveAcrossFileSystems)
     EXPECT_EQ(TDImage(scan + "Back.jpg", ResampleSize).WriteTime, writeTime);
     EXPECT_FALSE(QFileInfo::exists(dest + "Back.jpg"));
     EXPECT_EQ(ReadFile(dest + "Taken.jpg"), "one");
+}
+
+// A file acted on whose row cannot be completed afterwards is said to be unrecorded where it went, so that the
+// user knows where to find it; undo leaves it there, as the row stays pending.
+TEST_F(ActionUndoTest, AFileDoneButNotRecordedSaysWhereItWent)
+{
+    AddGroup({{"keep.jpg", "one"}, {"B.jpg", "one"}});
+    ASSERT_TRUE(database->Execute("CREATE TRIGGER refuse_done BEFORE UPDATE ON journal_files "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const TFileActions actions = Act(TFileAction::Trash);
+    ASSERT_TRUE(database->Execute("DROP TRIGGER refuse_done"));
+    ASSERT_EQ(actions.DoneCount(), 1);
+    const TFileActionResult& trashed = actions.Results()[0];
+    EXPECT_EQ(trashed.Text(TFileAction::Trash, false),
+              "trashed: " + scan + "B.jpg -> " + trashed.Target +
+                  " (the action journal could not record it (disk full); undo will not put it back)");
+    TActionUndo undo(*journal);
+    undo.Run(*journal->LastUndoable(TJournalSource::Window));
+    EXPECT_EQ(undo.RestoredCount(), 0);
+    EXPECT_EQ(ReadFile(trashed.Target), "one");
 }

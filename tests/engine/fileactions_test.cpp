@@ -722,3 +722,78 @@ TEST_F(FileActionsTest, ALinkNeedsAnUnchangedKeptFile)
     EXPECT_EQ(ReadFile(copy), "bytes");
     EXPECT_EQ(ReadFile(kept), "other bytes");
 }
+
+// Protection follows the folder, not the spelling of its path: a protected folder named through a symbolic
+// link, or a file reached through a link into a protected folder, is refused all the same.
+TEST_F(FileActionsTest, ProtectionHoldsWhateverPathLeadsToTheFolder)
+{
+    struct TCase
+    {
+        const char* name;
+        bool byFlag;         // a flagged scan folder, else a folder named for the run
+        bool protectThrough; // the protected folder is named through a link to it
+        bool fileThrough;    // the file's path goes through a link to the protected folder
+    };
+    const TCase cases[] = {{"named through a link", false, true, false},
+                           {"flagged through a link", true, true, false},
+                           {"file through a link, named", false, false, true},
+                           {"file through a link, flagged", true, false, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const QString reference = root + QStringLiteral("/reference/");
+        ASSERT_TRUE(QDir().mkpath(reference + QStringLiteral("sub")));
+        Link(reference, root + QStringLiteral("/alias"));
+        Link(reference, scan + QStringLiteral("into"));
+        const QString protectedName = c.protectThrough ? root + QStringLiteral("/alias/") : reference;
+        if (c.byFlag)
+            finder.Folders.push_back({protectedName, 1U << ffProtected});
+        else
+            finder.ProtectedFolders = {protectedName};
+        TDGroup* group = nullptr;
+        AddFile(scan + QStringLiteral("other.jpg"), group, 0);
+        const QString file = (c.fileThrough ? scan + QStringLiteral("into/") : reference) + QStringLiteral("sub/kept.jpg");
+        AddFile(file, group, 2);
+
+        const TFileActions actions = Run(TFileAction::Trash);
+        ASSERT_EQ(actions.Results().size(), 1u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Trash, false),
+                  QStringLiteral("skipped: %1: it is in a protected folder").arg(file));
+        EXPECT_EQ(ReadFile(reference + QStringLiteral("sub/kept.jpg")), "image");
+    }
+}
+
+// A link is made only to a file that stays: a checked file that is already another name of the kept file,
+// or whose group keeps no unchecked file, stays as it is, bytes and all.
+TEST_F(FileActionsTest, ALinkLeavesAloneWhatIsOneFileAlreadyOrKeepsNothing)
+{
+    for (const bool symbolic : {false, true}) {
+        SCOPED_TRACE(symbolic);
+        Reset();
+        TDGroup* linked = nullptr;
+        const QString kept = scan + QStringLiteral("kept.jpg");
+        AddFile(kept, linked, 0, "bytes");
+        const QString alias = scan + QStringLiteral("alias.jpg");
+        ASSERT_EQ(::link(QFile::encodeName(kept).constData(), QFile::encodeName(alias).constData()), 0);
+        AddFile(alias, linked, 2);
+        TDGroup* allChecked = nullptr;
+        const QString first = scan + QStringLiteral("first.jpg");
+        const QString second = scan + QStringLiteral("second.jpg");
+        AddFile(first, allChecked, 2, "other");
+        AddFile(second, allChecked, 1, "other");
+
+        TFileActionOptions options;
+        options.SymbolicLinks = symbolic;
+        const TFileActions actions = Run(TFileAction::Link, options);
+        ASSERT_EQ(actions.Results().size(), 3u);
+        EXPECT_EQ(actions.Results()[0].Text(TFileAction::Link, false),
+                  QStringLiteral("skipped: %1: it is that file already").arg(alias));
+        for (size_t i = 1; i < 3; ++i)
+            EXPECT_TRUE(actions.Results()[i].Text(TFileAction::Link, false).endsWith(
+                QStringLiteral(": no file of its group that stays unchecked is still as the scan saw it")));
+        EXPECT_EQ(StatusOf(alias).st_ino, StatusOf(kept).st_ino);
+        EXPECT_TRUE(S_ISREG(StatusOf(first).st_mode) && S_ISREG(StatusOf(second).st_mode));
+        EXPECT_EQ(ReadFile(first), "other");
+        EXPECT_EQ(ReadFile(second), "other");
+    }
+}

@@ -9,6 +9,7 @@
 #include "engine/startup.h"
 #include "store/project.h"
 #include "store/settings.h"
+#include "store/userdatabase.h"
 #include "ui/dialogs/deletefilesform.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/shutform.h"
@@ -185,6 +186,32 @@ private Q_SLOTS:
         QVERIFY(CloseDiscarding(form));
     }
 
+    // An action journal that cannot be opened does not stop a trash (the trash keeps what a hand needs to put
+    // the files back), but the status line says that this one cannot be undone.
+    void performSaysWhenItCannotBeUndone()
+    {
+        SetSetting(u"RemoveSingleFileGroups"_s, 0);
+        SetSetting(u"PerformAction"_s, 0);
+        const QString project = SaveProject({{u"a"_s, u"B"_s}});
+        const QString database = TUserDatabase::DefaultPath();
+        QFile::rename(database, database + u".aside"_s);
+        QVERIFY(QDir().mkpath(database));
+        TMainForm form;
+        form.show();
+        QVERIFY(form.OpenProjectFile(project));
+        TSeenBox question;
+        AnswerNextBox(QMessageBox::Yes, question);
+        CloseDeletingDialogWhenDone();
+        Perform(form)->click();
+
+        QTRY_VERIFY(!QFile::exists(scan + u"B.png"_s));
+        QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(),
+                 u"1 of 1 files moved to the trash; it cannot be undone, as the action journal cannot be written."_s);
+        QVERIFY(CloseDiscarding(form));
+        QVERIFY(QDir().rmdir(database));
+        QFile::rename(database + u".aside"_s, database);
+    }
+
     // Perform asks once with the count, the size and what happens: a deletion for good every time and without
     // a switch to hide it; No leaves the files alone. The trash question can be switched off with Yes.
     void performAsksBeforeItActs()
@@ -358,6 +385,17 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(reference + u"b.png"_s));
         QCOMPARE(ResultRows(form), QStringList({u"a.png"_s, u"b.png [x]"_s}));
         QCOMPARE(form.findChild<QLabel*>(u"StatusText"_s)->text(), u"0 of 1 files deleted, 1 skipped or failed."_s);
+
+        // Taking the folder off the list takes no protection away: the settings still remember it.
+        form.findChild<QTableView*>(u"FoldersGrid"_s)->selectRow(1);
+        form.findChild<QPushButton*>(u"RemoveFolderButton"_s)->click();
+        QCOMPARE(folderRows->rowCount(), 1);
+        AnswerNextBox(QMessageBox::Yes, question);
+        messages.clear();
+        CloseDeletingDialogWhenDone(&messages);
+        Perform(form)->click();
+        QTRY_COMPARE(messages, QStringList{u"skipped: "_s + reference + u"b.png: it is in a protected folder"_s});
+        QVERIFY(QFile::exists(reference + u"b.png"_s));
         QVERIFY(CloseDiscarding(form));
         SetSetting(u"FindMode"_s, 0);
         SetSetting(u"AutoCheckType"_s, 3);

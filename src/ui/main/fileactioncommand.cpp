@@ -120,6 +120,9 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
         wholeGroupConfirmed = true;
     }
 
+    // A folder once protected stays so when it leaves the folder list, its files still in the results: the
+    // settings remember it, and the CLI honours it too.
+    finder.ProtectedFolders = settings.ProtectedFolders;
     TUserDatabase database;
     TActionJournal journal(database);
     TFileActionOptions options = Options(action, destination, wholeGroupConfirmed);
@@ -139,6 +142,8 @@ bool TFileActionCommand::Run(TFileAction action, const std::vector<TDImage*>& im
         summary = tr("%1, %2 skipped or failed").arg(summary).arg(actions.ProblemCount());
     if (actions.Stopped())
         summary = tr("%1, stopped by the user").arg(summary);
+    if (!journal.IsOpen() && !actions.Results().empty())
+        summary = tr("%1; it cannot be undone, as the action journal cannot be written").arg(summary);
     finderChanged(tr("%1.", "the end of the summary sentence").arg(summary));
     form.exec();
     return true;
