@@ -11,15 +11,17 @@ namespace CachedSignatures {
 
 bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants)
 {
-    // The main entry first, then the variants; each key is built and looked up once.
-    const QString fullName = image.FullName();
+    // The main entry first, then the variants; the path part of the keys is built once.
+    QString key = TStorage::KeyPrefix(image.Path, image.FileName, resampleSize);
+    const qsizetype prefixLength = key.size();
     std::vector<std::pair<int, const THashImage*>> entries;
     entries.reserve(variants.size() + 1);
     entries.emplace_back(vtMain, nullptr);
     for (const int variant : variants)
         entries.emplace_back(variant, nullptr);
     for (auto& [variant, entry] : entries) {
-        entry = cache.FindImage(fullName, resampleSize, variant);
+        TStorage::SetKeyVariant(key, prefixLength, variant);
+        entry = cache.FindKey(key);
         if (!TStorage::IsUsable(entry, image.FileSize, image.FileTime))
             return false;
     }

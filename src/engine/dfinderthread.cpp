@@ -386,7 +386,7 @@ void TDFinderThread::PreprocessVisual()
             if (cached) {
                 finder.Position.fetch_add(1);
                 image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
-                image->FolderIndex = finder.FolderIndexOf(image->FullName());
+                image->FolderIndex = finder.FolderIndexOf(image->Path);
             } else {
                 // An image decoded anyway gets every switched-on variant, not just the missing ones.
                 Pool->AddTask(TResampler::Execute, new TResampler(finder, image, fullMask, options));
@@ -414,7 +414,7 @@ void TDFinderThread::PreprocessNonVisual()
                 dropped[i] = !HasFirstChunkToCompare(*image);
                 if (!dropped[i]) {
                     image->CheckState = static_cast<uint8_t>(finder.FolderHasFlag(image->Path, ffSelfScanDisabled));
-                    image->FolderIndex = finder.FolderIndexOf(image->FullName());
+                    image->FolderIndex = finder.FolderIndexOf(image->Path);
                 }
             } else if (!state.Aborted) {
                 Pool->AddTask(TGetFileParams::Execute,

@@ -206,15 +206,29 @@ QString TStorage::CacheNameError(const QString& name)
     return QString();
 }
 
-QString TStorage::KeyOf(const QString& fullPath, int resampleSize, int variant)
+QString TStorage::KeyPrefix(const QString& folder, const QString& fileName, int resampleSize)
 {
-    // Built in one allocation: a re-scan builds a key for every variant of every file.
+    // Built in one allocation with room for the longest suffix: a re-scan builds a key for every variant of
+    // every file, each from this prefix.
     char number[16];
     const auto digits = std::to_chars(number, number + sizeof number, resampleSize);
-    const QString suffix = KeySuffix(variant);
+    constexpr qsizetype LongestSuffix = 4;
     QString key;
-    key.reserve(fullPath.size() + 1 + (digits.ptr - number) + suffix.size());
-    key.append(fullPath).append(QLatin1Char('_')).append(QLatin1StringView(number, digits.ptr)).append(suffix);
+    key.reserve(folder.size() + fileName.size() + 1 + (digits.ptr - number) + LongestSuffix);
+    key.append(folder).append(fileName).append(QLatin1Char('_')).append(QLatin1StringView(number, digits.ptr));
+    return key;
+}
+
+void TStorage::SetKeyVariant(QString& key, qsizetype prefixLength, int variant)
+{
+    key.truncate(prefixLength);
+    key.append(KeySuffix(variant));
+}
+
+QString TStorage::KeyOf(const QString& fullPath, int resampleSize, int variant)
+{
+    QString key = KeyPrefix(fullPath, QString(), resampleSize);
+    SetKeyVariant(key, key.size(), variant);
     return key;
 }
 
@@ -445,8 +459,13 @@ bool TStorage::StartAnew()
 
 const THashImage* TStorage::FindImage(const QString& path, int resampleSize, int variant) const
 {
+    return FindKey(KeyOf(path, resampleSize, variant));
+}
+
+const THashImage* TStorage::FindKey(const QString& key) const
+{
     THashImage* entry = nullptr;
-    keys->Find(KeyOf(path, resampleSize, variant), entry);
+    keys->Find(key, entry);
     return entry;
 }
 

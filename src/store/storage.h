@@ -57,6 +57,11 @@ public:
     // full path + "_" + resample size + the variant's suffix ("_90", "_180", "_270", "_FH", "_FV", "_AC";
     // none for the main image and for codes the cache does not know, which count as the main image).
     static QString KeyOf(const QString& fullPath, int resampleSize, int variant);
+    // The same key in two steps, for looking up several variants of one file: the part before the
+    // suffix (folder + file name + "_" + size, with room for any suffix), then the variant's suffix in
+    // place of the one before.
+    static QString KeyPrefix(const QString& folder, const QString& fileName, int resampleSize);
+    static void SetKeyVariant(QString& key, qsizetype prefixLength, int variant);
     // An entry may stand in for decoding the file when it exists, records the file's size and last-write
     // time (equal to the millisecond) and holds a quick hash (first word not 0).
     static bool IsUsable(const THashImage* entry, int64_t fileSize, TFileTime fileTime);
@@ -81,6 +86,7 @@ public:
 
     // The entry of the key, or nullptr. Valid until the store is destroyed or created again.
     const THashImage* FindImage(const QString& path, int resampleSize, int variant) const;
+    const THashImage* FindKey(const QString& key) const;
 
     // Reads the stored signature of the variant into the image's signature object of that variant, which
     // the caller has created at resampleSize. False when the key, its record header or the signature
