@@ -36,7 +36,7 @@ done
 
 figure() { tr ' ' '\n' <"$1" | sed -n "s/^$2=//p"; }
 echo "$(find "$set_dir" -type f | wc -l) files, $(nproc) cores, best wall time of $runs runs; memory in MiB"
-echo "PSS: largest sum at one moment (together), each process's largest (main, workers)"
+echo "PSS: largest sum at one moment (together; its anonymous part in the last column), each process's largest (main, workers)"
 echo "RSS: each process's high-water mark (main, workers), their sum, largest sum at one moment (together)"
 row() { printf '%-28s %7s %7s %-4s %9s %6s %-24s %6s\n' "$@"; }
 row build "wall s" "cpu s" "" together main workers sum
@@ -51,7 +51,7 @@ for ((b = 0; b < ${#builds[@]}; b++)); do
     done
     row "${builds[$b]}" "$(figure "$best" wall)" "$(figure "$best" cpu)" PSS \
         "$(mb "$(figure "$best" pss_together)")" "$(mb "$(figure "$best" main_pss_peak)")" \
-        "$(figure "$best" worker_pss_peaks | mb_list)" ""
+        "$(figure "$best" worker_pss_peaks | mb_list)" "$(mb "$(figure "$best" pss_anon_together)")"
     row "" "" "" RSS "$(mb "$(figure "$best" together)")" "$(mb "$(figure "$best" main_peak)")" \
         "$(figure "$best" worker_peaks | mb_list)" "$(mb "$(figure "$best" sum_of_peaks)")"
 done

@@ -10,7 +10,8 @@ of their proportional set sizes (Pss in /proc/PID/smaps_rollup): a page that sev
 the tree costs the machine. Beside it, for comparison with older figures: each process's kernel
 high-water mark of resident memory (VmHWM in /proc/PID/status; the command's own exactly from wait4),
 the sum of those peaks (an upper bound: the peaks need not fall together and shared pages count in every
-process) and the largest sum of resident sizes (VmRSS) at one moment. Processor time is the command's plus
+process) and the largest sum of resident sizes (VmRSS) at one moment. The anonymous part of the largest PSS
+sum (Pss_Anon: heaps and decode buffers; the rest is pages of files, the libraries) is given beside it. Processor time is the command's plus
 that of every worker it waited for.
 """
 import os
@@ -33,15 +34,18 @@ def status_fields(pid):
     return fields
 
 
-def proportional_size(pid):
+def proportional_sizes(pid):
+    """Pss and its anonymous part (the heap and what a decoder allocated; the rest is file pages)."""
+    sizes = {"Pss": 0, "Pss_Anon": 0}
     try:
         with open(f"/proc/{pid}/smaps_rollup") as rollup:
             for line in rollup:
-                if line.startswith("Pss:"):
-                    return int(line.split()[1])
+                key, _, value = line.partition(":")
+                if key in sizes:
+                    sizes[key] = int(value.split()[0])
     except (OSError, ValueError, IndexError):
         pass
-    return 0
+    return sizes
 
 
 def descendants(pid):
@@ -80,26 +84,32 @@ def main():
     main_pss_peak = 0
     together = 0
     pss_together = 0
+    anon_together = 0
     while True:
         pid, status, usage = os.wait4(child, os.WNOHANG)
         if pid == child:
             break
         now = status_fields(child)
-        main_pss = proportional_size(child)
+        main_sizes = proportional_sizes(child)
+        main_pss = main_sizes["Pss"]
         main_peak = max(main_peak, now.get("VmHWM", 0))
         main_pss_peak = max(main_pss_peak, main_pss)
         moment = now.get("VmRSS", 0)
         pss_moment = main_pss
+        anon_moment = main_sizes["Pss_Anon"]
         for worker in descendants(child):
             fields = status_fields(worker)
             if fields:
-                pss = proportional_size(worker)
+                sizes = proportional_sizes(worker)
+                pss = sizes["Pss"]
+                anon_moment += sizes["Pss_Anon"]
                 worker_peaks[worker] = max(worker_peaks.get(worker, 0), fields.get("VmHWM", 0))
                 worker_pss_peaks[worker] = max(worker_pss_peaks.get(worker, 0), pss)
                 moment += fields.get("VmRSS", 0)
                 pss_moment += pss
         together = max(together, moment)
-        pss_together = max(pss_together, pss_moment)
+        if pss_moment > pss_together:
+            pss_together, anon_together = pss_moment, anon_moment
         time.sleep(SampleSeconds)
     wall = time.monotonic() - start
     # ru_maxrss is the larger of the command's peak and its largest worker's: above every worker peak
@@ -111,6 +121,7 @@ def main():
         "wall": f"{wall:.2f}",
         "cpu": f"{usage.ru_utime + usage.ru_stime:.2f}",
         "pss_together": pss_together,
+        "pss_anon_together": anon_together,
         "main_pss_peak": main_pss_peak,
         "worker_pss_peaks": kb_list(worker_pss_peaks.values()),
         "main_peak": main_peak,

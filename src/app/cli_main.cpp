@@ -1,4 +1,5 @@
 // pelorix-cli: one scan from a terminal or a script, printed as text or JSON.
+#include "base/systeminfo.h"
 #include "base/textutils.h"
 #include "discovery/catalogreader.h"
 #include "discovery/findfile.h"
@@ -222,6 +223,7 @@ bool LoadProject(const TScanCommand& command, const TSettings& settings, TDFinde
 
 int main(int argc, char** argv)
 {
+    LimitHeapArenas();
     CatchStopSignals();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quarnel"));

@@ -3,6 +3,7 @@
 #include "imaging/decodesandbox.h"
 #include "imaging/decodeserver.h"
 #include "imaging/libraryversions.h"
+#include "imaging/vipscodec.h"
 #include "buildversion.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,10 @@ int main(int argc, char** argv)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     KeepMemoryToOneDecode();
     QCoreApplication app(argc, argv);
+    // libvips loads its modules (ImageMagick's among them) as it starts: done here once, their pages stay
+    // shared with every worker forked from the server instead of being loaded again in each. The start
+    // runs no thread, so forking after it is safe; the first operation would start one, so none runs here.
+    StartVips();
     const pid_t server = getpid();
     if (!ServeWorkerRequests(DecoderWorkerSocket))
         return 0;

@@ -1,5 +1,6 @@
 #include "base/errorbox.h"
 #include "base/instancelock.h"
+#include "base/systeminfo.h"
 #include "engine/startup.h"
 #include "ui/dialogs/messageboxes.h"
 #include "ui/main/mainform.h"
@@ -55,6 +56,7 @@ int RunWindowRoad(int& argc, char** argv, const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    LimitHeapArenas();
     const QStringList arguments = ArgumentsOf(argc, argv);
     // Asked only what it is: answered without a display, the instance lock or the settings.
     if (Startup::AsksForInformation(arguments)) {

@@ -25,3 +25,8 @@ QString MemoryLoadLine(const QString& memInfo);
 // Hands the heap's free pages back to the system. After a scan the allocator keeps every page the freed
 // cache index and dropped images used (in every thread's arena), which can be hundreds of megabytes.
 void ReturnFreeMemory();
+
+// Two heaps for the whole process instead of one per thread that ever allocated: the scan's threads spend
+// their time waiting for decoder workers, so they hardly contend for the heap, and fifteen heaps each
+// holding a few megabytes of free pages made the scan's memory grow with the processors.
+void LimitHeapArenas();
