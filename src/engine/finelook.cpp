@@ -278,38 +278,44 @@ uint8_t TFineLook::DetailShareOf(const TBitmap& bitmap)
     const int height = bitmap.Height();
     if (width < 5 || height < 5)
         return 0;
-    std::vector<double> grey(size_t(width) * size_t(height));
-    double sum = 0;
+    // In sums of the three channels, whole numbers throughout: each row's sums of five across first, then
+    // five of those down for the 5 x 5 around each pixel inside the picture.
+    std::vector<int32_t> grey(size_t(width) * size_t(height));
+    std::vector<int32_t> across(grey.size(), 0);
+    int64_t sum = 0, squares = 0;
     for (int y = 0; y < height; ++y) {
         const uint8_t* pixel = bitmap.Scanline(y);
+        int32_t* row = grey.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x, pixel += 3) {
-            const double v = (pixel[0] + pixel[1] + pixel[2]) / 3.0;
-            grey[size_t(y) * size_t(width) + size_t(x)] = v;
-            sum += v;
+            row[x] = pixel[0] + pixel[1] + pixel[2];
+            sum += row[x];
+            squares += int64_t(row[x]) * row[x];
+        }
+        int32_t* five = across.data() + size_t(y) * size_t(width);
+        int32_t run = row[0] + row[1] + row[2] + row[3] + row[4];
+        for (int x = 2; x < width - 2; ++x) {
+            five[x] = run;
+            if (x + 3 < width)
+                run += row[x + 3] - row[x - 2];
         }
     }
-    const double mean = sum / double(grey.size());
-    double total = 0, fine = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double v = grey[size_t(y) * size_t(width) + size_t(x)];
-            total += (v - mean) * (v - mean);
-            // Inside the picture only: the mean of the 5 x 5 around it.
-            if (y < 2 || x < 2 || y >= height - 2 || x >= width - 2)
-                continue;
-            double local = 0;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx)
-                    local += grey[size_t(y + dy) * size_t(width) + size_t(x + dx)];
-            }
-            const double d = v - local / 25;
+    double fine = 0;
+    for (int y = 2; y < height - 2; ++y) {
+        const int32_t* row = grey.data() + size_t(y) * size_t(width);
+        for (int x = 2; x < width - 2; ++x) {
+            int32_t local = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                local += across[size_t(y + dy) * size_t(width) + size_t(x)];
+            const double d = 25.0 * row[x] - local;
             fine += d * d;
         }
     }
+    const double count = double(grey.size());
+    const double total = (double(squares) - double(sum) * double(sum) / count) / count;
     if (total <= 0)
         return 0;
     const double inner = double(width - 4) * double(height - 4);
-    const double share = std::sqrt((fine / inner) / (total / double(grey.size())));
+    const double share = std::sqrt((fine / (625.0 * inner)) / total);
     return static_cast<uint8_t>(std::lround(std::min(1.0, share) * 255));
 }
 
