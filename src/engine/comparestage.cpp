@@ -23,7 +23,7 @@ TCompareStage::TCompareStage(TDFinder& finder, std::shared_ptr<const TCompareLis
                              int maxThreads, uint8_t priority)
     : finder(finder), list(std::move(list)),
       sequencer(std::make_shared<TPairSequencer>(finder, shared, WindowPerWorker * maxThreads)),
-      pool(std::make_unique<TThreadPool>(maxThreads, priority))
+      pool(std::make_unique<TThreadPool>(maxThreads, priority)), firstOwnsGroup(shared || finder.SearchMode)
 {
     if (this->list->Match().Confirming())
         finder.ConfirmJoins(this->list->Match());
@@ -51,7 +51,7 @@ void TCompareStage::RecordMatches()
         return;
     }
     TFineLooks looks;
-    SecondLook::SplitGroups(finder, match, looks);
+    SecondLook::SplitGroups(finder, match, !firstOwnsGroup, looks);
     GroupMatches::Learn(finder.Groups, match, &looks);
 }
 

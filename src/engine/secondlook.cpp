@@ -113,7 +113,7 @@ std::vector<TDImage*> Sift(TDGroup& group, const TPairMatch& match, const TFineL
 
 } // namespace
 
-void SplitGroups(TDFinder& finder, const TPairMatch& match, TFineLooks& looks)
+void SplitGroups(TDFinder& finder, const TPairMatch& match, bool regroup, TFineLooks& looks)
 {
     const std::vector<TDImage*> judged = Judged(finder);
     if (judged.empty())
@@ -133,8 +133,7 @@ void SplitGroups(TDFinder& finder, const TPairMatch& match, TFineLooks& looks)
         sifted.push_back(&group);
         for (TDImage* leaver : leavers)
             Leave(*leaver, group);
-        // A sample's group in an image search: the others are not the sample's.
-        if (finder.SearchMode || leavers.size() < 2)
+        if (!regroup || leavers.size() < 2)
             continue;
         for (const TNewGroup& made : Regroup(leavers, match, looks)) {
             if (made.Members.size() < 2)
