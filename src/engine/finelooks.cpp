@@ -39,6 +39,8 @@ void TFineLooks::Gather(const std::vector<TDImage*>& images)
         }
     }
     ParallelFor(wanted.size(), [&](size_t k) {
+        if (ScanState().Aborted.load())
+            return;
         const TDecodeCancelScope cancel(ScanState().Aborted);
         looks.at(wanted[k]) = LookOfFile(*wanted[k]);
     });
@@ -48,6 +50,11 @@ const TFineLook* TFineLooks::LookOf(const TDImage& image) const
 {
     const auto found = looks.find(&image);
     return found == looks.end() || found->second.IsEmpty() ? nullptr : &found->second;
+}
+
+bool TFineLooks::Looked(const TDImage& a, const TDImage& b) const
+{
+    return !TFineLook::Needed(a.FineDetail) || !TFineLook::Needed(b.FineDetail) || (LookOf(a) && LookOf(b));
 }
 
 bool TFineLooks::Agree(const TDImage& a, const TDImage& b, int symmetry) const
@@ -62,6 +69,8 @@ bool TFineLooks::Agree(const TDImage& a, const TDImage& b, int symmetry) const
 std::optional<TPairMatch::TAlignment> TFineLooks::Alignment(const TPairMatch& match, const TPictureViews& a,
                                                             const TPictureViews& b, TConfirmation level) const
 {
+    if (level == TConfirmation::SamePicture && !Looked(a.Image(), b.Image()))
+        return std::nullopt;
     return match.Alignment(a, b, level, [&](const TPairMatch::TAlignment& alignment) {
         return Agree(a.Image(), b.Image(), alignment.Symmetry);
     });

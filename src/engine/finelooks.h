@@ -22,11 +22,15 @@ public:
     // Whether b, turned by the symmetry, looks the same as a; true unless both need a look and have one.
     bool Agree(const TDImage& a, const TDImage& b, int symmetry) const;
     // The first way b lines up with a by their signatures (TPairMatch::Alignment) in which it looks the same.
+    // Two pictures that both need a look are never the same picture unless both have one: a file that could
+    // not be decoded again must not let auto-check mark the other on its signature alone.
     std::optional<TPairMatch::TAlignment> Alignment(const TPairMatch& match, const TPictureViews& a,
                                                     const TPictureViews& b, TConfirmation level) const;
 
 private:
     const TFineLook* LookOf(const TDImage& image) const;
+    // Whether the looks of a and b were there to compare, or neither needs one.
+    bool Looked(const TDImage& a, const TDImage& b) const;
 
     std::unordered_map<const TDImage*, TFineLook> looks;
 };

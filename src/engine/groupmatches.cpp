@@ -21,8 +21,8 @@ namespace GroupMatches {
 
 namespace {
 
-// The pairs of members that show the same picture by their signatures.
-void FindSamePictures(TDGroup& group, const TPairMatch& match, const TFineLooks* looks)
+// The pairs of members that show the same picture by their signatures and their looks.
+void FindSamePictures(TDGroup& group, const TPairMatch& match, const TFineLooks& looks)
 {
     group.MatchesKnown = true;
     group.Matches.clear();
@@ -33,9 +33,7 @@ void FindSamePictures(TDGroup& group, const TPairMatch& match, const TFineLooks*
         views.emplace_back(*member);
     for (size_t i = 0; i < members.size(); ++i) {
         for (size_t j = i + 1; j < members.size(); ++j) {
-            const bool same = looks ? looks->Alignment(match, views[i], views[j], TConfirmation::SamePicture).has_value()
-                                    : match.Alignment(views[i], views[j], TConfirmation::SamePicture).has_value();
-            if (same)
+            if (looks.Alignment(match, views[i], views[j], TConfirmation::SamePicture))
                 group.Matches.emplace_back(members[i], members[j]);
         }
     }
@@ -70,7 +68,9 @@ void MarkSeries(const std::vector<TDGroup*>& groups)
 
 void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match, const TFineLooks* looks = nullptr)
 {
-    ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match, looks); });
+    // Without looks, pictures that would need one are never the same picture (TFineLooks::Alignment).
+    const TFineLooks none;
+    ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match, looks ? *looks : none); });
     MarkSeries(groups);
 }
 

@@ -16,7 +16,8 @@ class QString;
 namespace GroupMatches {
 
 // Learns the matches of the groups whose matches are not known yet from their members' signatures, and where
-// looks are given, from the second looks of the pairs they judge as well.
+// looks are given, from the second looks of the pairs they judge as well; without them, no two pictures that
+// would need a look are the same picture.
 void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match,
            const TFineLooks* looks = nullptr);
 

@@ -11,6 +11,7 @@
 #include "model/dimage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -23,17 +24,17 @@ bool NeedsLook(const TDImage& image)
     return TFineLook::Needed(image.FineDetail);
 }
 
-// The pictures to look at again: the members that need a look in the groups whose first member does.
+// The pictures to look at again: the members that need a look in the groups where two or more do (those of a
+// group whose first member needs one are sifted by them; in any other, auto-check's same pictures are judged).
 std::vector<TDImage*> Judged(const TDFinder& finder)
 {
     std::vector<TDImage*> judged;
     for (const std::unique_ptr<TDGroup>& group : finder.Groups) {
-        if (!group->First() || !NeedsLook(*group->First()))
-            continue;
-        for (TDImage* member : group->Members) {
-            if (NeedsLook(*member))
-                judged.push_back(member);
-        }
+        std::vector<TDImage*> needing;
+        std::copy_if(group->Members.begin(), group->Members.end(), std::back_inserter(needing),
+                     [](const TDImage* member) { return NeedsLook(*member); });
+        if (needing.size() >= 2)
+            judged.insert(judged.end(), needing.begin(), needing.end());
     }
     return judged;
 }

@@ -356,6 +356,42 @@ TEST_F(DFinderThreadTest, ScreenshotsThatDifferInAWordAreToldApart)
     EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_brighter.jpg", "a_half.jpg"}, {"b.png", "b_copy.jpg"}}));
 }
 
+// Auto-check's same pictures among screenshots rest on their second looks: a copy whose file no longer decodes
+// for its look keeps the group its cached signature gives it, but is no copy of anything; with confirmation
+// off nothing is looked at, so no two screenshots are the same picture.
+TEST_F(DFinderThreadTest, AScreenshotWithoutItsLookIsNoSamePicture)
+{
+    const QString folder = Folder("screens");
+    QDir().mkpath(folder);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", ScreenshotArguments("settings.conf") << folder + "a.png"), 0);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", ScreenshotArguments("passwd") << folder + "b.png"), 0);
+    ASSERT_TRUE(QFile::copy(folder + "a.png", folder + "a_copy.png"));
+    finder.Folders = {{folder, 0}};
+    const auto samePictures = [this] {
+        std::set<std::set<QString>> pairs;
+        for (const auto& group : finder.Groups) {
+            for (const auto& [a, b] : group->Matches)
+                pairs.insert({a->FileName, b->FileName});
+        }
+        return pairs;
+    };
+
+    settings->ConfirmMatches = false;
+    Scan();
+    EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_copy.png", "b.png"}}));
+    EXPECT_TRUE(samePictures().empty());
+
+    settings->ConfirmMatches = true;
+    Scan();
+    EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_copy.png"}}));
+    EXPECT_EQ(samePictures(), (std::set<std::set<QString>>{{"a.png", "a_copy.png"}}));
+
+    SpoilFile(folder + "a_copy.png");
+    Scan();
+    EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_copy.png"}}));
+    EXPECT_TRUE(samePictures().empty());
+}
+
 // Confirmation must not cost the fixture's copies: with it on, its groups are those it makes with it off,
 // and every file is in one, with the mirror images switched off (they are each other's half turn) and on.
 TEST_F(DFinderThreadTest, ConfirmationKeepsEveryCopyOfTheFixture)
