@@ -50,6 +50,9 @@ void TCompareStage::RecordMatches()
         GroupMatches::Learn(finder.Groups, match);
         return;
     }
+    // The looks decode again and take a while: a scan's window shows its results being prepared meanwhile.
+    if (!finder.SearchMode)
+        finder.Phase = 3;
     TFineLooks looks;
     SecondLook::SplitGroups(finder, match, !firstOwnsGroup, looks);
     GroupMatches::Learn(finder.Groups, match, &looks);

@@ -622,6 +622,55 @@ TEST_F(DFinderThreadTest, StopEndsADecodeThatHangs)
     EXPECT_TRUE(ScanState().CorruptImages.isEmpty()) << qPrintable(ScanState().CorruptImages.join(", "));
 }
 
+// The second look comes after the compare, while the window says the results are being prepared, and a stop
+// ends a look whose decode hangs: here a screenshot's copy, cached, that has turned into a decoder's endless
+// work by the same size and time. The copy is then no same picture of anything.
+TEST_F(DFinderThreadTest, StopEndsASecondLookThatHangs)
+{
+    const QString folder = Folder("screens");
+    QDir().mkpath(folder);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", ScreenshotArguments("settings.conf") << folder + "a.png"), 0);
+    const QString endless = sandbox.filePath("endless.jpg");
+    ASSERT_TRUE(WriteEndlessScansJpeg(endless));
+    QFile endlessFile(endless);
+    ASSERT_TRUE(endlessFile.open(QIODevice::ReadOnly));
+    const QByteArray endlessBytes = endlessFile.readAll();
+    QFile original(folder + "a.png");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray copyBytes = original.readAll();
+    ASSERT_LT(copyBytes.size(), endlessBytes.size());
+    copyBytes.append(QByteArray(endlessBytes.size() - copyBytes.size(), '\0'));
+    QFile copy(folder + "a_copy.png");
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    ASSERT_EQ(copy.write(copyBytes), copyBytes.size());
+    copy.close();
+    finder.Folders = {{folder, 0}};
+    Scan();
+    ASSERT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_copy.png"}}));
+
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    const QDateTime modified = copy.fileTime(QFileDevice::FileModificationTime);
+    copy.write(endlessBytes);
+    copy.flush();
+    copy.setFileTime(modified, QFileDevice::FileModificationTime);
+    copy.close();
+    settings->DecoderTimeLimit = 300;
+    TDFinderThread thread(finder, *settings, fileFinder, QStringLiteral("Test"));
+    thread.start();
+    bool looking = false;
+    for (int i = 0; i < 12000 && !looking; ++i) {
+        looking = WorkerDecoding(QStringLiteral("a_copy.png")) != 0;
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(looking);
+    EXPECT_EQ(finder.Phase.load(), 3);
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(200000));
+    SetDecodeTimeLimit(DefaultDecodeTimeLimit);
+    for (const auto& group : finder.Groups)
+        EXPECT_TRUE(group->Matches.empty());
+}
+
 // A decode that overruns its limit ends in the pool's thread: the stall rule waits for the worker to be
 // killed instead of giving the thread up, so no thread runs on detached and nothing arrives late.
 TEST(DecodeInPool, OverrunningDecodeEndsInItsOwnThreadBeforeThePoolIsGone)
