@@ -6,8 +6,10 @@
 //  - QuickLoad: the same with the EXIF thumbnail allowed.
 //  - ToWorkBitmap/<group>/<road>: a 4-MP picture per format group to the work bitmap, our road beside
 //    the libraries' own (see below).
-//  - Floor/<group>: the least a library here does for the same job, for the groups whose decoder has a
-//    road of its own to a small bitmap (see below).
+//  - Floor/<group>: the least a library here does for the same job, for WebP, HEIC, AVIF, BMP, ICO and
+//    CUR (see below).
+//  - QuickLoad/<file>/<road>: a HEIC and an AVIF with an embedded thumbnail, our road with QuickLoad
+//    beside libheif's decode of the thumbnail.
 #include "imaging/imageprocessor.h"
 #include "imaging/imagereader.h"
 

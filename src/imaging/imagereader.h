@@ -24,7 +24,7 @@ enum class TRawRoad {
 struct TLoadOptions
 {
     // Decode at least this size where the format can decode at a reduced scale (JPEG DCT scaling,
-    // WebP scaling, HEIF thumbnails, JPEG 2000 resolution levels, half-size raw); others are reduced
+    // WebP scaling, JPEG 2000 resolution levels, half-size raw); others are reduced
     // while decoding to the smallest integer fraction that still covers it. 0 x 0: full size.
     int RequestedWidth = 0;
     int RequestedHeight = 0;
