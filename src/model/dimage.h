@@ -100,6 +100,8 @@ public:
     // The narrowest side of a solid border all round the picture, in percent of the picture's side (0 without
     // one, or without auto-crop).
     uint8_t FrameShare = 0;
+    // The signatures were made from a thumbnail or preview embedded in the file (QuickLoad), not the picture.
+    bool FromEmbeddedImage = false;
     // Auto-check left this image unchecked because it matches no file of its group that stays.
     bool KeptUnmatched = false;
     // Another member of its group is a shot of the same series (taken moments apart), not a copy.

@@ -30,6 +30,7 @@ public:
         TPictureColour Colour;
         TPictureColour CropColour;
         uint8_t FrameShare = 0;
+        bool FromEmbeddedImage = false; // the signatures were made from an embedded thumbnail or preview
     };
 
     // The colour file of a cache index file name.

@@ -22,4 +22,6 @@ struct THashImage
     TPictureColour Colour;
     TPictureColour CropColour;
     uint8_t FrameShare = 0;
+    // The record was made from an image embedded in the file (QuickLoad), as the colour file says.
+    bool FromEmbeddedImage = false;
 };
