@@ -45,6 +45,7 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
     image.CropColour = main.CropColour;
     image.FrameShare = main.FrameShare;
     image.FromEmbeddedImage = main.FromEmbeddedImage;
+    image.FineDetail = main.FineDetail;
     return true;
 }
 

@@ -102,6 +102,9 @@ public:
     uint8_t FrameShare = 0;
     // The signatures were made from a thumbnail or preview embedded in the file (QuickLoad), not the picture.
     bool FromEmbeddedImage = false;
+    // The share of the picture's contrast in detail finer than a few pixels, in 255ths, as its signature's
+    // decode saw it (TFineLook::DetailShareOf): high for text and drawn lines, low for photographs.
+    uint8_t FineDetail = 0;
     // Auto-check left this image unchecked because it matches no file of its group that stays.
     bool KeptUnmatched = false;
     // Another member of its group is a shot of the same series (taken moments apart), not a copy.

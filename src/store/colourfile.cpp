@@ -62,6 +62,7 @@ QByteArray TColourFile::RecordBytes(const TRecord& record)
                                 (record.CropColour.Known ? CropColourKnown : 0) |
                                 (record.FromEmbeddedImage ? FromEmbeddedImage : 0));
     out[33] = static_cast<char>(record.FrameShare);
+    out[34] = static_cast<char>(record.FineDetail);
     return bytes;
 }
 
@@ -76,6 +77,7 @@ TColourFile::TRecord TColourFile::RecordOf(const char* in)
     record.CropColour = ColourAt(in + 28, flags & CropColourKnown);
     record.FrameShare = static_cast<uint8_t>(in[33]);
     record.FromEmbeddedImage = (flags & FromEmbeddedImage) != 0;
+    record.FineDetail = static_cast<uint8_t>(in[34]);
     return record;
 }
 
