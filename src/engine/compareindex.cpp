@@ -760,12 +760,15 @@ TCompareIndex::TQuery TCompareIndex::QueryOf(const TSignature& x) const
     return query;
 }
 
-void TCompareIndex::Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+void TCompareIndex::Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out,
+                           bool nearOnly) const
 {
-    slot.EqualSums(query.SumOfSquares, after, out);
-    if (!query.Exact)
-        slot.All(after, out); // its correlations are not those of its grid: anything may match
-    else if (query.HasPoint)
+    if (!nearOnly)
+        slot.EqualSums(query.SumOfSquares, after, out);
+    if (!query.Exact) {
+        if (!nearOnly)
+            slot.All(after, out); // its correlations are not those of its grid: anything may match
+    } else if (query.HasPoint)
         slot.Near(query.Point, radiusSquared, after, out);
     // A flat grid, or one of another size, matches through equal sums of squares only.
 }
@@ -786,7 +789,8 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
         if (turnsMirror && IsTurn(slotB)) {
             TQuery turned = x == mainOfA ? mainQuery : QueryOf(*x);
             turned.Point = basis->Turned(turned.Point, 4 - QuartersOf(slotB));
-            Search(turned, *slots[vtMain], after, out);
+            // Turning keeps the sums: A's main against the mains found its equal sums already.
+            Search(turned, *slots[vtMain], after, out, mainTry && x == mainOfA);
             continue;
         }
         if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)

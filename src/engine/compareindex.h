@@ -51,8 +51,10 @@ private:
     // structure (noise), where the index cannot pay.
     double PassRate(const std::vector<std::array<int16_t, 16>>& sample) const;
     TQuery QueryOf(const TSignature& x) const;
-    // Appends the ids after `after` in the slot that a try with the query on A's side may match.
-    void Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const;
+    // Appends the ids after `after` in the slot that a try with the query on A's side may match; with
+    // `nearOnly`, only those its point finds (a search with the same sums of squares found the rest).
+    void Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out,
+                bool nearOnly = false) const;
 
     TTries tries;
     std::unique_ptr<TBasis> basis;
