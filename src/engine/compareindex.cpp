@@ -1,7 +1,7 @@
 #include "engine/compareindex.h"
 
-#include "model/dimage.h"
 #include "engine/similarity.h"
+#include "model/dimage.h"
 #include "model/signature.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ constexpr int SampleSize = 600;
 // coefficient, so a tree visits nearly every point; a flat scan of narrower coordinates then costs less.
 constexpr double FlatScanBelowLength = 0.5;
 // The flat scan's coordinates are clamped at this many root-mean-square coefficients of the sample and
-// stored as bytes within +-FlatRange: a difference fits a signed byte, and 16 squared differences 16 bits.
+// stored as bytes within +-FlatRange, so a difference fits a signed byte and two squares 15 bits.
 constexpr double FlatClampSpreads = 3;
 constexpr int FlatRange = 63;
 // Points in one block of the flat scan.
@@ -463,14 +463,17 @@ uint32_t FlatNearPortable(const TFlatQuery& query, const TFlatBlock& block)
     return near;
 }
 
-// The same sixteen points at a time: each row's differences fit signed bytes, one multiply-add of their
-// absolute values gives each point's sum of two squares, and the sums of all rows stay within 16 bits.
+// The same sixteen points at a time: each row's differences fit signed bytes, and one multiply-add of their
+// absolute values gives each point's sum of two squares. The sums of the rows stop at 65535, beyond any
+// radius, so a point whose sum stopped there is still too far.
 __attribute__((target("avx2"))) uint32_t FlatNearAvx2(const TFlatQuery& query, const TFlatBlock& block)
 {
     __m256i total = _mm256_setzero_si256();
     for (int r = 0; r < Dimensions / 2; ++r) {
-        const __m256i row = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&block[size_t(r * 2 * FlatBlockPoints)]));
-        const __m256i difference = _mm256_abs_epi8(_mm256_sub_epi8(_mm256_set1_epi16(query.Pairs[size_t(r)]), row));
+        const __m256i row =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&block[size_t(r * 2 * FlatBlockPoints)]));
+        const __m256i difference =
+            _mm256_abs_epi8(_mm256_sub_epi8(_mm256_set1_epi16(query.Pairs[size_t(r)]), row));
         total = _mm256_adds_epu16(total, _mm256_maddubs_epi16(difference, difference));
     }
     const __m256i radius = _mm256_set1_epi16(static_cast<int16_t>(query.RadiusSquared));
@@ -513,7 +516,8 @@ public:
         TFlatQuery flat;
         const std::array<int8_t, Dimensions> narrow = Narrowed(query);
         for (size_t r = 0; r < Dimensions / 2; ++r)
-            flat.Pairs[r] = static_cast<int16_t>(uint16_t(uint8_t(narrow[2 * r])) | uint16_t(uint8_t(narrow[2 * r + 1])) << 8);
+            flat.Pairs[r] = static_cast<int16_t>(uint16_t(uint8_t(narrow[2 * r])) |
+                                                 uint16_t(uint8_t(narrow[2 * r + 1])) << 8);
         flat.RadiusSquared = FlatRadiusSquared(radiusSquared);
         const size_t first = size_t(std::upper_bound(ids.begin(), ids.end(), after) - ids.begin());
         for (size_t b = first / FlatBlockPoints; b < blocks.size(); ++b) {
@@ -534,13 +538,15 @@ private:
     {
         std::array<int8_t, Dimensions> narrow;
         for (size_t d = 0; d < Dimensions; ++d)
-            narrow[d] = static_cast<int8_t>(std::lround(std::clamp(point[d] / (Scale * clamp), -1.0, 1.0) * FlatRange));
+            narrow[d] = static_cast<int8_t>(
+                std::lround(std::clamp(point[d] / (Scale * clamp), -1.0, 1.0) * FlatRange));
         return narrow;
     }
 
     uint16_t FlatRadiusSquared(int32_t radiusSquared) const
     {
-        const double radius = std::sqrt(double(radiusSquared)) / (Scale * clamp) * FlatRange + std::sqrt(double(Dimensions));
+        const double radius =
+            std::sqrt(double(radiusSquared)) / (Scale * clamp) * FlatRange + std::sqrt(double(Dimensions));
         return static_cast<uint16_t>(std::min(65535.0, std::ceil(radius * radius)));
     }
 
@@ -683,7 +689,8 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
     if (flatClamp > 0 && UsesQuickPrefilter(t)) {
         index->quickHashes.reserve(images.size() * QuickHashSlots);
         for (const auto& image : images)
-            index->quickHashes.insert(index->quickHashes.end(), image->QuickHash.begin(), image->QuickHash.end());
+            index->quickHashes.insert(index->quickHashes.end(), image->QuickHash.begin(),
+                                      image->QuickHash.end());
     }
     const auto hasTry = [&tries](int slotA, int slotB) {
         return std::find(tries.begin(), tries.end(), std::pair(slotA, slotB)) != tries.end();
@@ -811,6 +818,7 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
             return PassesQuickTest(a.QuickHash[size_t(attempt.first)], hashes[attempt.second]);
         });
     };
-    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), failsEveryQuickTest),
-              out.end());
+    out.erase(
+        std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), failsEveryQuickTest),
+        out.end());
 }

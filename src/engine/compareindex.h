@@ -46,7 +46,8 @@ private:
 
     TCompareIndex(int gridSize, const TTries& tries, float t);
     // The points of a sample of main signatures.
-    std::vector<std::array<int16_t, 16>> SampledPoints(const std::vector<std::shared_ptr<TDImage>>& images) const;
+    std::vector<std::array<int16_t, 16>>
+    SampledPoints(const std::vector<std::shared_ptr<TDImage>>& images) const;
     // Share of pairs of the sample that lie within the radius: near 1 for grids without low-frequency
     // structure (noise), where the index cannot pay.
     double PassRate(const std::vector<std::array<int16_t, 16>>& sample) const;
