@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -29,13 +31,20 @@ double SquaredSumPerCountOf(float sum, int count)
     return count > 0 ? double(sum) * double(sum) / count : 0.0;
 }
 
+// Aligned by hand inside a plain allocation, the address of which is kept just before the values:
+// std::aligned_alloc costs several times a plain one, and a re-scan makes five signatures a file.
+constexpr std::size_t AlignmentSlack = ValuesAlignment + sizeof(void*);
+
 uint16_t* AllocateValues(int count)
 {
     const std::size_t bytes = std::max<std::size_t>(std::size_t(count) * sizeof(uint16_t), 1);
     const std::size_t rounded = (bytes + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment;
-    auto* values = static_cast<uint16_t*>(std::aligned_alloc(ValuesAlignment, rounded));
-    if (!values)
+    void* block = std::malloc(rounded + AlignmentSlack);
+    if (!block)
         throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(block) + sizeof(void*);
+    auto* values = reinterpret_cast<uint16_t*>((start + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment);
+    std::memcpy(reinterpret_cast<char*>(values) - sizeof(void*), &block, sizeof block);
     std::fill_n(values, rounded / sizeof(uint16_t), uint16_t(0));
     return values;
 }
@@ -56,7 +65,9 @@ uint16_t BlockSum(const uint8_t* pixels, std::ptrdiff_t stride, int cellRow, int
 
 void TSignature::TAlignedFree::operator()(uint16_t* pointer) const
 {
-    std::free(pointer);
+    void* block = nullptr;
+    std::memcpy(&block, reinterpret_cast<const char*>(pointer) - sizeof(void*), sizeof block);
+    std::free(block);
 }
 
 TSignature::TSignature(int resampleSize)
