@@ -12,9 +12,8 @@
 namespace {
 
 constexpr uint32_t ChunkSeed = 32768;
-// A chunk is read and hashed a piece at a time: the kernel's copy into a buffer this small, and the hashing
-// right after it, stay within the processor's cache, which copying a whole chunk does not (a read of
-// 1 MiB costs two to three times as much per byte as reads of 128 KiB).
+// A chunk is read and hashed a piece at a time, so that the hash takes each piece from the processor's
+// cache right after the kernel copied it there.
 constexpr int64_t PieceSize = 131072;
 
 int64_t ChunkLength(int k)
