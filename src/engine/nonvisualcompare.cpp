@@ -172,6 +172,8 @@ void TNonVisualCompare::HashBucket(const std::vector<int>& bucket)
     for (size_t x = 0; x < bucket.size(); ++x) {
         TDImage& a = *finder.Images[size_t(bucket[x])];
         for (size_t y = x + 1; y < bucket.size(); ++y) {
+            if (ScanState().Aborted)
+                return;
             TDImage& b = *finder.Images[size_t(bucket[y])];
             if (same[x] == same[y] || SelfScanSkips(a, b) || !IsIdenticalTo(a, b, bytePool))
                 continue;
