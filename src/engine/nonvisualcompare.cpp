@@ -177,7 +177,8 @@ void TNonVisualCompare::HashBucket(const std::vector<int>& bucket)
             TDImage& b = *finder.Images[size_t(bucket[y])];
             if (same[x] == same[y] || SelfScanSkips(a, b) || !IsIdenticalTo(a, b, bytePool))
                 continue;
-            std::replace(same.begin(), same.end(), same[y], same[x]);
+            const size_t joined = same[y];
+            std::replace(same.begin(), same.end(), joined, same[x]);
         }
     }
 }
