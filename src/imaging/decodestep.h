@@ -15,6 +15,8 @@ struct TDecodeRequest
     TImageFormat Format = TImageFormat::Unknown;
     int RequestedWidth = 0; // 0: full size
     int RequestedHeight = 0;
+    // Data holds only the file's first bytes; the decoder reads the file at Path itself.
+    bool ReadsPath = false;
 };
 
 struct TDecodeOutcome
