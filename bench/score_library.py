@@ -16,8 +16,9 @@ are (--similarity 90, --flip-horizontal ...). With --json it reads a saved outpu
 Figures: groups and grouped files; precision over all pairs (of all pairs of files that share a group, the
 share of true copies); pair recall (of all pairs of true copies, the share found in one group); file recall
 (of the files that have a true copy, the share grouped with at least one of them); the same without mirrored
-copies (which only the flip variants find); the precision over the pairs claimed as copies (a pair of two files
-the JSON labels as shots of a series is not); the pictures whose every file the auto-check marked (nothing of
+copies (which only the flip variants find); precision again with the pairs the JSON labels as two shots of one
+series (both flagged "series" in one group) counted as allowed, not false, and how many pairs are so labelled;
+the pictures whose every file the auto-check marked (nothing of
 them would be left after acting on the checked files); and how the near but distinct pairs ended up.
 """
 import argparse
@@ -140,13 +141,27 @@ class Score:
         for title, keep in (("all files", lambda p: True), ("without mirrored copies", lambda p: not self.files[p].mirrored)):
             precision, pair_recall, file_recall = self.figures(keep)
             out.append("%s: precision %s; pair recall %s; file recall %s" % (title, precision, pair_recall, file_recall))
-        claimed = [p for p in self.found if not (p[0] in self.series and p[1] in self.series)]
-        out.append("pairs claimed as copies (not two files labelled as shots of a series): precision %s" % (
-            share(sum(self.same(p) for p in claimed), len(claimed))))
+        self.report_series(out)
         self.report_kinds(out)
         self.report_false(examples, out)
         self.report_lost(examples, out)
         self.report_near(examples, out)
+
+    def report_series(self, out):
+        """Precision two ways: every pair of two pictures false, or a pair the output labels as two shots of one
+        series (both files flagged "series" in one group) allowed, as a series may be grouped when so labelled."""
+        labelled = {p for p in self.found if p[0] in self.series and p[1] in self.series}
+        right = sum(self.same(p) for p in self.found)
+        allowed = sum(1 for p in labelled if not self.same(p))
+        out.append("precision, every pair of two distinct pictures false: %s" % share(right, len(self.found)))
+        out.append("precision, pairs labelled as shots of one series allowed: %s" % share(right + allowed, len(self.found)))
+        bursts = sum(1 for a, b in labelled if self.files[a].relation == self.files[b].relation != "-")
+        out.append("  pairs labelled as shots of one series %d: %d of them two shots of one burst, %d true copies, "
+                   "%d other pairs" % (len(labelled), bursts, len(labelled) - allowed, allowed - bursts))
+        unlabelled = sorted(p for p in self.found if p not in labelled and not self.same(p)
+                            and self.files[p[0]].category == self.files[p[1]].category == "burst")
+        out.append("  pairs of burst shots grouped but not labelled as a series: %d%s" % (
+            len(unlabelled), ("  e.g. " + ", ".join("%s %s" % p for p in unlabelled[:3])) if unlabelled else ""))
 
     def report_kinds(self, out):
         """For each kind of copy: the share grouped with another file of its picture."""

@@ -67,7 +67,7 @@ const TConfirmSide& TComparer::SideOf(const TDImage& a, int slot)
 {
     std::unique_ptr<TConfirmSide>& side = sides[static_cast<size_t>(slot)];
     if (!side)
-        side = std::make_unique<TConfirmSide>(*a.SignatureOf(slot), a.ColourOfSlot(slot));
+        side = std::make_unique<TConfirmSide>(*a.SignatureOf(slot), a.ColourOfSlot(slot), ShapeOfView(a, slot, 0));
     return *side;
 }
 

@@ -38,37 +38,37 @@ void FindSamePictures(TDGroup& group, const TPairMatch& match)
     }
 }
 
-// Then the pairs that are two shots of a series come out again. Only the files in such pairs are read for
-// their EXIF, all at once.
-void DropSeries(const std::vector<TDGroup*>& groups)
+// Then the shots of a series: every two members that are two shots of one series are labelled so, whether
+// or not they are the same picture by their signatures (a burst shot that only matches joins the group all
+// the same), and such a pair is never the same picture. The members of the groups are read for their EXIF
+// all at once.
+void MarkSeries(const std::vector<TDGroup*>& groups)
 {
-    std::vector<const TDImage*> paired;
-    for (const TDGroup* group : groups) {
-        for (const auto& [a, b] : group->Matches) {
-            paired.push_back(a);
-            paired.push_back(b);
-        }
-    }
+    std::vector<const TDImage*> members;
+    for (const TDGroup* group : groups)
+        members.insert(members.end(), group->Members.begin(), group->Members.end());
     TShotSeries series;
-    series.Read(paired);
+    series.Read(members);
     for (TDGroup* group : groups) {
-        std::unordered_set<const TDImage*> shots;
+        const std::vector<TDImage*>& shots = group->Members;
+        for (size_t i = 0; i < shots.size(); ++i) {
+            for (size_t j = i + 1; j < shots.size(); ++j) {
+                if (!series.InSeries(*shots[i], *shots[j]))
+                    continue;
+                shots[i]->InSeries = true;
+                shots[j]->InSeries = true;
+            }
+        }
         std::erase_if(group->Matches, [&](const std::pair<const TDImage*, const TDImage*>& pair) {
-            if (!series.InSeries(*pair.first, *pair.second))
-                return false;
-            shots.insert(pair.first);
-            shots.insert(pair.second);
-            return true;
+            return series.InSeries(*pair.first, *pair.second);
         });
-        for (TDImage* member : group->Members)
-            member->InSeries = member->InSeries || shots.count(member) != 0;
     }
 }
 
 void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match)
 {
     ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match); });
-    DropSeries(groups);
+    MarkSeries(groups);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/matchconfirmation.h"
 
+#include "engine/gridsymmetry.h"
+#include "model/dimage.h"
 #include "model/dotproduct.h"
 #include "model/picturecolour.h"
 #include "model/signature.h"
@@ -33,6 +35,10 @@ constexpr double SmoothShare = 0.001;
 
 // Least correlation of the shading of two smooth copies.
 constexpr double SmoothShadingCorrelation = 0.999;
+
+// Largest factor between the shapes of two copies: resizing rounds a side to the pixel, and a frame of
+// equal width all round makes a picture a little squarer.
+constexpr double ShapeFactor = 1.1;
 
 constexpr int ShadingTerms = 6; // 1, i, j, i^2, i j, j^2
 
@@ -123,6 +129,11 @@ bool ContrastAgrees(double xVariance, double yVariance)
     return xVariance <= yVariance * factor && yVariance <= xVariance * factor;
 }
 
+bool ShapesAgree(double x, double y)
+{
+    return x <= 0 || y <= 0 || (x <= y * ShapeFactor && y <= x * ShapeFactor);
+}
+
 bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
 {
     if (!x.Known || !y.Known || x.Spread <= GreySpread || y.Spread <= GreySpread)
@@ -141,8 +152,9 @@ bool ColourAgrees(const TPictureColour& x, const TPictureColour& y)
 
 } // namespace
 
-TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& colour)
-    : Signature(signature), Colour(colour), Variance(::Variance(signature)), Projection(ProjectionOf(signature))
+TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& colour, double shape)
+    : Signature(signature), Colour(colour), Shape(shape), Variance(::Variance(signature)),
+      Projection(ProjectionOf(signature))
 {
     // Lengths on the orthonormal basis: the whole grid's square length splits into its shading's and the rest.
     double shading = 0;
@@ -153,6 +165,15 @@ TConfirmSide::TConfirmSide(const TSignature& signature, const TPictureColour& co
     Smooth = DetailEnergy / signature.Count() <= std::max(SmoothVariance, SmoothShare * Variance);
 }
 
+double ShapeOfView(const TDImage& image, int slot, int symmetry)
+{
+    if ((slot == vtAutoCrop && image.IsFramed()) || image.IsRaw || image.Width <= 0 || image.Height <= 0)
+        return 0;
+    const double shape = double(image.Width) / image.Height;
+    const bool sidesSwapped = (SymmetryOfSlot(slot) + symmetry) % 2 != 0;
+    return sidesSwapped ? 1 / shape : shape;
+}
+
 bool LooksAgree(const TSignature& x, const TPictureColour& xColour, const TSignature& y,
                 const TPictureColour& yColour)
 {
@@ -161,7 +182,7 @@ bool LooksAgree(const TSignature& x, const TPictureColour& xColour, const TSigna
 
 bool ConfirmsMatch(const TConfirmSide& x, const TConfirmSide& y, TConfirmation level)
 {
-    if (x.Signature.Count() != y.Signature.Count())
+    if (x.Signature.Count() != y.Signature.Count() || !ShapesAgree(x.Shape, y.Shape))
         return false;
     if (!ContrastAgrees(x.Variance, y.Variance) || !ColourAgrees(x.Colour, y.Colour))
         return false;

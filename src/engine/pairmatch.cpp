@@ -38,7 +38,7 @@ bool TPairMatch::Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide
     if (!confirm)
         return true;
     const TSignature* y = b.SignatureOf(slotB);
-    if (!y || !ConfirmsMatch(aSide, TConfirmSide(*y, b.ColourOfSlot(slotB))))
+    if (!y || !ConfirmsMatch(aSide, TConfirmSide(*y, b.ColourOfSlot(slotB), ShapeOfView(b, slotB, 0))))
         return false;
     if (slotA == vtAutoCrop || slotB == vtAutoCrop || !a.IsFramed() || !b.IsFramed())
         return true;

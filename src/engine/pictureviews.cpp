@@ -12,8 +12,8 @@ TPictureViews::TPictureViews(const TDImage& image) : image(image)
     views.resize(slots.size());
 }
 
-TPictureViews::TView::TView(TSignature signature, const TPictureColour& colour)
-    : Signature(std::move(signature)), Side(Signature, colour)
+TPictureViews::TView::TView(TSignature signature, const TPictureColour& colour, double shape)
+    : Signature(std::move(signature)), Side(Signature, colour, shape)
 {
 }
 
@@ -22,7 +22,8 @@ const TPictureViews::TView& TPictureViews::View(int slotIndex, int symmetry) con
     std::unique_ptr<TView>& view = views[static_cast<size_t>(slotIndex)][static_cast<size_t>(symmetry)];
     if (!view) {
         const int slot = slots[static_cast<size_t>(slotIndex)];
-        view = std::make_unique<TView>(MovedSignature(*image.SignatureOf(slot), symmetry), image.ColourOfSlot(slot));
+        view = std::make_unique<TView>(MovedSignature(*image.SignatureOf(slot), symmetry), image.ColourOfSlot(slot),
+                                      ShapeOfView(image, slot, symmetry));
     }
     return *view;
 }

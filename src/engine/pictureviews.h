@@ -18,7 +18,7 @@ class TPictureViews
 public:
     struct TView
     {
-        TView(TSignature signature, const TPictureColour& colour);
+        TView(TSignature signature, const TPictureColour& colour, double shape);
         TView(const TView&) = delete;
         TView& operator=(const TView&) = delete;
 

@@ -225,6 +225,42 @@ TEST_F(DFinderThreadTest, ColourAloneTellsAlikeSurfacesApart)
     }
 }
 
+// A smooth ramp squeezed to the signature's square looks the same whatever the picture's shape; confirmed,
+// only pictures of the same shape (a turned one with its sides swapped) are copies.
+TEST_F(DFinderThreadTest, ShapeTellsAlikeSurfacesApart)
+{
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        bool alongY; // the ramp rises downwards: the first turned a quarter
+        bool grouped;
+    } cases[] = {
+        {"the same shape, larger", 320, 240, false, true},
+        {"turned a quarter", 120, 160, true, true},
+        {"square", 160, 160, false, false},
+        {"upright", 120, 160, false, false},
+    };
+    const auto ramp = [](int length) {
+        return [length](int along) { return static_cast<uint8_t>(40 + 150 * along / (length - 1)); };
+    };
+    for (const auto& c : cases) {
+        const QString folder = Folder(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteGreyPpm(folder + "a.ppm", 160, 120, [&](int x, int) { return ramp(160)(x); }));
+        ASSERT_TRUE(WriteGreyPpm(folder + "b.ppm", c.width, c.height, [&](int x, int y) {
+            return c.alongY ? ramp(c.height)(y) : ramp(c.width)(x);
+        }));
+        finder.Folders = {{folder, 0}};
+        settings->ConfirmMatches = false;
+        Scan();
+        EXPECT_EQ(finder.Groups.size(), 1u) << c.name;
+        settings->ConfirmMatches = true;
+        Scan();
+        EXPECT_EQ(finder.Groups.size(), c.grouped ? 1u : 0u) << c.name;
+    }
+}
+
 // Red gradients turned 15 degrees apart. Every match is tried turned and mirrored, so a gradient at t
 // degrees is alike one at 90 - t or t + 90, and unconfirmed the pairs chain all six together. Confirmed,
 // smooth surfaces count as copies only when their shading is the same throughout: gradients at other angles

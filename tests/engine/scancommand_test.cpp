@@ -195,6 +195,60 @@ QByteArray RunCli(const QTemporaryDir& sandbox, const QStringList& arguments, in
 
 } // namespace
 
+// Two shots of one scene, a disc moved between them, tagged as taken seconds apart by one camera: labelled
+// as shots of a series, and never checked against each other, whether the change is small enough for the
+// two to count as one picture by their signatures or only enough for them to match. Another camera's shot
+// is a copy like any other.
+TEST(ScanCommand, ShotsOfASeriesAreLabelledWhetherOrNotTheyAreOnePicture)
+{
+    const struct {
+        const char* name;
+        int radius;
+        int moved;
+        const char* secondModel;
+        bool series;
+    } cases[] = {
+        {"a small change", 18, 18, "Pelo Cam", true},
+        {"a change the two only match across", 30, 30, "Pelo Cam", true},
+        {"another camera", 18, 18, "Other Cam", false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir sandbox;
+        const QString folder = sandbox.filePath("shots") + "/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const struct {
+            const char* file;
+            int x;
+            const char* model;
+            const char* taken;
+        } shots[] = {{"a.jpg", 130, "Pelo Cam", "2022:06:01 12:00:00"},
+                     {"b.jpg", 130 + c.moved, c.secondModel, "2022:06:01 12:00:02"}};
+        for (const auto& shot : shots) {
+            const QString path = folder + shot.file;
+            const QString ellipse = QStringLiteral("ellipse %1,110 %2,%3 0,360").arg(shot.x).arg(c.radius).arg(c.radius * 2 / 3);
+            ASSERT_EQ(QProcess::execute("/usr/bin/convert", {QStringLiteral(PELORIX_TEST_DATA "/nearduplicates/src1.jpg"),
+                                                             "-fill", "rgb(200,40,40)", "-draw", ellipse, "-quality", "92", path}),
+                      0);
+            ASSERT_EQ(QProcess::execute("/usr/bin/exiftool", {"-q", "-overwrite_original", QStringLiteral("-Model=") + shot.model,
+                                                              QStringLiteral("-DateTimeOriginal=") + shot.taken, path}),
+                      0);
+        }
+        int exitCode = -1;
+        const QJsonArray groups =
+            QJsonDocument::fromJson(RunCli(sandbox, {"--json", "--auto-check", "3", folder}, exitCode)).object()["groups"].toArray();
+        ASSERT_EQ(exitCode, 0) << c.name;
+        ASSERT_EQ(groups.size(), 1) << c.name;
+        const QJsonArray members = groups[0].toObject()["members"].toArray();
+        ASSERT_EQ(members.size(), 2) << c.name;
+        int checked = 0;
+        for (const auto& member : members) {
+            EXPECT_EQ(member.toObject()["series"].toBool(), c.series) << c.name;
+            checked += member.toObject()["checkState"].toInt() != 0;
+        }
+        EXPECT_EQ(checked, c.series ? 0 : 1) << c.name;
+    }
+}
+
 TEST(ScanCommand, SavedProjectLoadsBackWithTheSameGroups)
 {
     QTemporaryDir sandbox;
