@@ -44,6 +44,7 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
     image.Colour = main.Colour;
     image.CropColour = main.CropColour;
     image.FrameShare = main.FrameShare;
+    image.FineDetail = main.FineDetail;
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "model/dgroup.h"
 #include "engine/groupmatches.h"
 #include "engine/dfinder.h"
+#include "engine/finelooks.h"
+#include "engine/secondlook.h"
 #include "engine/pairsequencer.h"
 #include "engine/scanstate.h"
 
@@ -21,7 +23,7 @@ TCompareStage::TCompareStage(TDFinder& finder, std::shared_ptr<const TCompareLis
                              int maxThreads, uint8_t priority)
     : finder(finder), list(std::move(list)),
       sequencer(std::make_shared<TPairSequencer>(finder, shared, WindowPerWorker * maxThreads)),
-      pool(std::make_unique<TThreadPool>(maxThreads, priority))
+      pool(std::make_unique<TThreadPool>(maxThreads, priority)), firstOwnsGroup(shared || finder.SearchMode)
 {
     if (this->list->Match().Confirming())
         finder.ConfirmJoins(this->list->Match());
@@ -39,10 +41,18 @@ void TCompareStage::Queue(std::shared_ptr<TDImage> image, int startIndex)
     comparer.release();
 }
 
-// Auto-check marks a file only where a file that stays shows the same picture.
+// Pictures whose signatures cannot tell them apart get a second look, first in the groups, then where auto-check
+// asks whether a file that stays shows the same picture, so that it marks a file only then.
 void TCompareStage::RecordMatches()
 {
-    GroupMatches::Learn(finder.Groups, list->Match());
+    const TPairMatch& match = list->Match();
+    if (!match.Confirming() || ScanState().Aborted.load()) {
+        GroupMatches::Learn(finder.Groups, match);
+        return;
+    }
+    TFineLooks looks;
+    SecondLook::SplitGroups(finder, match, !firstOwnsGroup, looks);
+    GroupMatches::Learn(finder.Groups, match, &looks);
 }
 
 void TCompareStage::Finish()

@@ -35,4 +35,6 @@ private:
     std::shared_ptr<const TCompareList> list;
     std::shared_ptr<TPairSequencer> sequencer;
     std::unique_ptr<TThreadPool> pool;
+    // A group is its first image's alone (a sample's or a source's): images that leave it make no group.
+    bool firstOwnsGroup;
 };

@@ -10,5 +10,8 @@ constexpr int GridSymmetries = 8;
 // The grid turned a quarter `symmetry % 4` times, mirrored first when `symmetry` is 4 or more.
 TSignature MovedSignature(const TSignature& source, int symmetry);
 
+// Where the cell (row, column) of an n x n square so moved comes from, as row * n + column of the source.
+int MovedCellSource(int n, int row, int column, int symmetry);
+
 // The symmetry that gives a variant slot's signature from the main one (0 for the main and auto-crop slots).
 int SymmetryOfSlot(int slot);

@@ -3,6 +3,7 @@
 #include "base/parallelfor.h"
 #include "engine/cachedsignatures.h"
 #include "engine/dfinder.h"
+#include "engine/finelooks.h"
 #include "model/dgroup.h"
 #include "model/dimage.h"
 #include "engine/pairmatch.h"
@@ -21,7 +22,7 @@ namespace GroupMatches {
 namespace {
 
 // The pairs of members that show the same picture by their signatures.
-void FindSamePictures(TDGroup& group, const TPairMatch& match)
+void FindSamePictures(TDGroup& group, const TPairMatch& match, const TFineLooks* looks)
 {
     group.MatchesKnown = true;
     group.Matches.clear();
@@ -32,7 +33,9 @@ void FindSamePictures(TDGroup& group, const TPairMatch& match)
         views.emplace_back(*member);
     for (size_t i = 0; i < members.size(); ++i) {
         for (size_t j = i + 1; j < members.size(); ++j) {
-            if (match.SamePicture(views[i], views[j]))
+            const bool same = looks ? looks->Alignment(match, views[i], views[j], TConfirmation::SamePicture).has_value()
+                                    : match.Alignment(views[i], views[j], TConfirmation::SamePicture).has_value();
+            if (same)
                 group.Matches.emplace_back(members[i], members[j]);
         }
     }
@@ -65,22 +68,22 @@ void MarkSeries(const std::vector<TDGroup*>& groups)
     }
 }
 
-void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match)
+void LearnGroups(const std::vector<TDGroup*>& groups, const TPairMatch& match, const TFineLooks* looks = nullptr)
 {
-    ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match); });
+    ParallelFor(groups.size(), [&](size_t k) { FindSamePictures(*groups[k], match, looks); });
     MarkSeries(groups);
 }
 
 } // namespace
 
-void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match)
+void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match, const TFineLooks* looks)
 {
     std::vector<TDGroup*> unknown;
     for (const std::unique_ptr<TDGroup>& group : groups) {
         if (!group->MatchesKnown)
             unknown.push_back(group.get());
     }
-    LearnGroups(unknown, match);
+    LearnGroups(unknown, match, looks);
 }
 
 void LearnFromCache(TDFinder& finder, TStorage& cache, int resampleSize, const std::vector<int>& variants,

@@ -5,6 +5,7 @@
 
 class TDFinder;
 class TDGroup;
+class TFineLooks;
 class TPairMatch;
 class TSettings;
 class TStorage;
@@ -14,8 +15,10 @@ class QString;
 // mark a file whose picture no kept file holds. Two shots of one series are never the same picture.
 namespace GroupMatches {
 
-// Learns the matches of the groups whose matches are not known yet from their members' signatures.
-void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match);
+// Learns the matches of the groups whose matches are not known yet from their members' signatures, and where
+// looks are given, from the second looks of the pairs they judge as well.
+void Learn(const std::vector<std::unique_ptr<TDGroup>>& groups, const TPairMatch& match,
+           const TFineLooks* looks = nullptr);
 
 // For a project just opened, whose images carry no signatures: the members' signatures from the cache the
 // project names, where it still holds them for the same file, and the matches of every group of which any

@@ -51,15 +51,12 @@ bool TPairMatch::Confirms(const TDImage& a, int slotA, const TConfirmSide& aSide
 
 bool TPairMatch::Matches(const TPictureViews& a, const TPictureViews& b) const
 {
-    return Alike(a, b, TConfirmation::Match);
+    return Alignment(a, b, TConfirmation::Match).has_value();
 }
 
-bool TPairMatch::SamePicture(const TPictureViews& a, const TPictureViews& b) const
-{
-    return Alike(a, b, TConfirmation::SamePicture);
-}
-
-bool TPairMatch::Alike(const TPictureViews& a, const TPictureViews& b, TConfirmation level) const
+std::optional<TPairMatch::TAlignment> TPairMatch::Alignment(const TPictureViews& a, const TPictureViews& b,
+                                                            TConfirmation level,
+                                                            const std::function<bool(const TAlignment&)>& accept) const
 {
     // Framed pictures are compared by what their frames hold (see Confirms).
     const bool bothFramed = a.Image().IsFramed() && b.Image().IsFramed();
@@ -70,11 +67,14 @@ bool TPairMatch::Alike(const TPictureViews& a, const TPictureViews& b, TConfirma
             const TPictureViews::TView& upright = a.View(int(i), 0);
             for (int symmetry = 0; symmetry < GridSymmetries; ++symmetry) {
                 const TPictureViews::TView& seen = b.View(int(j), symmetry);
-                if (ReachesThreshold(threshold, upright.Signature.Correlate(seen.Signature)) &&
-                    ConfirmsMatch(upright.Side, seen.Side, level))
-                    return true;
+                const float similarity = upright.Signature.Correlate(seen.Signature);
+                if (!ReachesThreshold(threshold, similarity) || !ConfirmsMatch(upright.Side, seen.Side, level))
+                    continue;
+                const TAlignment alignment{a.Slots()[i], b.Slots()[j], symmetry, similarity};
+                if (!accept || accept(alignment))
+                    return alignment;
             }
         }
     }
-    return false;
+    return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "engine/compareoptions.h"
 #include "engine/matchconfirmation.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TDImage;
@@ -35,11 +37,20 @@ public:
     // confirmed. Wider than the tries on purpose: when B is C turned and C is A mirrored, B is A turned and
     // mirrored, though no switched-on try compares those two.
     bool Matches(const TPictureViews& a, const TPictureViews& b) const;
-    // The same, always confirmed and so closely that b may go while a stays (what auto-check relies on).
-    bool SamePicture(const TPictureViews& a, const TPictureViews& b) const;
 
-private:
-    bool Alike(const TPictureViews& a, const TPictureViews& b, TConfirmation level) const;
+    // How b lines up with a where they match: a's slot, b's slot and the symmetry that turns b's onto a's.
+    struct TAlignment
+    {
+        int SlotA;
+        int SlotB;
+        int Symmetry;
+        float Similarity;
+    };
+    // The first way b lines up with a that Matches accepts (Match), or the same always confirmed and so
+    // closely that b may go while a stays (SamePicture, what auto-check relies on), and that `accept` (when
+    // given) takes as well; none when there is no such way.
+    std::optional<TAlignment> Alignment(const TPictureViews& a, const TPictureViews& b, TConfirmation level,
+                                        const std::function<bool(const TAlignment&)>& accept = {}) const;
 
     std::vector<TTry> tries;
     float threshold;

@@ -3,6 +3,7 @@
 #include "base/direntry.h"
 #include "base/log.h"
 #include "engine/dfinder.h"
+#include "engine/finelook.h"
 #include "engine/scanstate.h"
 #include "model/signature.h"
 #include "engine/variantsignatures.h"
@@ -167,6 +168,7 @@ void TResampler::Run()
     }
     Show([&] { LogLine(QStringLiteral("Loaded ") + Quoted(work.FullName())); });
 
+    work.FineDetail = TFineLook::DetailShareOf(loaded);
     if (Variants & vmAutoCrop)
         BuildAutoCropSignature(work, loaded, options.Size);
     TBitmap square;
@@ -218,6 +220,7 @@ void TResampler::Publish()
     image.Colour = Work->Colour;
     image.CropColour = Work->CropColour;
     image.FrameShare = Work->FrameShare;
+    image.FineDetail = Work->FineDetail;
     if (ScanState().Aborted.load())
         return;
     image.CheckState = checkState;

@@ -8,6 +8,7 @@
 #include "imaging/imageprocessor.h"
 #include "imaging/jpegexif.h"
 #include "imaging/jxrcodec.h"
+#include "imaging/pngcodec.h"
 #include "imaging/qtcodec.h"
 #include "imaging/rawcodec.h"
 #include "imaging/turbojpegcodec.h"
@@ -109,12 +110,20 @@ TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& opt
     return outcome;
 }
 
+TDecodeOutcome DecodePng(const TDecodeRequest& request, TBitmap& bitmap)
+{
+    TDecodeOutcome outcome;
+    return DecodePngDirect(request, outcome, bitmap) ? outcome : DecodeWithVips(request, bitmap);
+}
+
 TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
                       bool& fromThumbnail)
 {
     switch (request.Format) {
     case TImageFormat::Jpeg:
         return DecodeJpeg(request, options, bitmap, fromThumbnail);
+    case TImageFormat::Png:
+        return DecodePng(request, bitmap);
     case TImageFormat::Raw:
         return options.RawRoad == TRawRoad::EmbeddedPreview ? DecodeRawPreview(request, bitmap)
                                                             : DecodeRawFull(request, bitmap);

@@ -1,5 +1,5 @@
 # The imaging layer's libraries; only src/imaging includes their headers.
-pkg_check_modules(IMAGING_LIBS REQUIRED IMPORTED_TARGET vips-cpp libturbojpeg libraw_r exiv2 libheif)
+pkg_check_modules(IMAGING_LIBS REQUIRED IMPORTED_TARGET vips-cpp libturbojpeg libpng libraw_r exiv2 libheif)
 pkg_check_modules(SECCOMP REQUIRED IMPORTED_TARGET libseccomp)
 
 find_path(JXRLIB_INCLUDE_DIR JXRGlue.h PATH_SUFFIXES jxrlib REQUIRED)

@@ -100,6 +100,9 @@ public:
     // The narrowest side of a solid border all round the picture, in percent of the picture's side (0 without
     // one, or without auto-crop).
     uint8_t FrameShare = 0;
+    // The share of the picture's contrast in detail finer than a few pixels, in 255ths, as its signature's
+    // decode saw it (TFineLook::DetailShareOf): high for text and drawn lines, low for photographs.
+    uint8_t FineDetail = 0;
     // Auto-check left this image unchecked because it matches no file of its group that stays.
     bool KeptUnmatched = false;
     // Another member of its group is a shot of the same series (taken moments apart), not a copy.

@@ -60,6 +60,7 @@ QByteArray TColourFile::RecordBytes(const TRecord& record)
     out[32] = static_cast<char>((record.Colour.Known ? ColourKnown : 0) |
                                 (record.CropColour.Known ? CropColourKnown : 0));
     out[33] = static_cast<char>(record.FrameShare);
+    out[34] = static_cast<char>(record.FineDetail);
     return bytes;
 }
 
@@ -73,6 +74,7 @@ TColourFile::TRecord TColourFile::RecordOf(const char* in)
     record.Colour = ColourAt(in + 24, flags & ColourKnown);
     record.CropColour = ColourAt(in + 28, flags & CropColourKnown);
     record.FrameShare = static_cast<uint8_t>(in[33]);
+    record.FineDetail = static_cast<uint8_t>(in[34]);
     return record;
 }
 

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-// The colours of the pictures of one signature cache (and the share of each picture its border takes), in a
+// The colours of the pictures of one signature cache (and the share of each picture its border takes, and of
+// its contrast in fine detail), in a
 // file of its own beside the cache's ".idx" and
 // ".dat" (named like them, ending in ".col"), so that those two stay exactly as they are. A record names the
 // data-file offset of the picture's main signature record and the file size and last-write time it was made
@@ -18,7 +19,7 @@
 class TColourFile
 {
 public:
-    static constexpr uint32_t Version = 1;
+    static constexpr uint32_t Version = 2;
     static constexpr int HeaderSize = 8;
     static constexpr int RecordSize = 36;
 
@@ -30,6 +31,7 @@ public:
         TPictureColour Colour;
         TPictureColour CropColour;
         uint8_t FrameShare = 0;
+        uint8_t FineDetail = 0;
     };
 
     // The colour file of a cache index file name.

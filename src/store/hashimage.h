@@ -22,4 +22,5 @@ struct THashImage
     TPictureColour Colour;
     TPictureColour CropColour;
     uint8_t FrameShare = 0;
+    uint8_t FineDetail = 0;
 };

@@ -296,6 +296,7 @@ bool TStorage::OpenColours(bool loaded)
             entry.Colour = record.Colour;
             entry.CropColour = record.CropColour;
             entry.FrameShare = record.FrameShare;
+            entry.FineDetail = record.FineDetail;
         }
     };
     const QString name = TColourFile::NameOf(fileNames.Index);
@@ -316,11 +317,13 @@ bool TStorage::SaveColours(const TDImage& image, int resampleSize)
     record.Colour = image.Colour;
     record.CropColour = image.CropColour;
     record.FrameShare = image.FrameShare;
+    record.FineDetail = image.FineDetail;
     if (!colourFile.Append(record))
         return false;
     entry->Colour = image.Colour;
     entry->CropColour = image.CropColour;
     entry->FrameShare = image.FrameShare;
+    entry->FineDetail = image.FineDetail;
     return true;
 }
 

@@ -108,6 +108,19 @@ protected:
         }
     }
 
+    // The file names of each group.
+    std::set<std::set<QString>> GroupNameSets() const
+    {
+        std::set<std::set<QString>> sets;
+        for (const auto& group : finder.Groups) {
+            std::set<QString> names;
+            for (const TDImage* member : group->Members)
+                names.insert(member->FileName);
+            sets.insert(names);
+        }
+        return sets;
+    }
+
     std::set<QString> GroupedNames() const
     {
         std::set<QString> names;
@@ -317,29 +330,45 @@ TEST_F(DFinderThreadTest, FramesAreSeenThroughAndCopiesStillMatch)
                                                  "src1_grey.jpg", "src1_wide.jpg"}));
 }
 
+// Two screenshots of one program that differ in one file name are alike to their signatures, so unconfirmed
+// they group; confirmed, a second look at their text tells them apart, while a brighter and a half-size copy
+// of one of them stay with it. The second screenshot's own copy makes a group of its own.
+TEST_F(DFinderThreadTest, ScreenshotsThatDifferInAWordAreToldApart)
+{
+    const QString folder = Folder("screens");
+    QDir().mkpath(folder);
+    const auto convert = [&](const QStringList& arguments, const QString& target) {
+        return QProcess::execute("/usr/bin/convert", arguments + QStringList{folder + target});
+    };
+    ASSERT_EQ(convert(ScreenshotArguments("settings.conf"), "a.png"), 0);
+    ASSERT_EQ(convert(ScreenshotArguments("passwd"), "b.png"), 0);
+    ASSERT_EQ(convert({folder + "a.png", "-modulate", "115", "-quality", "92"}, "a_brighter.jpg"), 0);
+    ASSERT_EQ(convert({folder + "a.png", "-resize", "50%", "-quality", "92"}, "a_half.jpg"), 0);
+    ASSERT_EQ(convert({folder + "b.png", "-quality", "90"}, "b_copy.jpg"), 0);
+    finder.Folders = {{folder, 0}};
+
+    settings->ConfirmMatches = false;
+    Scan();
+    EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_brighter.jpg", "a_half.jpg", "b.png", "b_copy.jpg"}}));
+
+    settings->ConfirmMatches = true;
+    Scan();
+    EXPECT_EQ(GroupNameSets(), (std::set<std::set<QString>>{{"a.png", "a_brighter.jpg", "a_half.jpg"}, {"b.png", "b_copy.jpg"}}));
+}
+
 // Confirmation must not cost the fixture's copies: with it on, its groups are those it makes with it off,
 // and every file is in one, with the mirror images switched off (they are each other's half turn) and on.
 TEST_F(DFinderThreadTest, ConfirmationKeepsEveryCopyOfTheFixture)
 {
     finder.Folders = {{Folder("photos"), 0}, {Folder("photos/more"), 0}};
-    const auto groups = [this] {
-        std::set<std::set<QString>> sets;
-        for (const auto& group : finder.Groups) {
-            std::set<QString> names;
-            for (const TDImage* member : group->Members)
-                names.insert(member->FileName);
-            sets.insert(names);
-        }
-        return sets;
-    };
     for (const bool flips : {false, true}) {
         settings->FlipHorizontal = settings->FlipVertical = flips;
         settings->ConfirmMatches = false;
         Scan();
-        const std::set<std::set<QString>> unconfirmed = groups();
+        const std::set<std::set<QString>> unconfirmed = GroupNameSets();
         settings->ConfirmMatches = true;
         Scan();
-        EXPECT_EQ(groups(), unconfirmed) << "flips " << flips;
+        EXPECT_EQ(GroupNameSets(), unconfirmed) << "flips " << flips;
         EXPECT_EQ(GroupedNames().size(), 32u) << "flips " << flips;
         EXPECT_EQ(finder.Groups.size(), flips ? 2u : 4u);
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <functional>
@@ -79,4 +80,20 @@ inline bool WriteEndlessScansJpeg(const QString& path, int side = 8192, int scan
     bytes += QByteArray("\xff\xd9", 2);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// ImageMagick's arguments for a window of one file-manager-like program, 800 x 600: a title bar, a side bar
+// and a listing of 25 files, the 13th of them named `name`.
+inline QStringList ScreenshotArguments(const QString& name)
+{
+    QStringList arguments{"-size", "800x600", "xc:rgb(246,245,244)", "-fill", "rgb(53,132,228)", "-draw",
+                          "rectangle 0,0 800,28", "-fill", "rgb(228,228,228)", "-draw", "rectangle 0,29 170,600",
+                          "-font", "DejaVu-Sans", "-pointsize", "12", "-fill", "white", "-annotate", "+10+19",
+                          "Files", "-fill", "rgb(40,40,40)"};
+    for (int i = 0; i < 25; ++i) {
+        const QString y = QString::number(52 + 19 * i);
+        arguments << "-annotate" << "+180+" + y << (i == 12 ? name : QStringLiteral("file%1.conf").arg(i))
+                  << "-annotate" << "+640+" + y << QStringLiteral("%1 kB").arg(i * 37 % 900);
+    }
+    return arguments;
 }

@@ -104,16 +104,19 @@ void ChangeImage(TDImage& image)
 constexpr TPictureColour ColourA{10, 20, 30, 5, true};
 constexpr TPictureColour CropColourA{40, 50, 60, 7, true};
 constexpr uint8_t FrameShareA = 12;
-const QByteArray ColourHeader = Hex("504c5843 01000000");
-// Record offset 4, size 1000, time TimeA, the two colours, both known (flags 3), frame share 12, two zeros.
+constexpr uint8_t FineDetailA = 64;
+const QByteArray ColourHeader = Hex("504c5843 02000000");
+// Record offset 4, size 1000, time TimeA, the two colours, both known (flags 3), frame share 12, fine
+// detail 64, a zero.
 const QByteArray ColourRecordA = Hex("0400000000000000 e803000000000000 000000000000da01"
-                                     "0a141e05 28323c07 03 0c 0000");
+                                     "0a141e05 28323c07 03 0c 40 00");
 
 void ColourImage(TDImage& image)
 {
     image.Colour = ColourA;
     image.CropColour = CropColourA;
     image.FrameShare = FrameShareA;
+    image.FineDetail = FineDetailA;
 }
 
 class StorageTest : public ::testing::Test
@@ -375,6 +378,7 @@ TEST(ColourFile, RecordBytes)
     record.Colour = ColourA;
     record.CropColour = CropColourA;
     record.FrameShare = FrameShareA;
+    record.FineDetail = FineDetailA;
     EXPECT_EQ(TColourFile::RecordBytes(record), ColourRecordA);
     EXPECT_EQ(ColourRecordA.size(), TColourFile::RecordSize);
     const TColourFile::TRecord back = TColourFile::RecordOf(ColourRecordA.constData());
@@ -384,10 +388,12 @@ TEST(ColourFile, RecordBytes)
     EXPECT_EQ(back.Colour, ColourA);
     EXPECT_EQ(back.CropColour, CropColourA);
     EXPECT_EQ(back.FrameShare, FrameShareA);
+    EXPECT_EQ(back.FineDetail, FineDetailA);
 
     // A picture without a frame: its crop colour is not known (flags 1) and reads back as not known.
     record.CropColour = TPictureColour();
     record.FrameShare = 0;
+    record.FineDetail = 0;
     const QByteArray bytes = TColourFile::RecordBytes(record);
     EXPECT_EQ(bytes.mid(24), Hex("0a141e05 00000000 01 00 0000"));
     EXPECT_FALSE(TColourFile::RecordOf(bytes.constData()).CropColour.Known);
@@ -425,6 +431,7 @@ TEST_F(StorageTest, ColoursComeBackFromTheSideFileAndLeaveTheCacheFilesAlone)
     EXPECT_EQ(loaded.Colour, ColourA);
     EXPECT_EQ(loaded.CropColour, CropColourA);
     EXPECT_EQ(loaded.FrameShare, FrameShareA);
+    EXPECT_EQ(loaded.FineDetail, FineDetailA);
 }
 
 // A side file that cannot be read as a whole never costs a signature: the pictures it holds no colour for
@@ -449,7 +456,7 @@ TEST_F(StorageTest, DamagedColourFileCostsOnlyTheColours)
          true},
         {"torn only record", ColourHeader + ColourRecordA.left(35), ColourHeader, false},
         {"damaged magic", Hex("504c5844 01000000") + ColourRecordA, ColourHeader, false},
-        {"version 2", Hex("504c5843 02000000") + ColourRecordA, ColourHeader, false},
+        {"version 1", Hex("504c5843 01000000") + ColourRecordA, ColourHeader, false},
         {"header cut short", ColourHeader.left(6), ColourHeader, false},
         {"empty", QByteArray(), ColourHeader, false},
         {"missing", QByteArray("<missing>"), ColourHeader, false},

@@ -171,10 +171,62 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def png(name, width, height, depth, colour_type, idat):
-    header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
-    write(name, b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", idat)
+def png(name, width, height, depth, colour_type, idat, chunks=b"", interlace=0):
+    header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, interlace)
+    write(name, b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + chunks + png_chunk(b"IDAT", idat)
           + png_chunk(b"IEND", b""))
+
+
+ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
+
+
+def png_scanlines(pixels, width, height, depth, interlace):
+    """Scanlines of pixels(x, y) (a tuple of samples), whole or as the seven Adam7 passes."""
+    def line(xs, y):
+        samples = [s for x in xs for s in pixels(x, y)]
+        if depth == 8:  # the Sub filter, so that ramps deflate to little
+            step = len(pixels(0, 0))
+            return b"\1" + bytes((samples[i] - (samples[i - step] if i >= step else 0)) % 256
+                                  for i in range(len(samples)))
+        if depth == 16:
+            return b"\0" + b"".join(struct.pack(">H", s) for s in samples)
+        bits = "".join(format(s, "0%db" % depth) for s in samples)
+        bits += "0" * (-len(bits) % 8)
+        return b"\0" + bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+    passes = ADAM7 if interlace else [(0, 0, 1, 1)]
+    out = b""
+    for x0, y0, dx, dy in passes:
+        xs = range(x0, width, dx)
+        if xs:
+            out += b"".join(line(xs, y) for y in range(y0, height, dy))
+    return out
+
+
+def png_kind(name, width, height, depth, colour_type, pixels, chunks=b"", interlace=0):
+    idat = zlib.compress(png_scanlines(pixels, width, height, depth, interlace), 9)
+    png(name, width, height, depth, colour_type, idat, chunks, interlace)
+
+
+def png_kinds():
+    """Every kind of PNG, for the road that decodes small PNGs without
+    libvips: each must come out as libvips gives it."""
+    png_kind("kinds_rgba.png", 256, 256, 8, 6, lambda x, y: (x, (3 * x + y) % 256, 255 - x, y))
+    png_kind("kinds_grey_alpha.png", 256, 256, 8, 4, lambda x, y: (x, y))
+    for depth in (1, 2, 4, 8):
+        png_kind("kinds_grey%d.png" % depth, 37, 5, depth, 0, lambda x, y, d=depth: ((x + y) % (1 << d),))
+    palette = png_chunk(b"PLTE", bytes((17 * i, 255 - 13 * i, (91 * i) % 256)[c] for i in range(16) for c in range(3)))
+    png_kind("kinds_palette.png", 21, 9, 4, 3, lambda x, y: ((x + 2 * y) % 16,),
+             palette + png_chunk(b"tRNS", bytes(range(0, 250, 25))))
+    png_kind("kinds_palette2.png", 13, 3, 2, 3, lambda x, y: ((x + y) % 4,), palette)
+    png_kind("kinds_grey_trns.png", 16, 16, 8, 0, lambda x, y: (16 * x + y,), png_chunk(b"tRNS", struct.pack(">H", 37)))
+    png_kind("kinds_rgb_trns.png", 16, 16, 8, 2, lambda x, y: (x, y, 30),
+             png_chunk(b"tRNS", struct.pack(">HHH", 5, 7, 30)))
+    png_kind("kinds_interlaced.png", 23, 19, 8, 6, lambda x, y: (11 * x, 13 * y, x * y % 256, (x + y) * 6))
+    png_kind("kinds_rgba16.png", 16, 16, 16, 6, lambda x, y: (4099 * x, 257 * y, 60000, 4000 * x + y))
+    png_kind("kinds_grey_alpha16.png", 16, 16, 16, 4, lambda x, y: (4099 * x, 4000 * y + x))
+    png_kind("kinds_rgb16_trns.png", 16, 16, 16, 2, lambda x, y: (x, 300 * y, 7), png_chunk(b"tRNS", struct.pack(">HHH", 3, 600, 7)))
+    orientation = b"MM\0\x2a\0\0\0\x08\0\x01" + struct.pack(">HHII", 274, 3, 1, 6 << 16) + bytes(4)
+    png_kind("kinds_exif.png", 16, 8, 8, 2, lambda x, y: (16 * x, 32 * y, 0), png_chunk(b"eXIf", orientation))
 
 
 def zeros_compressed(total, row=None):
@@ -213,3 +265,4 @@ metafile()
 enhanced_metafile()
 dngs()
 oversized_and_bombs()
+png_kinds()

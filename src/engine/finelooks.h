@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/finelook.h"
+#include "engine/pairmatch.h"
+
+#include <unordered_map>
+#include <vector>
+
+class TDImage;
+class TPictureViews;
+
+// The second looks of the pictures that need one (TFineLook::Needed), decoded again from their files for
+// the purpose, through the decoder workers, and held while the groups are checked. A picture in a frame is
+// looked at inside its frame, as its auto-crop signature sees it.
+class TFineLooks
+{
+public:
+    // Decodes each image that needs a look and has none yet, several at once. A file that no longer decodes
+    // gets none, so its matches stand as its signature made them.
+    void Gather(const std::vector<TDImage*>& images);
+
+    // Whether b, turned by the symmetry, looks the same as a; true unless both need a look and have one.
+    bool Agree(const TDImage& a, const TDImage& b, int symmetry) const;
+    // The first way b lines up with a by their signatures (TPairMatch::Alignment) in which it looks the same.
+    std::optional<TPairMatch::TAlignment> Alignment(const TPairMatch& match, const TPictureViews& a,
+                                                    const TPictureViews& b, TConfirmation level) const;
+
+private:
+    const TFineLook* LookOf(const TDImage& image) const;
+
+    std::unordered_map<const TDImage*, TFineLook> looks;
+};
