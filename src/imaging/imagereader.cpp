@@ -49,8 +49,11 @@ TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& messag
     return ReadWholeFile(file, path, data, message);
 }
 
-// libvips decodes these row by row from the file itself: read whole first, the file would lie in memory
-// beside the decode, and it is most of what a large TIFF's decode holds.
+// libvips decodes these row by row from the file itself: read whole first, a large file would lie in memory
+// beside the decode, and it is most of what a large TIFF's decode holds. Smaller files are read whole,
+// which costs little and lets a small PNG take the direct road.
+constexpr qint64 SmallestFileDecodedFromPath = qint64(1) << 20;
+
 bool DecodedFromPath(TImageFormat format)
 {
     return format == TImageFormat::Png || format == TImageFormat::Tiff;
@@ -61,7 +64,7 @@ TLoadStatus ReadForDecode(QFile& file, const QString& fileName, const QString& d
                           bool& readsPath, QString& message)
 {
     readsPath = false;
-    if (!diskPath.isEmpty() && file.size() <= MaxImageFileBytes) {
+    if (!diskPath.isEmpty() && file.size() >= SmallestFileDecodedFromPath && file.size() <= MaxImageFileBytes) {
         const QByteArray head = file.peek(SniffBytes);
         if (DecodedFromPath(DetectImageFormat(head, fileName))) {
             data = head;
@@ -113,7 +116,7 @@ TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& opt
 TDecodeOutcome DecodePng(const TDecodeRequest& request, TBitmap& bitmap)
 {
     TDecodeOutcome outcome;
-    return DecodePngDirect(request, outcome, bitmap) ? outcome : DecodeWithVips(request, bitmap);
+    return !request.ReadsPath && DecodePngDirect(request, outcome, bitmap) ? outcome : DecodeWithVips(request, bitmap);
 }
 
 TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
