@@ -28,6 +28,9 @@ $IM four.png four.psd
 cwebp -quiet -q 90 four.png -o four.webp
 heif-enc -q 80 -o four.heic four.png >/dev/null
 heif-enc -A -q 80 -o four.avif four.png >/dev/null
+# As cameras write them: with an embedded thumbnail, the QuickLoad road.
+heif-enc -q 80 -t 320 -o four_thumb.heic four.png >/dev/null
+heif-enc -A -q 80 -t 320 -o four_thumb.avif four.png >/dev/null
 $IM four.png -type TrueColor BMP3:"$tmp/four.bmp"
 JxrEncApp -i "$tmp/four.bmp" -o four.jxr -q 0.9 >/dev/null
 gdcmimg -i "$tmp/four.ppm" -o four.dcm >/dev/null

@@ -200,7 +200,8 @@ void TBatchMode::LoadList(QStringList& lines, std::vector<std::shared_ptr<TDImag
             bool cached = false;
             {
                 const std::lock_guard<std::mutex> lock(state.CacheLock);
-                cached = state.OpenCache && CachedSignatures::Load(*state.OpenCache, *image, size, variants);
+                cached = state.OpenCache &&
+                         CachedSignatures::Load(*state.OpenCache, *image, size, variants, options.QuickLoad);
             }
             // An image decoded anyway gets every switched-on variant, not just the missing ones.
             if (!cached)

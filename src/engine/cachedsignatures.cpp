@@ -9,7 +9,7 @@
 
 namespace CachedSignatures {
 
-bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants)
+bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<int>& variants, bool quickLoad)
 {
     // The main entry first, then the variants; the path part of the keys is built once.
     QString key = TStorage::KeyPrefix(image.Path, image.FileName, resampleSize);
@@ -27,7 +27,7 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
     }
     // A picture whose colour the cache does not know yet is decoded again, once.
     const THashImage& main = *entries.front().second;
-    if (!main.Colour.Known)
+    if (!main.Colour.Known || (main.FromEmbeddedImage && !quickLoad))
         return false;
     for (const auto& [variant, entry] : entries) {
         std::unique_ptr<TSignature>& slot = *image.SignatureSlot(variant);
@@ -44,6 +44,7 @@ bool Load(TStorage& cache, TDImage& image, int resampleSize, const std::vector<i
     image.Colour = main.Colour;
     image.CropColour = main.CropColour;
     image.FrameShare = main.FrameShare;
+    image.FromEmbeddedImage = main.FromEmbeddedImage;
     image.FineDetail = main.FineDetail;
     return true;
 }

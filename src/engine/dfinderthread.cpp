@@ -379,7 +379,7 @@ void TDFinderThread::PreprocessVisual()
             bool cached = false;
             if (cache) {
                 const std::lock_guard<std::mutex> lock(state.CacheLock);
-                cached = CachedSignatures::Load(*cache, *image, resampleSize, variants);
+                cached = CachedSignatures::Load(*cache, *image, resampleSize, variants, options.QuickLoad);
             }
             if (state.Aborted)
                 break;

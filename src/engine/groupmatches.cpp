@@ -96,7 +96,8 @@ void LearnFromCache(TDFinder& finder, TStorage& cache, int resampleSize, const s
             // Loading sets the dimensions from the cache; the project's own stay what the rows show.
             const int width = image->Width;
             const int height = image->Height;
-            anyFound |= CachedSignatures::Load(cache, *image, resampleSize, variants);
+            // Any signature the cache holds tells a match here, whichever road made it.
+            anyFound |= CachedSignatures::Load(cache, *image, resampleSize, variants, true);
             image->Width = width;
             image->Height = height;
         }

@@ -107,6 +107,7 @@ bool TResampler::Load(TBitmap& bitmap)
         }
         image.Width = result.FullWidth;
         image.Height = result.FullHeight;
+        image.FromEmbeddedImage = result.FromThumbnail;
         return !bitmap.IsEmpty();
     }
 
@@ -121,6 +122,7 @@ bool TResampler::Load(TBitmap& bitmap)
     const TLoadResult preview = DecodeImageFile(image.FullName(), load, bitmap);
     ReportDecoderFailure(preview);
     const bool previewLoaded = preview.Ok() && !bitmap.IsEmpty();
+    image.FromEmbeddedImage = previewLoaded;
     if (info.EmbeddedImageCount > 0) {
         if (!previewLoaded)
             return false;
@@ -132,6 +134,7 @@ bool TResampler::Load(TBitmap& bitmap)
     if (previewLoaded)
         return true;
     load.RawRoad = TRawRoad::FullDecode;
+    image.FromEmbeddedImage = false;
     const TLoadResult full = DecodeImageFile(image.FullName(), load, bitmap);
     ReportDecoderFailure(full);
     return full.Ok() && !bitmap.IsEmpty();

@@ -3,6 +3,7 @@
 #include "imaging/decodestep.h"
 #include "imaging/dicomcodec.h"
 #include "imaging/emfcodec.h"
+#include "imaging/heifcodec.h"
 #include "imaging/imagefile.h"
 #include "imaging/imagelimits.h"
 #include "imaging/imageprocessor.h"
@@ -136,6 +137,9 @@ TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options
         return DecodeJpegXr(request, bitmap);
     case TImageFormat::Emf:
         return DecodeEmf(request, bitmap);
+    case TImageFormat::Heic:
+    case TImageFormat::Avif:
+        return DecodeHeif(request, bitmap, fromThumbnail);
     case TImageFormat::Unknown:
         return TDecodeOutcome::Failure(QStringLiteral("unknown image format"));
     default:
@@ -155,7 +159,12 @@ TLoadResult Load(const QByteArray& data, const QString& fileName, const QString&
         return result;
     }
     result.Format = DetectImageFormat(data.left(SniffBytes), fileName);
-    const TDecodeRequest request{data, diskPath, result.Format, options.RequestedWidth, options.RequestedHeight,
+    const TDecodeRequest request{data,
+                                 diskPath,
+                                 result.Format,
+                                 options.RequestedWidth,
+                                 options.RequestedHeight,
+                                 options.UseExifThumbnail,
                                  readsPath};
     TDecodeOutcome outcome;
     try {

@@ -24,11 +24,12 @@ enum class TRawRoad {
 struct TLoadOptions
 {
     // Decode at least this size where the format can decode at a reduced scale (JPEG DCT scaling,
-    // WebP scaling, HEIF thumbnails, JPEG 2000 resolution levels, half-size raw); others are reduced
+    // WebP scaling, JPEG 2000 resolution levels, half-size raw); others are reduced
     // while decoding to the smallest integer fraction that still covers it. 0 x 0: full size.
     int RequestedWidth = 0;
     int RequestedHeight = 0;
-    // Use the thumbnail embedded in a JPEG's EXIF block when it has one ("QuickLoad").
+    // Use the thumbnail embedded in the file when it has one that covers the requested size ("QuickLoad"):
+    // a JPEG's EXIF thumbnail, a HEIF or AVIF thumbnail item.
     bool UseExifThumbnail = false;
     // Turn the picture upright by its EXIF orientation.
     bool AutoOrient = false;
@@ -45,7 +46,7 @@ struct TLoadResult
     int FullWidth = 0;
     int FullHeight = 0;
     int Orientation = 1;        // the EXIF orientation the file asks for (1 when none)
-    bool FromThumbnail = false; // the bitmap is the EXIF thumbnail
+    bool FromThumbnail = false; // the bitmap is the embedded thumbnail
 
     bool Ok() const { return Status == TLoadStatus::Ok; }
 };

@@ -1,15 +1,13 @@
 #include "imaging/qtcodec.h"
 
+#include "imaging/boxshrink.h"
 #include "imaging/imagelimits.h"
-#include "imaging/vipscodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
-#include <vector>
 
 namespace {
 
@@ -115,21 +113,24 @@ TDecodeOutcome DecodeWithQt(const TDecodeRequest& request, TBitmap& bitmap)
     if (image.isNull())
         return TDecodeOutcome::Failure(FormatName(request.Format) + QStringLiteral(": ") +
                                        reader.errorString());
-    const bool alpha = image.hasAlphaChannel();
-    image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    // Qt's own 32-bit pixels are shrunk where they lie: no conversion to packed rows, no libvips pipeline.
+    // Opaque premultiplied pixels (an icon without transparency) are straight ones already.
+    bool alpha = image.hasAlphaChannel();
+    if (image.format() == QImage::Format_ARGB32_Premultiplied &&
+        PixelsOpaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                     TPixelLayout::QtArgb32(true)))
+        alpha = false;
+    else
+        image.convertTo(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     TDecodeOutcome outcome;
     outcome.FullWidth = image.width();
     outcome.FullHeight = image.height();
-    const int bands = alpha ? 4 : 3;
-    const size_t row = size_t(image.width()) * bands;
-    const uint8_t* pixels = image.constBits();
-    std::vector<uint8_t> packed; // rows of three bytes a pixel are padded to whole words
-    if (size_t(image.bytesPerLine()) != row) {
-        packed.resize(row * image.height());
-        for (int y = 0; y < image.height(); ++y)
-            memcpy(packed.data() + y * row, image.constScanLine(y), row);
-        pixels = packed.data();
-    }
-    return FinishPixelsWithVips(pixels, image.width(), image.height(), bands, outcome, request.RequestedWidth,
-                                request.RequestedHeight, bitmap);
+    ShrinkPixels(
+        image.constBits(), image.width(), image.height(), image.bytesPerLine(), TPixelLayout::QtArgb32(alpha),
+        ReductionFactor(image.width(), image.height(), request.RequestedWidth, request.RequestedHeight),
+        bitmap);
+    outcome.Ok = !bitmap.IsEmpty();
+    if (!outcome.Ok)
+        outcome.Message = QStringLiteral("decoded to nothing");
+    return outcome;
 }

@@ -123,6 +123,8 @@ VImage OpenReduced(const TDecodeRequest& request, int width, int height)
     }
     case TImageFormat::Heic:
     case TImageFormat::Avif: {
+        if (!request.UseThumbnail)
+            return OpenBuffer(request, LoadOptions());
         VImage thumbnail = OpenBuffer(request, LoadOptions()->set("thumbnail", true));
         if (thumbnail.width() >= request.RequestedWidth && thumbnail.height() >= request.RequestedHeight)
             return thumbnail;
@@ -279,29 +281,5 @@ bool RotateBicubicWithVips(const TBitmap& source, TBitmap& target, double angle,
         if (message)
             *message = VipsMessage(error);
         return false;
-    }
-}
-
-TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height, int bands,
-                                    TDecodeOutcome outcome, int requestedWidth, int requestedHeight,
-                                    TBitmap& bitmap)
-{
-    StartVips();
-    try {
-        VImage image = VImage::new_from_memory(const_cast<uint8_t*>(pixels), size_t(width) * height * bands,
-                                               width, height, bands, VIPS_FORMAT_UCHAR);
-        if (bands == 4)
-            image = image.flatten(VImage::option()->set("background", std::vector<double>{255, 255, 255}));
-        image = ShrinkTowards(image, requestedWidth, requestedHeight);
-        if (image.format() != VIPS_FORMAT_UCHAR)
-            image = image.cast(VIPS_FORMAT_UCHAR);
-        ToBitmap(image, bitmap);
-        outcome.Ok = !bitmap.IsEmpty();
-        if (!outcome.Ok)
-            outcome.Message = QStringLiteral("decoded to nothing");
-        return outcome;
-    } catch (const std::exception& error) {
-        bitmap.Clear();
-        return TDecodeOutcome::Failure(VipsMessage(error));
     }
 }

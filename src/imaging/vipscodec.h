@@ -11,12 +11,6 @@ void StartVips();
 
 TDecodeOutcome DecodeWithVips(const TDecodeRequest& request, TBitmap& bitmap);
 
-// Pixels another decoder produced (8-bit, three bands RGB or four RGBA, rows packed) to the bitmap as the
-// libvips road makes it: transparency laid over white, box-shrunk towards the requested size.
-TDecodeOutcome FinishPixelsWithVips(const uint8_t* pixels, int width, int height, int bands,
-                                    TDecodeOutcome outcome, int requestedWidth, int requestedHeight,
-                                    TBitmap& bitmap);
-
 // Renders an SVG document, scaled down towards the requested size when one is given.
 TDecodeOutcome DecodeSvgWithVips(const QByteArray& svg, int requestedWidth, int requestedHeight, TBitmap& bitmap);
 

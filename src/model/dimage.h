@@ -100,6 +100,8 @@ public:
     // The narrowest side of a solid border all round the picture, in percent of the picture's side (0 without
     // one, or without auto-crop).
     uint8_t FrameShare = 0;
+    // The signatures were made from a thumbnail or preview embedded in the file (QuickLoad), not the picture.
+    bool FromEmbeddedImage = false;
     // The share of the picture's contrast in detail finer than a few pixels, in 255ths, as its signature's
     // decode saw it (TFineLook::DetailShareOf): high for text and drawn lines, low for photographs.
     uint8_t FineDetail = 0;

@@ -8,6 +8,7 @@ namespace {
 const char Magic[4] = {'P', 'L', 'X', 'C'};
 constexpr uint8_t ColourKnown = 1;
 constexpr uint8_t CropColourKnown = 2;
+constexpr uint8_t FromEmbeddedImage = 4;
 
 void PutColour(char* out, const TPictureColour& colour)
 {
@@ -58,7 +59,8 @@ QByteArray TColourFile::RecordBytes(const TRecord& record)
     PutColour(out + 24, record.Colour);
     PutColour(out + 28, record.CropColour);
     out[32] = static_cast<char>((record.Colour.Known ? ColourKnown : 0) |
-                                (record.CropColour.Known ? CropColourKnown : 0));
+                                (record.CropColour.Known ? CropColourKnown : 0) |
+                                (record.FromEmbeddedImage ? FromEmbeddedImage : 0));
     out[33] = static_cast<char>(record.FrameShare);
     out[34] = static_cast<char>(record.FineDetail);
     return bytes;
@@ -74,6 +76,7 @@ TColourFile::TRecord TColourFile::RecordOf(const char* in)
     record.Colour = ColourAt(in + 24, flags & ColourKnown);
     record.CropColour = ColourAt(in + 28, flags & CropColourKnown);
     record.FrameShare = static_cast<uint8_t>(in[33]);
+    record.FromEmbeddedImage = (flags & FromEmbeddedImage) != 0;
     record.FineDetail = static_cast<uint8_t>(in[34]);
     return record;
 }

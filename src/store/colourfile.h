@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <functional>
 
-// The colours of the pictures of one signature cache (and the share of each picture its border takes, and of
-// its contrast in fine detail), in a
-// file of its own beside the cache's ".idx" and
-// ".dat" (named like them, ending in ".col"), so that those two stay exactly as they are. A record names the
-// data-file offset of the picture's main signature record and the file size and last-write time it was made
-// for; a later record of the same offset replaces an earlier one. Little-endian: the header "PLXC" and the
-// version, then records of 36 bytes. A file of another version or with a damaged header starts anew, a torn
-// last record is cut off; the pictures it lacks are decoded again.
+// The colours of the pictures of one signature cache (with the share of each picture its border takes, that
+// of its contrast in fine detail, and whether its signatures were made from an embedded thumbnail), in a file
+// of its own beside the cache's ".idx" and ".dat" (named like them, ending in ".col"), so that those two stay
+// exactly as they are. A record names the data-file offset of the picture's main signature record and the file
+// size and last-write time it was made for; a later record of the same offset replaces an earlier one.
+// Little-endian: the header "PLXC" and the version, then records of 36 bytes. A file of another version or
+// with a damaged header starts anew, a torn last record is cut off; the pictures it lacks are decoded again.
 class TColourFile
 {
 public:
@@ -31,6 +30,7 @@ public:
         TPictureColour Colour;
         TPictureColour CropColour;
         uint8_t FrameShare = 0;
+        bool FromEmbeddedImage = false; // the signatures were made from an embedded thumbnail or preview
         uint8_t FineDetail = 0;
     };
 

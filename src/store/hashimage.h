@@ -22,5 +22,7 @@ struct THashImage
     TPictureColour Colour;
     TPictureColour CropColour;
     uint8_t FrameShare = 0;
+    // The record was made from an image embedded in the file (QuickLoad), as the colour file says.
+    bool FromEmbeddedImage = false;
     uint8_t FineDetail = 0;
 };

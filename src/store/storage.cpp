@@ -296,6 +296,7 @@ bool TStorage::OpenColours(bool loaded)
             entry.Colour = record.Colour;
             entry.CropColour = record.CropColour;
             entry.FrameShare = record.FrameShare;
+            entry.FromEmbeddedImage = record.FromEmbeddedImage;
             entry.FineDetail = record.FineDetail;
         }
     };
@@ -317,12 +318,14 @@ bool TStorage::SaveColours(const TDImage& image, int resampleSize)
     record.Colour = image.Colour;
     record.CropColour = image.CropColour;
     record.FrameShare = image.FrameShare;
+    record.FromEmbeddedImage = image.FromEmbeddedImage;
     record.FineDetail = image.FineDetail;
     if (!colourFile.Append(record))
         return false;
     entry->Colour = image.Colour;
     entry->CropColour = image.CropColour;
     entry->FrameShare = image.FrameShare;
+    entry->FromEmbeddedImage = image.FromEmbeddedImage;
     entry->FineDetail = image.FineDetail;
     return true;
 }

@@ -427,7 +427,7 @@ TEST_F(StorageTest, ColoursComeBackFromTheSideFileAndLeaveTheCacheFilesAlone)
     EXPECT_EQ(entry->CropColour, CropColourA);
     EXPECT_EQ(entry->FrameShare, FrameShareA);
     TDImage loaded(PathA, Resample0, SizeA, TimeA);
-    ASSERT_TRUE(CachedSignatures::Load(store, loaded, Resample0, {}));
+    ASSERT_TRUE(CachedSignatures::Load(store, loaded, Resample0, {}, false));
     EXPECT_EQ(loaded.Colour, ColourA);
     EXPECT_EQ(loaded.CropColour, CropColourA);
     EXPECT_EQ(loaded.FrameShare, FrameShareA);
@@ -479,7 +479,7 @@ TEST_F(StorageTest, DamagedColourFileCostsOnlyTheColours)
             ASSERT_NE(entry, nullptr) << c.name;
             EXPECT_EQ(entry->Colour.Known, c.known) << c.name;
             TDImage loaded(PathA, Resample0, SizeA, TimeA);
-            EXPECT_EQ(CachedSignatures::Load(store, loaded, Resample0, {}), c.known) << c.name;
+            EXPECT_EQ(CachedSignatures::Load(store, loaded, Resample0, {}, false), c.known) << c.name;
 
             // The decoded picture's colours follow the whole records.
             const auto image = ImageA();
@@ -489,6 +489,30 @@ TEST_F(StorageTest, DamagedColourFileCostsOnlyTheColours)
         }
         EXPECT_EQ(Read(IndexPath()), index) << c.name;
         EXPECT_EQ(Read(DataPath()), data) << c.name;
+    }
+}
+
+// Signatures made from a file's embedded thumbnail or preview (QuickLoad) are marked in the side file, so a
+// scan without QuickLoad decodes the picture instead of serving them; with QuickLoad they serve.
+TEST_F(StorageTest, SignaturesFromAnEmbeddedImageServeOnlyWithQuickLoad)
+{
+    const auto image = ImageA();
+    ColourImage(*image);
+    image->FromEmbeddedImage = true;
+    {
+        TStorage store;
+        ASSERT_TRUE(Open(store));
+        ASSERT_TRUE(store.SaveSignature(*image, Resample0, vtMain));
+        ASSERT_TRUE(store.SaveColours(*image, Resample0));
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(uint8_t(Read(ColourPath()).at(ColourHeader.size() + 32)), 1 | 2 | 4);
+    TStorage store;
+    ASSERT_TRUE(Open(store));
+    for (const bool quickLoad : {false, true}) {
+        TDImage loaded(PathA, Resample0, SizeA, TimeA);
+        EXPECT_EQ(CachedSignatures::Load(store, loaded, Resample0, {}, quickLoad), quickLoad);
+        EXPECT_EQ(loaded.FromEmbeddedImage, quickLoad);
     }
 }
 

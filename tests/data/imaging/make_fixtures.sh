@@ -80,6 +80,12 @@ cwebp -quiet -lossless quad.png -o quad.webp
 cwebp -quiet -q 90 quad.png -o quad_lossy.webp
 heif-enc -q 90 -o quad.heic quad.png >/dev/null
 heif-enc -A -q 90 -o quad.avif quad.png >/dev/null
+# HEIF with transparency, with 10-bit samples, and four times larger with a 48 x 32 thumbnail.
+$IM quad_alpha.png -depth 8 PNG32:"$tmp/quad_alpha8.png"
+heif-enc -q 90 -o quad_alpha.heic "$tmp/quad_alpha8.png" >/dev/null
+heif-enc -q 90 -o quad10.heic quad16.png >/dev/null
+$IM quad.png -filter point -resize 400% -depth 8 -define png:color-type=2 "$tmp/quad4.png"
+heif-enc -q 90 -t 48 -o quad_thumb.heic "$tmp/quad4.png" >/dev/null
 JxrEncApp -i "$tmp/quad24.bmp" -o quad.jxr -q 1 >/dev/null
 gdcmimg -i "$tmp/quad.ppm" -o quad.dcm >/dev/null
 
