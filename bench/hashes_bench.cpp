@@ -1,4 +1,5 @@
 #include "base/crc32c.h"
+#include "base/murmurcrc32c.h"
 #include "base/murmurhash3.h"
 
 #include <benchmark/benchmark.h>
@@ -47,11 +48,25 @@ void BM_MurmurHash3(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
 
+// Both hashes of a chunk in one pass, as the identical-files compare takes them.
+void BM_MurmurCrc32c(benchmark::State& state)
+{
+    const std::vector<uint8_t>& buffer = RandomBuffer();
+    for (auto _ : state) {
+        TMurmurCrc32c run(0, 0);
+        run.Add(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(run.Murmur());
+        benchmark::DoNotOptimize(run.Crc());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_Crc32cHardware);
 BENCHMARK(BM_Crc32c<Crc32cSlicing8>)->Name("BM_Crc32cSlicing8");
 BENCHMARK(BM_Crc32c<Crc32c>)->Name("BM_Crc32cChosen");
 BENCHMARK(BM_MurmurHash3);
+BENCHMARK(BM_MurmurCrc32c);
 
 BENCHMARK_MAIN();

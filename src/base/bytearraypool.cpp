@@ -4,7 +4,7 @@ TByteArrayPool::TByteArrayPool(size_t count, size_t bufferSize) : Size(bufferSiz
 {
     Buffers.reserve(count + 1);
     for (size_t i = 0; i <= count; ++i)
-        Buffers.push_back(std::make_unique_for_overwrite<uint8_t[]>(bufferSize));
+        Buffers.emplace_back(new (Alignment) uint8_t[bufferSize]);
 }
 
 uint8_t* TByteArrayPool::Acquire()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 // A fixed set of equal-sized byte buffers shared by threads. All buffers are allocated at creation and
@@ -25,8 +26,16 @@ class TByteArrayPool
     size_t BufferCount() const { return Buffers.size(); }
 
   private:
+    // Buffers start on a page: the kernel copies a file's bytes into a buffer that does not start on a
+    // cache line at well under half the speed.
+    static constexpr std::align_val_t Alignment{4096};
+    struct TAlignedDelete
+    {
+        void operator()(uint8_t* buffer) const { ::operator delete[](buffer, Alignment); }
+    };
+
     const size_t Size;
-    std::vector<std::unique_ptr<uint8_t[]>> Buffers;
+    std::vector<std::unique_ptr<uint8_t[], TAlignedDelete>> Buffers;
     std::vector<bool> InUse;
     std::mutex Lock;
 };

@@ -1,17 +1,20 @@
 #include "engine/chunkhash.h"
 
 #include "base/bytearraypool.h"
-#include "base/crc32c.h"
-#include "base/murmurhash3.h"
+#include "base/murmurcrc32c.h"
 #include "model/dimage.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr uint32_t ChunkSeed = 32768;
+// A chunk is read and hashed a piece at a time, so that the hash takes each piece from the processor's
+// cache right after the kernel copied it there.
+constexpr int64_t PieceSize = 131072;
 
 int64_t ChunkLength(int k)
 {
@@ -50,11 +53,9 @@ private:
     std::vector<uint8_t> spare;
 };
 
-// Reads up to length bytes at offset; the count read, -1 on a read error.
-int64_t ReadAt(QFile& file, int64_t offset, uint8_t* buffer, int64_t length)
+// Reads up to length bytes from where the file stands; the count read, -1 on a read error.
+int64_t ReadFully(QFile& file, uint8_t* buffer, int64_t length)
 {
-    if (!file.seek(offset))
-        return -1;
     int64_t total = 0;
     while (total < length) {
         const qint64 read = file.read(reinterpret_cast<char*>(buffer) + total, length - total);
@@ -63,6 +64,25 @@ int64_t ReadAt(QFile& file, int64_t offset, uint8_t* buffer, int64_t length)
         if (read == 0)
             break;
         total += read;
+    }
+    return total;
+}
+
+// Hashes up to length bytes at offset piece by piece into the run; the count read, -1 on a read error.
+int64_t HashAt(QFile& file, int64_t offset, uint8_t* buffer, int64_t length, TMurmurCrc32c& run)
+{
+    if (!file.seek(offset))
+        return -1;
+    int64_t total = 0;
+    while (total < length) {
+        const int64_t wanted = std::min(PieceSize, length - total);
+        const int64_t read = ReadFully(file, buffer, wanted);
+        if (read < 0)
+            return -1;
+        run.Add(buffer, size_t(read));
+        total += read;
+        if (read < wanted)
+            break;
     }
     return total;
 }
@@ -88,14 +108,14 @@ bool EnsureChunk(TDImage& image, TByteArrayPool& pool, int k)
     const TChunkBuffer buffer(pool);
     for (int c = static_cast<int>(image.ChunkMurmur.size()); c <= k; ++c) {
         const int64_t wanted = ChunkLength(c);
-        const int64_t read = ReadAt(file, ChunkOffset(c), buffer.Data(), wanted);
+        TMurmurCrc32c run(ChunkSeed, c == 0 ? ChunkSeed : image.ChunkCrc.back());
+        const int64_t read = HashAt(file, ChunkOffset(c), buffer.Data(), wanted, run);
         if (read < 0)
             return false;
         if (read == 0)
             break;
-        const uint32_t previousCrc = c == 0 ? ChunkSeed : image.ChunkCrc.back();
-        image.ChunkMurmur.push_back(MurmurHash3(buffer.Data(), size_t(read), ChunkSeed));
-        image.ChunkCrc.push_back(Crc32c(previousCrc, buffer.Data(), size_t(read)));
+        image.ChunkMurmur.push_back(run.Murmur());
+        image.ChunkCrc.push_back(run.Crc());
         if (read < wanted)
             break;
     }

@@ -6,9 +6,14 @@
 #include "engine/scanstate.h"
 #include "store/settings.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <thread>
 
 namespace {
 
@@ -129,8 +134,59 @@ std::vector<int> TNonVisualCompare::Candidates(int i) const
     return result;
 }
 
+void TNonVisualCompare::HashBucketsAhead(const std::function<bool()>& keepGoing)
+{
+    std::vector<const std::vector<int>*> pending;
+    for (const std::vector<int>& bucket : buckets) {
+        if (bucket.size() >= 2)
+            pending.push_back(&bucket);
+    }
+    const size_t threads = std::min(size_t(std::max(1, QThread::idealThreadCount())), pending.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&](const std::function<bool()>& goOn) {
+        try {
+            for (size_t k = next++; k < pending.size() && goOn(); k = next++)
+                HashBucket(*pending[k]);
+        } catch (...) {
+            // What is not hashed here is hashed by the pair tests.
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work, [] { return !ScanState().Aborted.load(); });
+        } catch (...) {
+            break; // no thread left: fewer take the buckets
+        }
+    }
+    work(keepGoing);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The bucket's pairs in order, but none of two files already known identical to each other.
+void TNonVisualCompare::HashBucket(const std::vector<int>& bucket)
+{
+    std::vector<size_t> same(bucket.size());
+    std::iota(same.begin(), same.end(), size_t(0));
+    for (size_t x = 0; x < bucket.size(); ++x) {
+        TDImage& a = *finder.Images[size_t(bucket[x])];
+        for (size_t y = x + 1; y < bucket.size(); ++y) {
+            if (ScanState().Aborted)
+                return;
+            TDImage& b = *finder.Images[size_t(bucket[y])];
+            if (same[x] == same[y] || SelfScanSkips(a, b) || !IsIdenticalTo(a, b, bytePool))
+                continue;
+            const size_t joined = same[y];
+            std::replace(same.begin(), same.end(), joined, same[x]);
+        }
+    }
+}
+
 bool TNonVisualCompare::ComparePairs(bool samplesOnly, const std::function<bool()>& keepGoing)
 {
+    if (findMode == 1 && !samplesOnly)
+        HashBucketsAhead(keepGoing);
     const auto& images = finder.Images;
     const int count = static_cast<int>(images.size());
     for (int i = 0; i < count - 1; ++i) {

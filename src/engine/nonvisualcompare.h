@@ -16,6 +16,11 @@ class TSettings;
 // then j ascending. The loop keeps that order but visits only the pairs that can match: files of one size
 // (and, for identical files, one first-chunk hash), dates within the duration, or equal tag values when
 // only equality counts.
+//
+// Identical files: before the pairs are tested in that order, the files of each bucket are hashed as far
+// as the bucket's pairs need, several buckets at once on threads of their own. Buckets share no file and a
+// file's hashes are the same whichever thread takes them, so the groups stay those of one thread, whose
+// pair tests then mostly compare hashes already taken.
 class TNonVisualCompare
 {
 public:
@@ -40,6 +45,8 @@ public:
 
 private:
     void IndexByKey();
+    void HashBucketsAhead(const std::function<bool()>& keepGoing);
+    void HashBucket(const std::vector<int>& bucket);
     void IndexByDate();
     bool Matches(TDImage& a, TDImage& b, float& similarity);
 

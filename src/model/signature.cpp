@@ -9,8 +9,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,15 +35,70 @@ double SquaredSumPerCountOf(float sum, int count)
     return count > 0 ? double(sum) * double(sum) / count : 0.0;
 }
 
+// Aligned by hand inside a plain allocation, the address of which is kept just before the values:
+// std::aligned_alloc costs several times a plain one, and a re-scan makes five signatures a file.
+constexpr std::size_t AlignmentSlack = ValuesAlignment + sizeof(void*);
+
 uint16_t* AllocateValues(int count)
 {
     const std::size_t bytes = std::max<std::size_t>(std::size_t(count) * sizeof(uint16_t), 1);
     const std::size_t rounded = (bytes + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment;
-    auto* values = static_cast<uint16_t*>(std::aligned_alloc(ValuesAlignment, rounded));
-    if (!values)
+    void* block = std::malloc(rounded + AlignmentSlack);
+    if (!block)
         throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(block) + sizeof(void*);
+    auto* values = reinterpret_cast<uint16_t*>((start + ValuesAlignment - 1) / ValuesAlignment * ValuesAlignment);
+    std::memcpy(reinterpret_cast<char*>(values) - sizeof(void*), &block, sizeof block);
     std::fill_n(values, rounded / sizeof(uint16_t), uint16_t(0));
     return values;
+}
+
+struct TStoredSums
+{
+    uint64_t Total = 0;
+    uint64_t Squares = 0;
+    uint32_t Largest = 0;
+};
+
+// Sums of the stored values, and whether one exceeds the largest a cell can hold. The values are
+// little-endian, as is every x86-64 processor: eight at a time in vector registers, where each product
+// and each pair's sum fits a 32-bit lane while no value exceeds MaxCellValue (a larger one rejects the
+// record whatever the sums).
+TStoredSums SumsOfStoredValues(const char* in, int count)
+{
+    TStoredSums sums;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi16(short(TSignature::MaxCellValue));
+    const __m128i ones = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i over = zero;
+    __m128i totals = zero;
+    __m128i squares = zero;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i));
+        over = _mm_or_si128(over, _mm_subs_epu16(values, limit));
+        totals = _mm_add_epi32(totals, _mm_madd_epi16(values, ones));
+        const __m128i pairSquares = _mm_madd_epi16(values, values);
+        squares = _mm_add_epi64(squares, _mm_unpacklo_epi32(pairSquares, zero));
+        squares = _mm_add_epi64(squares, _mm_unpackhi_epi32(pairSquares, zero));
+    }
+    alignas(16) uint32_t totalLanes[4];
+    alignas(16) uint64_t squareLanes[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(totalLanes), totals);
+    _mm_store_si128(reinterpret_cast<__m128i*>(squareLanes), squares);
+    sums.Total = uint64_t(totalLanes[0]) + totalLanes[1] + totalLanes[2] + totalLanes[3];
+    sums.Squares = squareLanes[0] + squareLanes[1];
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(over, zero)) != 0xFFFF)
+        sums.Largest = uint32_t(TSignature::MaxCellValue) + 1;
+#endif
+    for (; i < count; ++i) {
+        const uint64_t value = qFromLittleEndian<quint16>(in + 2 * i);
+        sums.Largest = std::max(sums.Largest, uint32_t(value));
+        sums.Total += value;
+        sums.Squares += value * value;
+    }
+    return sums;
 }
 
 uint16_t BlockSum(const uint8_t* pixels, std::ptrdiff_t stride, int cellRow, int cellColumn)
@@ -56,7 +117,9 @@ uint16_t BlockSum(const uint8_t* pixels, std::ptrdiff_t stride, int cellRow, int
 
 void TSignature::TAlignedFree::operator()(uint16_t* pointer) const
 {
-    std::free(pointer);
+    void* block = nullptr;
+    std::memcpy(&block, reinterpret_cast<const char*>(pointer) - sizeof(void*), sizeof block);
+    std::free(block);
 }
 
 TSignature::TSignature(int resampleSize)
@@ -122,21 +185,12 @@ bool TSignature::LoadFromBytes(const char* data, int64_t size)
         return false;
     // A record proves itself: every value in range, and the stored sums those of its values (a flipped bit in
     // a value or a sum would otherwise pair this picture with unrelated ones).
-    const char* in = data + 4;
-    uint64_t total = 0;
-    uint64_t totalOfSquares = 0;
-    bool inRange = true;
-    for (int i = 0; i < count; ++i) {
-        const uint64_t value = qFromLittleEndian<quint16>(in + 2 * i);
-        inRange &= value <= MaxCellValue;
-        total += value;
-        totalOfSquares += value * value;
-    }
-    in += 2 * qint64(count);
+    const TStoredSums sums = SumsOfStoredValues(data + 4, count);
+    const char* in = data + 4 + 2 * qint64(count);
     const float storedSum = std::bit_cast<float>(qFromLittleEndian<quint32>(in));
     const double storedSumOfSquares = std::bit_cast<double>(qFromLittleEndian<quint64>(in + 4));
-    if (!inRange || storedSum != static_cast<float>(total) ||
-        storedSumOfSquares != static_cast<double>(totalOfSquares))
+    if (sums.Largest > MaxCellValue || storedSum != static_cast<float>(sums.Total) ||
+        storedSumOfSquares != static_cast<double>(sums.Squares))
         return false;
     qFromLittleEndian<quint16>(data + 4, count, values.get());
     sum = storedSum;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -335,7 +336,7 @@ void TStorage::Close()
     colourFile.Close();
     dataFile.close();
     indexFile.close();
-    readAhead.clear();
+    readAheadLength = 0;
     keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
     entryCount = 0;
 }
@@ -455,7 +456,7 @@ bool TStorage::StartAnew()
 {
     keys = std::make_unique<TStringObjectHash<THashImage>>(KeyTableBuckets, true, true);
     entryCount = 0;
-    readAhead.clear();
+    readAheadLength = 0;
     if (!indexFile.resize(0) || !WriteAt(indexFile, 0, IndexHeader(0)))
         return Fail(FileError(QCoreApplication::translate("TStorage", "Cannot write cache file: %1"), indexFile));
     if (!dataFile.resize(0) || !WriteAt(dataFile, 0, DataHeader()))
@@ -489,22 +490,35 @@ bool TStorage::ReadSignature(const THashImage& entry, TSignature& signature)
     const int64_t offset = entry.SignatureOffset;
     if (offset == 0)
         return false;
-    if (readAhead.isEmpty() || offset < readAheadStart || offset + size > readAheadStart + readAhead.size()) {
-        readAhead.clear();
+    if (readAheadLength == 0 || offset < readAheadStart || offset + size > readAheadStart + readAheadLength) {
+        readAheadLength = 0;
         if (!dataFile.seek(offset))
             return false;
-        readAhead = dataFile.read(std::max(size, ReadAheadSize));
-        readAheadStart = offset;
+        const int64_t wanted = std::max(size, ReadAheadSize);
+        char* window = ReadAheadWindow(wanted);
+        const int64_t read = dataFile.read(window, wanted);
         // A block cut short by the end of the file is damaged.
-        if (readAhead.size() < size)
+        if (read < size)
             return false;
+        readAhead = window;
+        readAheadStart = offset;
+        readAheadLength = read;
     }
-    if (signature.LoadFromBytes(readAhead.constData() + (offset - readAheadStart), size))
+    if (signature.LoadFromBytes(readAhead + (offset - readAheadStart), size))
         return true;
     // The caller decodes the file, and saving it writes the record anew in place.
     LogLine(QStringLiteral("*** Cache record damaged, rebuilt *** ") + fileNames.Data + QStringLiteral(" at ") +
             QString::number(entry.RecordOffset));
     return false;
+}
+
+char* TStorage::ReadAheadWindow(int64_t length)
+{
+    constexpr size_t CacheLine = 64;
+    if (readAheadBuffer.size() < size_t(length) + CacheLine)
+        readAheadBuffer.resize(size_t(length) + CacheLine);
+    const auto start = reinterpret_cast<std::uintptr_t>(readAheadBuffer.data());
+    return readAheadBuffer.data() + ((CacheLine - start % CacheLine) % CacheLine);
 }
 
 bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant)
@@ -522,7 +536,7 @@ bool TStorage::SaveSignature(const TDImage& image, int resampleSize, int variant
     QByteArray record;
     if (!RecordBytes(fields, *signature, record))
         return false;
-    readAhead.clear();
+    readAheadLength = 0;
 
     const QString key = KeyOf(image.FullName(), resampleSize, code);
     THashImage* entry = nullptr;
@@ -556,7 +570,7 @@ bool TStorage::AppendIndexEntry(const QString& key, int64_t recordOffset)
 
 bool TStorage::Flush()
 {
-    readAhead.clear();
+    readAheadLength = 0;
     if (indexFile.isOpen() && dataFile.isOpen() && WriteAt(indexFile, 0, IndexHeader(entryCount)) &&
         WriteAt(dataFile, 0, DataHeader()))
         return true;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TDImage;
 class TSignature;
@@ -134,6 +135,10 @@ private:
     QString errorMessage;
     // A window of the data file that ReadSignature reads ahead: a re-scan meets the files in the order their
     // records were written, so one read serves the signatures of many images. Emptied by every write.
-    QByteArray readAhead;
+    // The window starts on a cache line of its buffer: the kernel copies into such a place fastest.
+    char* ReadAheadWindow(int64_t length);
+    std::vector<char> readAheadBuffer;
+    const char* readAhead = nullptr;
     int64_t readAheadStart = 0;
+    int64_t readAheadLength = 0;
 };

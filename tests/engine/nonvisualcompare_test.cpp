@@ -242,3 +242,39 @@ TEST_F(NonVisualCompareTest, SelfScanRuleKeepsFilesOfOneFolderApart)
     EXPECT_EQ(finder.Groups.size(), 1u);
     EXPECT_FALSE(compare.ComparePairs(false, [] { return false; }));
 }
+
+// Files of many sizes, hashed several buckets at once before the pairs are tested in order: each group holds
+// exactly the copies of its size, in the order the pairs meet them, and every file was read only as far
+// as its bucket needed.
+TEST_F(NonVisualCompareTest, IdenticalFilesOfManySizesGroupInPairOrder)
+{
+    TDFinder finder;
+    std::mt19937 random(5);
+    QStringList expected;
+    for (int s = 0; s < 12; ++s) {
+        QByteArray bytes(int(ChunkOffset(2)) + s, '\0');
+        for (char& c : bytes)
+            c = char(random());
+        QString members;
+        for (int m = 0; m < 3; ++m) {
+            QByteArray copy = bytes;
+            if (s % 3 == 1 && m == 1)
+                copy[copy.size() - 1] = char(copy.back() ^ 1); // read to its end to find it differs
+            if (s % 3 == 2 && m == 0)
+                copy[0] = char(copy[0] ^ 1); // differs in the first chunk: never read further
+            const QString name = QStringLiteral("s%1_%2").arg(s).arg(m);
+            AddFile(finder, name, copy);
+            if (!(s % 3 == 1 && m == 1) && !(s % 3 == 2 && m == 0))
+                members += " " + name + "@1";
+        }
+        expected << QString::number(s + 1) + ":" + members;
+    }
+    for (const auto& image : finder.Images)
+        ASSERT_TRUE(EnsureChunk(*image, pool, 0));
+    settings->FindMode = 1;
+    TNonVisualCompare compare(finder, *settings, pool);
+    EXPECT_TRUE(compare.ComparePairs(false, [] { return true; }));
+    EXPECT_EQ(Outcome(finder), expected);
+    for (int s = 2; s < 12; s += 3)
+        EXPECT_EQ(finder.Images[size_t(3 * s)]->ChunkMurmur.size(), 1u);
+}

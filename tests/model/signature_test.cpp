@@ -194,6 +194,25 @@ TEST(Signature, DamagedOrForeignRecordsAreRefusedAndLeaveTheSignatureAlone)
     QByteArray tooLarge = bytes;
     tooLarge[4 + 2 * 7] = char(0xD1); // value 7 becomes 0x2FD1 = 12241
     tooLarge[4 + 2 * 7 + 1] = char(0x2F);
+    // A value beyond any cell with sums that agree with it: only the range check refuses it, also where
+    // a 16-bit lane would read it as negative.
+    const auto summedOver = [&bytes, &original](uint16_t value) {
+        QByteArray copy = bytes;
+        copy[4 + 2 * 9] = char(value & 0xFF);
+        copy[4 + 2 * 9 + 1] = char(value >> 8);
+        uint64_t total = 0;
+        uint64_t squares = 0;
+        for (int i = 0; i < original.Count(); ++i) {
+            const uint64_t v = uint8_t(copy[4 + 2 * i]) | uint64_t(uint8_t(copy[4 + 2 * i + 1])) << 8;
+            total += v;
+            squares += v * v;
+        }
+        const float sum = float(total);
+        const double sumOfSquares = double(squares);
+        std::memcpy(copy.data() + 4 + 2 * original.Count(), &sum, 4);
+        std::memcpy(copy.data() + 8 + 2 * original.Count(), &sumOfSquares, 8);
+        return copy;
+    };
     // One flipped bit that leaves every value in range: in a value, in Sum, in SumOfSquares.
     const auto flipped = [&bytes](qsizetype at, int bit) {
         QByteArray copy = bytes;
@@ -211,6 +230,9 @@ TEST(Signature, DamagedOrForeignRecordsAreRefusedAndLeaveTheSignatureAlone)
         bytes.left(4 + 2 * 100),        // values cut short
         Stored(RandomSignature(64, 2)), // another precision level
         tooLarge,
+        summedOver(TSignature::MaxCellValue + 1),
+        summedOver(0x8000),
+        summedOver(0xFFFF),
     };
     for (const QByteArray& record : damaged) {
         TSignature target = RandomSignature(48, 3);
