@@ -1,5 +1,6 @@
 #include "engine/compareindex.h"
 
+#include "engine/similarity.h"
 #include "model/dimage.h"
 #include "model/signature.h"
 
@@ -27,8 +28,30 @@ constexpr int LeafSize = 32;
 constexpr int MinSuffix = 64;
 // Main signatures compared pairwise to estimate how much of the list the index hands to the comparer.
 constexpr int SampleSize = 600;
+// Below this mean squared length of the sampled points (the share of the grids' spread their 16 coefficients
+// hold: about 0.9 for photos, under 0.3 for grids of noise), the search radius is about one spread of every
+// coefficient, so a tree visits nearly every point; a flat scan of narrower coordinates then costs less.
+constexpr double FlatScanBelowLength = 0.5;
+// The flat scan's coordinates are clamped at this many root-mean-square coefficients of the sample and
+// stored as bytes within +-FlatRange, so a difference fits a signed byte and two squares 15 bits.
+constexpr double FlatClampSpreads = 3;
+constexpr int FlatRange = 63;
+// Points in one block of the flat scan.
+constexpr int FlatBlockPoints = 16;
 
 using TPoint = std::array<int16_t, Dimensions>;
+
+// The mean squared length of the points, each coordinate back on its scale of [-1, 1]; 1 for none.
+double MeanSquaredLength(const std::vector<TPoint>& points)
+{
+    if (points.empty())
+        return 1;
+    double total = 0;
+    for (const TPoint& point : points)
+        for (const int16_t coordinate : point)
+            total += double(coordinate) * coordinate;
+    return total / (Scale * Scale * double(points.size()));
+}
 
 // The exact sums of a grid's values: the stored ones must equal them for the bound to hold.
 struct TExactSums
@@ -412,6 +435,126 @@ private:
     std::vector<std::pair<TPoint, TPoint>> boxes;    // per node: lowest and highest coordinates below it
 };
 
+// A flat scan's block: row r holds coordinates 2r and 2r + 1 of each of its points, one after the other.
+using TFlatBlock = std::array<int8_t, FlatBlockPoints * Dimensions>;
+
+// A query of the flat scan: its coordinates two by two as the rows hold them, and the largest squared
+// distance that may still be within the radius.
+struct TFlatQuery
+{
+    std::array<int16_t, Dimensions / 2> Pairs;
+    uint16_t RadiusSquared;
+};
+
+// The points of the block within the radius of the query: bit 2i for point i.
+uint32_t FlatNearPortable(const TFlatQuery& query, const TFlatBlock& block)
+{
+    uint32_t near = 0;
+    for (int i = 0; i < FlatBlockPoints; ++i) {
+        int total = 0;
+        for (int r = 0; r < Dimensions / 2; ++r)
+            for (int half = 0; half < 2; ++half) {
+                const int q = static_cast<int8_t>(uint16_t(query.Pairs[size_t(r)]) >> (8 * half));
+                const int difference = q - block[size_t(r * 2 * FlatBlockPoints + 2 * i + half)];
+                total += difference * difference;
+            }
+        near |= uint32_t(total <= query.RadiusSquared) << (2 * i);
+    }
+    return near;
+}
+
+// The same sixteen points at a time: each row's differences fit signed bytes, and one multiply-add of their
+// absolute values gives each point's sum of two squares. The sums of the rows stop at 65535, beyond any
+// radius, so a point whose sum stopped there is still too far.
+__attribute__((target("avx2"))) uint32_t FlatNearAvx2(const TFlatQuery& query, const TFlatBlock& block)
+{
+    __m256i total = _mm256_setzero_si256();
+    for (int r = 0; r < Dimensions / 2; ++r) {
+        const __m256i row =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&block[size_t(r * 2 * FlatBlockPoints)]));
+        const __m256i difference =
+            _mm256_abs_epi8(_mm256_sub_epi8(_mm256_set1_epi16(query.Pairs[size_t(r)]), row));
+        total = _mm256_adds_epu16(total, _mm256_maddubs_epi16(difference, difference));
+    }
+    const __m256i radius = _mm256_set1_epi16(static_cast<int16_t>(query.RadiusSquared));
+    const __m256i within = _mm256_cmpeq_epi16(_mm256_max_epu16(total, radius), radius);
+    return static_cast<uint32_t>(_mm256_movemask_epi8(within)) & 0x55555555u;
+}
+
+using TFlatNear = uint32_t (*)(const TFlatQuery&, const TFlatBlock&);
+
+TFlatNear ChosenFlatNear()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? FlatNearAvx2 : FlatNearPortable;
+}
+
+const TFlatNear FlatNear = ChosenFlatNear();
+
+// The points of a slot in list order for the flat scan, with coordinates clamped at `clamp` and scaled to
+// FlatRange.
+class TFlatPoints
+{
+public:
+    TFlatPoints(const std::vector<TPoint>& points, std::vector<int32_t> pointIds, double clamp)
+        : ids(std::move(pointIds)), clamp(clamp)
+    {
+        blocks.resize((points.size() + FlatBlockPoints - 1) / FlatBlockPoints);
+        for (size_t k = 0; k < points.size(); ++k) {
+            const std::array<int8_t, Dimensions> narrow = Narrowed(points[k]);
+            TFlatBlock& block = blocks[k / FlatBlockPoints];
+            const size_t i = k % FlatBlockPoints;
+            for (size_t d = 0; d < Dimensions; ++d)
+                block[(d / 2) * 2 * FlatBlockPoints + 2 * i + d % 2] = narrow[d];
+        }
+    }
+
+    // Appends the ids after `after` of the points within the radius of `query`, given as the squared
+    // radius on the tree's coordinates.
+    void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
+    {
+        TFlatQuery flat;
+        const std::array<int8_t, Dimensions> narrow = Narrowed(query);
+        for (size_t r = 0; r < Dimensions / 2; ++r)
+            flat.Pairs[r] = static_cast<int16_t>(uint16_t(uint8_t(narrow[2 * r])) |
+                                                 uint16_t(uint8_t(narrow[2 * r + 1])) << 8);
+        flat.RadiusSquared = FlatRadiusSquared(radiusSquared);
+        const size_t first = size_t(std::upper_bound(ids.begin(), ids.end(), after) - ids.begin());
+        for (size_t b = first / FlatBlockPoints; b < blocks.size(); ++b) {
+            for (uint32_t near = FlatNear(flat, blocks[b]); near; near &= near - 1) {
+                const size_t k = b * FlatBlockPoints + size_t(__builtin_ctz(near) / 2);
+                if (k < ids.size() && ids[k] > after)
+                    out.push_back(ids[k]);
+            }
+        }
+    }
+
+    size_t Bytes() const { return blocks.size() * sizeof(TFlatBlock) + ids.size() * 4; }
+
+private:
+    // Clamping moves no two coordinates further apart, and each rounding moves a coordinate by at most half
+    // a step: the narrowed distance is at most the tree's, scaled, plus one step for each coordinate.
+    std::array<int8_t, Dimensions> Narrowed(const TPoint& point) const
+    {
+        std::array<int8_t, Dimensions> narrow;
+        for (size_t d = 0; d < Dimensions; ++d)
+            narrow[d] = static_cast<int8_t>(
+                std::lround(std::clamp(point[d] / (Scale * clamp), -1.0, 1.0) * FlatRange));
+        return narrow;
+    }
+
+    uint16_t FlatRadiusSquared(int32_t radiusSquared) const
+    {
+        const double radius =
+            std::sqrt(double(radiusSquared)) / (Scale * clamp) * FlatRange + std::sqrt(double(Dimensions));
+        return static_cast<uint16_t>(std::min(65535.0, std::ceil(radius * radius)));
+    }
+
+    std::vector<int32_t> ids; // ascending
+    std::vector<TFlatBlock> blocks;
+    double clamp;
+};
+
 } // namespace
 
 // The signatures of one B slot: k-d trees over the points of the grids that are not flat, and every
@@ -423,8 +566,9 @@ class TCompareIndex::TSlotIndex
 {
 public:
     // Leaves out the signatures that are copies of their image's main one when `leaveOutCopies`.
+    // A `flatClamp` above 0 asks for a flat scan with coordinates clamped there instead of trees.
     TSlotIndex(const std::vector<std::shared_ptr<TDImage>>& images, int slot, const TBasis& basis,
-               bool leaveOutCopies)
+               bool leaveOutCopies, double flatClamp)
     {
         std::vector<TPoint> loose;
         std::vector<int32_t> looseIds; // ascending
@@ -441,6 +585,10 @@ public:
             }
         }
         std::sort(sums.begin(), sums.end());
+        if (flatClamp > 0) {
+            flat = std::make_unique<TFlatPoints>(loose, std::move(looseIds), flatClamp);
+            return;
+        }
         const int count = static_cast<int>(images.size());
         for (int start = 0;; start += (count - start) / 3) {
             const auto first = std::lower_bound(looseIds.begin(), looseIds.end(), start) - looseIds.begin();
@@ -455,6 +603,10 @@ public:
     // Appends the ids after `after` of the points within the radius of `query`.
     void Near(const TPoint& query, int32_t radiusSquared, int after, std::vector<int32_t>& out) const
     {
+        if (flat) {
+            flat->Near(query, radiusSquared, after, out);
+            return;
+        }
         const auto tree = std::upper_bound(starts.begin(), starts.end(), after + 1) - starts.begin() - 1;
         trees[size_t(tree)].Near(query, radiusSquared, after, out);
     }
@@ -478,7 +630,7 @@ public:
 
     size_t Bytes() const
     {
-        size_t total = sums.size() * sizeof(sums[0]) + starts.size() * 4;
+        size_t total = sums.size() * sizeof(sums[0]) + starts.size() * 4 + (flat ? flat->Bytes() : 0);
         for (const TPointTree& tree : trees)
             total += tree.Bytes();
         return total;
@@ -487,6 +639,7 @@ public:
 private:
     std::vector<int32_t> starts;                     // first list index of each tree's images, ascending
     std::vector<TPointTree> trees;                   // the images from each start on
+    std::unique_ptr<TFlatPoints> flat;               // instead of the trees
     std::vector<std::pair<double, int32_t>> sums;    // (sum of squares, list index), ascending
 };
 
@@ -527,8 +680,18 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
     if (gridSize < 2 * (MaxFrequency + 1))
         return nullptr;
     std::unique_ptr<TCompareIndex> index(new TCompareIndex(gridSize, tries, t));
-    if (index->SampledPassRate(images) > maxPassRate)
+    const std::vector<TPoint> sample = index->SampledPoints(images);
+    if (index->PassRate(sample) > maxPassRate)
         return nullptr;
+    const double length = MeanSquaredLength(sample);
+    const double flatClamp =
+        length < FlatScanBelowLength ? std::min(1.0, FlatClampSpreads * std::sqrt(length / Dimensions)) : 0.0;
+    if (flatClamp > 0 && UsesQuickPrefilter(t)) {
+        index->quickHashes.reserve(images.size() * QuickHashSlots);
+        for (const auto& image : images)
+            index->quickHashes.insert(index->quickHashes.end(), image->QuickHash.begin(),
+                                      image->QuickHash.end());
+    }
     const auto hasTry = [&tries](int slotA, int slotB) {
         return std::find(tries.begin(), tries.end(), std::pair(slotA, slotB)) != tries.end();
     };
@@ -552,8 +715,9 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
         // B's turned signatures are B's main one turned: A's main is searched for among the mains, turned back.
         if (index->turnsMirror && IsTurn(slot))
             continue;
-        builders.emplace_back([&index, &images, slot, leaveOutCopies = mainFindsCopies(slot)] {
-            index->slots[size_t(slot)] = std::make_unique<TSlotIndex>(images, slot, *index->basis, leaveOutCopies);
+        builders.emplace_back([&index, &images, slot, leaveOutCopies = mainFindsCopies(slot), flatClamp] {
+            index->slots[size_t(slot)] =
+                std::make_unique<TSlotIndex>(images, slot, *index->basis, leaveOutCopies, flatClamp);
         });
     }
     for (std::thread& builder : builders)
@@ -561,7 +725,7 @@ std::unique_ptr<TCompareIndex> TCompareIndex::Build(const std::vector<std::share
     return index;
 }
 
-double TCompareIndex::SampledPassRate(const std::vector<std::shared_ptr<TDImage>>& images) const
+std::vector<TPoint> TCompareIndex::SampledPoints(const std::vector<std::shared_ptr<TDImage>>& images) const
 {
     std::vector<TPoint> sample;
     const size_t step = std::max<size_t>(1, images.size() / SampleSize);
@@ -571,6 +735,11 @@ double TCompareIndex::SampledPassRate(const std::vector<std::shared_ptr<TDImage>
         if (signature && basis->PointOf(*signature, point))
             sample.push_back(point);
     }
+    return sample;
+}
+
+double TCompareIndex::PassRate(const std::vector<TPoint>& sample) const
+{
     int64_t pairs = 0;
     int64_t passing = 0;
     for (size_t i = 0; i < sample.size(); ++i)
@@ -583,7 +752,7 @@ double TCompareIndex::SampledPassRate(const std::vector<std::shared_ptr<TDImage>
 
 size_t TCompareIndex::Bytes() const
 {
-    size_t total = 0;
+    size_t total = quickHashes.size() * sizeof(TQuickHash);
     for (const auto& slot : slots)
         total += slot ? slot->Bytes() : 0;
     return total;
@@ -598,12 +767,15 @@ TCompareIndex::TQuery TCompareIndex::QueryOf(const TSignature& x) const
     return query;
 }
 
-void TCompareIndex::Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const
+void TCompareIndex::Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out,
+                           bool nearOnly) const
 {
-    slot.EqualSums(query.SumOfSquares, after, out);
-    if (!query.Exact)
-        slot.All(after, out); // its correlations are not those of its grid: anything may match
-    else if (query.HasPoint)
+    if (!nearOnly)
+        slot.EqualSums(query.SumOfSquares, after, out);
+    if (!query.Exact) {
+        if (!nearOnly)
+            slot.All(after, out); // its correlations are not those of its grid: anything may match
+    } else if (query.HasPoint)
         slot.Near(query.Point, radiusSquared, after, out);
     // A flat grid, or one of another size, matches through equal sums of squares only.
 }
@@ -624,7 +796,8 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
         if (turnsMirror && IsTurn(slotB)) {
             TQuery turned = x == mainOfA ? mainQuery : QueryOf(*x);
             turned.Point = basis->Turned(turned.Point, 4 - QuartersOf(slotB));
-            Search(turned, *slots[vtMain], after, out);
+            // Turning keeps the sums: A's main against the mains found its equal sums already.
+            Search(turned, *slots[vtMain], after, out, mainTry && x == mainOfA);
             continue;
         }
         if (exactTurnsOfA && IsTurn(slotA) && slotB == vtMain)
@@ -637,4 +810,15 @@ void TCompareIndex::Candidates(const TDImage& a, int after, std::vector<int32_t>
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
     out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());
+    if (quickHashes.empty())
+        return;
+    const auto failsEveryQuickTest = [&](int32_t k) {
+        const TQuickHash* hashes = &quickHashes[size_t(k) * QuickHashSlots];
+        return std::none_of(tries.begin(), tries.end(), [&](const std::pair<int, int>& attempt) {
+            return PassesQuickTest(a.QuickHash[size_t(attempt.first)], hashes[attempt.second]);
+        });
+    };
+    out.erase(
+        std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), failsEveryQuickTest),
+        out.end());
 }

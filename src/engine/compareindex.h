@@ -45,12 +45,17 @@ private:
     struct TQuery;
 
     TCompareIndex(int gridSize, const TTries& tries, float t);
-    // Share of pairs of a sample of main signatures that lie within the radius: near 1 for grids without
-    // low-frequency structure (noise), where the index cannot pay.
-    double SampledPassRate(const std::vector<std::shared_ptr<TDImage>>& images) const;
+    // The points of a sample of main signatures.
+    std::vector<std::array<int16_t, 16>>
+    SampledPoints(const std::vector<std::shared_ptr<TDImage>>& images) const;
+    // Share of pairs of the sample that lie within the radius: near 1 for grids without low-frequency
+    // structure (noise), where the index cannot pay.
+    double PassRate(const std::vector<std::array<int16_t, 16>>& sample) const;
     TQuery QueryOf(const TSignature& x) const;
-    // Appends the ids after `after` in the slot that a try with the query on A's side may match.
-    void Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out) const;
+    // Appends the ids after `after` in the slot that a try with the query on A's side may match; with
+    // `nearOnly`, only those its point finds (a search with the same sums of squares found the rest).
+    void Search(const TQuery& query, const TSlotIndex& slot, int after, std::vector<int32_t>& out,
+                bool nearOnly = false) const;
 
     TTries tries;
     std::unique_ptr<TBasis> basis;
@@ -59,5 +64,9 @@ private:
     bool turnsMirror = false;
     // The tries include A's main against B's main.
     bool mainTry = false;
+    // On the flat scan with the quick pre-filter on, each image's quick hash of every slot (QuickHashSlots a
+    // row): a candidate that passes no try's quick test could not match, and is left out here, where its
+    // hashes lie together, rather than by the comparer.
+    std::vector<TQuickHash> quickHashes;
     std::array<std::unique_ptr<TSlotIndex>, QuickHashSlots> slots;
 };

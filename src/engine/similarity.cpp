@@ -24,12 +24,17 @@ bool UsesQuickPrefilter(float t)
     return !(DirectCorrelationBelow > double(t));
 }
 
+bool PassesQuickTest(const TQuickHash& x, const TQuickHash& y)
+{
+    return double(QuickSimilarity(x, y)) > QuickSimilarityNeeded;
+}
+
 float GuardedCorrelation(float t, const TSignature& x, const TSignature& y, const TQuickHash& xHash,
                          const TQuickHash& yHash, float d)
 {
     if (!UsesQuickPrefilter(t))
         return x.Correlate(y);
-    if (double(QuickSimilarity(xHash, yHash)) > QuickSimilarityNeeded)
+    if (PassesQuickTest(xHash, yHash))
         return x.Correlate(y);
     return d;
 }

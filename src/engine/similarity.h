@@ -24,6 +24,9 @@ inline float QuickSimilarity(const TQuickHash& first, const TQuickHash& second)
 // Whether thresholds of this height correlate a pair only after its quick hashes pass (from 0.9 up).
 bool UsesQuickPrefilter(float t);
 
+// Whether the quick similarity of the two hashes lets the pre-filter correlate them.
+bool PassesQuickTest(const TQuickHash& x, const TQuickHash& y);
+
 // Correlation of x and y behind the quick pre-filter: below a threshold of 0.9 (a threshold of 90 percent
 // included, as its single-precision value lies below 0.9) x and y are always correlated. From 0.9 up they
 // are correlated only when the quick similarity of their hashes exceeds 0.7; otherwise `d` comes back

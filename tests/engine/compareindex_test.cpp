@@ -43,6 +43,21 @@ std::vector<double> FractalField(std::mt19937& random, int n)
     return field;
 }
 
+// Noise in cells of 2 x 2, as a scaled-up picture of noise gives: too little of its spread lies in the lowest
+// frequencies for a tree to prune, so the index scans flat.
+std::vector<double> BlockyField(std::mt19937& random, int n)
+{
+    std::uniform_real_distribution<double> unit(-0.6, 0.6);
+    std::vector<double> field(size_t(n * n));
+    for (int y = 0; y < n; y += 2)
+        for (int x = 0; x < n; x += 2) {
+            const double value = unit(random);
+            for (int k = 0; k < 4; ++k)
+                field[size_t((y + k / 2) * n + x + k % 2)] = value;
+        }
+    return field;
+}
+
 std::unique_ptr<TSignature> SignatureOf(int resample, const std::vector<double>& field)
 {
     auto signature = std::make_unique<TSignature>(resample);
@@ -166,6 +181,8 @@ struct TCase
     bool AllVariants; // the flips too
     bool Shared;      // sources against a separate target list, as an image search or a batch run
     bool Turned;      // every turned signature is the main one turned, as the signature job makes them
+    bool Blocky = false; // noise in cells of 2 x 2 instead of photo-like grids
+    bool TwoHashes = false; // each image one of two unlike quick hashes, so only half of the pairs pass
 };
 
 TCompareOptions OptionsOf(const TCase& c)
@@ -206,8 +223,12 @@ std::vector<std::shared_ptr<TDImage>> ImagesFor(const TCase& c)
         image->Width = image->Height = 100;
         for (int slot : Slots)
             if (slot == vtMain || variants)
-                *image->SignatureSlot(slot) = SignatureOf(c.Resample, FractalField(random, c.Resample / 4));
-        image->QuickHash.fill(TQuickHash{0x0123456789abcdefull, 0x00fedcba98765432ull});
+                *image->SignatureSlot(slot) =
+                    SignatureOf(c.Resample, c.Blocky ? BlockyField(random, c.Resample / 4)
+                                                     : FractalField(random, c.Resample / 4));
+        const TQuickHash hashes[] = {{0x0123456789abcdefull, 0x00fedcba98765432ull},
+                                     {0xf0e1d2c3b4a59687ull, 0x00a5b4c3d2e1f0ffull}};
+        image->QuickHash.fill(hashes[c.TwoHashes ? random() % 2 : 0]);
         if (variants && images.size() % 3 == 1)
             selfCopies.insert(image.get());
         images.push_back(image);
@@ -295,8 +316,8 @@ class CompareIndexTest : public ::testing::TestWithParam<TCase>
 
 } // namespace
 
-// The index may only leave out pairs that no try brings to the threshold: every pair a try reaches it with
-// is a candidate, and the groups are those of the pair-by-pair road.
+// The index may only leave out pairs that no try brings to the threshold: every pair a try whose quick test
+// passes reaches it with is a candidate, and the groups are those of the pair-by-pair road.
 TEST_P(CompareIndexTest, FindsEveryMatchingPairAndTheSameGroups)
 {
     const TCase c = GetParam();
@@ -317,7 +338,10 @@ TEST_P(CompareIndexTest, FindsEveryMatchingPairAndTheSameGroups)
             for (const TCompareList::TTry& attempt : list.Tries()) {
                 const TSignature* x = list.At(a)->SignatureOf(attempt.SlotA);
                 const TSignature* y = list.At(b)->SignatureOf(attempt.SlotB);
-                if (x && y)
+                const bool quickPasses =
+                    !UsesQuickPrefilter(t) || PassesQuickTest(list.At(a)->QuickHash[size_t(attempt.SlotA)],
+                                                              list.At(b)->QuickHash[size_t(attempt.SlotB)]);
+                if (x && y && quickPasses)
                     best = std::max(best, x->Correlate(*y));
             }
             const bool isCandidate = std::binary_search(candidates.begin(), candidates.end(), b);
@@ -343,12 +367,14 @@ TEST_P(CompareIndexTest, FindsEveryMatchingPairAndTheSameGroups)
     EXPECT_EQ(indexed.Similarities, pairByPair.Similarities);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompareIndexTest,
-                         ::testing::Values(TCase{48, 95, false, false, false}, TCase{128, 95, true, true, false},
-                                           TCase{64, 90, true, false, false}, TCase{64, 100, false, false, false},
-                                           TCase{48, 50, true, false, false}, TCase{64, 95, false, true, false},
-                                           TCase{64, 95, true, false, true}, TCase{128, 90, false, true, true},
-                                           TCase{48, 100, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareIndexTest,
+    ::testing::Values(TCase{48, 95, false, false, false}, TCase{128, 95, true, true, false},
+                      TCase{64, 90, true, false, false}, TCase{64, 100, false, false, false},
+                      TCase{48, 50, true, false, false}, TCase{64, 95, false, true, false},
+                      TCase{64, 95, true, false, true}, TCase{128, 90, false, true, true},
+                      TCase{48, 100, false, false, true}, TCase{64, 95, false, false, true, true},
+                      TCase{64, 90, true, true, false, true}, TCase{64, 95, true, false, true, true, true}));
 
 // A search after `after` looks only at the end of the list that holds every image after it: at every `after`,
 // on each side of where those ends begin, it finds what a search of the whole list finds after `after`.
