@@ -16,6 +16,8 @@ struct TDecodeRequest
     int RequestedWidth = 0; // 0: full size
     int RequestedHeight = 0;
     bool UseThumbnail = false; // an embedded thumbnail may stand in for the picture
+    // Data holds only the file's first bytes; the decoder reads the file at Path itself.
+    bool ReadsPath = false;
 };
 
 struct TDecodeOutcome

@@ -50,13 +50,43 @@ TLoadStatus ReadWholeFile(const QString& path, QByteArray& data, QString& messag
     return ReadWholeFile(file, path, data, message);
 }
 
-TLoadStatus ReadDescriptor(int descriptor, const QString& fileName, QByteArray& data, QString& message)
+// libvips decodes these row by row from the file itself: read whole first, a large file would lie in memory
+// beside the decode, and it is most of what a large TIFF's decode holds. Smaller files are read whole,
+// which costs little and lets a small PNG take the direct road.
+constexpr qint64 SmallestFileDecodedFromPath = qint64(1) << 20;
+
+bool DecodedFromPath(TImageFormat format)
+{
+    return format == TImageFormat::Png || format == TImageFormat::Tiff;
+}
+
+// Reads the open file whole, or only its first bytes when its decoder reads the file at diskPath itself.
+TLoadStatus ReadForDecode(QFile& file, const QString& fileName, const QString& diskPath, QByteArray& data,
+                          bool& readsPath, QString& message)
+{
+    readsPath = false;
+    if (!diskPath.isEmpty() && file.size() >= SmallestFileDecodedFromPath && file.size() <= MaxImageFileBytes) {
+        const QByteArray head = file.peek(SniffBytes);
+        if (DecodedFromPath(DetectImageFormat(head, fileName))) {
+            data = head;
+            readsPath = true;
+            return TLoadStatus::Ok;
+        }
+    }
+    return ReadWholeFile(file, fileName, data, message);
+}
+
+// readsPath: when given, the file is read only as far as ReadForDecode needs.
+TLoadStatus ReadDescriptor(int descriptor, const QString& fileName, QByteArray& data, QString& message,
+                           bool* readsPath = nullptr)
 {
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         message = file.errorString();
         return TLoadStatus::AccessDenied;
     }
+    if (readsPath)
+        return ReadForDecode(file, fileName, DescriptorPath(descriptor), data, *readsPath, message);
     return ReadWholeFile(file, fileName, data, message);
 }
 
@@ -87,7 +117,7 @@ TDecodeOutcome DecodeJpeg(const TDecodeRequest& request, const TLoadOptions& opt
 TDecodeOutcome DecodePng(const TDecodeRequest& request, TBitmap& bitmap)
 {
     TDecodeOutcome outcome;
-    return DecodePngDirect(request, outcome, bitmap) ? outcome : DecodeWithVips(request, bitmap);
+    return !request.ReadsPath && DecodePngDirect(request, outcome, bitmap) ? outcome : DecodeWithVips(request, bitmap);
 }
 
 TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options, TBitmap& bitmap,
@@ -120,7 +150,7 @@ TDecodeOutcome Decode(const TDecodeRequest& request, const TLoadOptions& options
 // diskPath names the file the data was read from, for decoders that must read it by name; empty when
 // the data exists only in memory.
 TLoadResult Load(const QByteArray& data, const QString& fileName, const QString& diskPath,
-                 const TLoadOptions& options, TBitmap& bitmap)
+                 const TLoadOptions& options, TBitmap& bitmap, bool readsPath = false)
 {
     TLoadResult result;
     bitmap.Clear();
@@ -134,7 +164,8 @@ TLoadResult Load(const QByteArray& data, const QString& fileName, const QString&
                                  result.Format,
                                  options.RequestedWidth,
                                  options.RequestedHeight,
-                                 options.UseExifThumbnail};
+                                 options.UseExifThumbnail,
+                                 readsPath};
     TDecodeOutcome outcome;
     try {
         outcome = Decode(request, options, bitmap, result.FromThumbnail);
@@ -206,11 +237,13 @@ TLoadResult LoadImageDescriptor(int descriptor, const QString& fileName, const T
     bitmap.Clear();
     QByteArray data;
     TLoadResult result;
-    if (const TLoadStatus read = ReadDescriptor(descriptor, fileName, data, result.Message); read != TLoadStatus::Ok) {
+    bool readsPath = false;
+    if (const TLoadStatus read = ReadDescriptor(descriptor, fileName, data, result.Message, &readsPath);
+        read != TLoadStatus::Ok) {
         result.Status = read;
         return result;
     }
-    return Load(data, fileName, DescriptorPath(descriptor), options, bitmap);
+    return Load(data, fileName, DescriptorPath(descriptor), options, bitmap, readsPath);
 }
 
 TRawInfo IdentifyRawFile(const QString& path)

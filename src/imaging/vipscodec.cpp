@@ -95,6 +95,8 @@ VImage OpenNamedMagick(const TDecodeRequest& request, QTemporaryFile& scratch)
 
 VImage OpenBuffer(const TDecodeRequest& request, vips::VOption* options)
 {
+    if (request.ReadsPath)
+        return VImage::new_from_source(vips::VSource::new_from_file(request.Path.toUtf8().constData()), "", options);
     return VImage::new_from_buffer(request.Data.constData(), static_cast<size_t>(request.Data.size()), "", options);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,131 @@ TEST(WorkerDecode, EveryFixtureDecodesInTheWorkerExactlyAsInProcess)
         remote.Exif = DecodeExifParams(file);
         EXPECT_EQ(EncodeAnswer(TDecodeKind::ReadExif, remote), EncodeAnswer(TDecodeKind::ReadExif, local))
             << file.toStdString();
+    }
+}
+
+// Rows of noise in RGB, so that neither format can squeeze the file below the size from which libvips reads
+// it itself.
+constexpr int NoiseWidth = 800;
+constexpr int NoiseHeight = 1000;
+
+QByteArray NoiseRows()
+{
+    QByteArray rows(NoiseWidth * NoiseHeight * 3, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32*>(rows.data()), rows.size() / 4);
+    return rows;
+}
+
+void Append(QByteArray& out, quint32 value, int bytes, bool bigEndian = false)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char(value >> (8 * (bigEndian ? bytes - 1 - i : i))));
+}
+
+// A baseline TIFF of the rows: one uncompressed strip.
+QByteArray UncompressedTiff(const QByteArray& rows)
+{
+    const quint32 entries = 9;
+    const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
+    const quint32 pixelsAt = bitsAt + 6;
+    QByteArray tiff("II*\0", 4);
+    Append(tiff, 8, 4);
+    Append(tiff, entries, 2);
+    const auto entry = [&](quint32 tag, quint32 type, quint32 count, quint32 value) {
+        Append(tiff, tag, 2);
+        Append(tiff, type, 2);
+        Append(tiff, count, 4);
+        Append(tiff, value, 4);
+    };
+    constexpr quint32 Short = 3;
+    constexpr quint32 Long = 4;
+    entry(256, Long, 1, NoiseWidth);
+    entry(257, Long, 1, NoiseHeight);
+    entry(258, Short, 3, bitsAt);
+    entry(259, Short, 1, 1);
+    entry(262, Short, 1, 2);
+    entry(273, Long, 1, pixelsAt);
+    entry(277, Short, 1, 3);
+    entry(278, Long, 1, NoiseHeight);
+    entry(279, Long, 1, quint32(rows.size()));
+    Append(tiff, 0, 4);
+    for (int i = 0; i < 3; ++i)
+        Append(tiff, 8, 2);
+    return tiff + rows;
+}
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    Append(png, quint32(data.size()), 4, true);
+    const QByteArray typed = QByteArray(type, 4) + data;
+    png += typed;
+    Append(png, Crc32(typed), 4, true);
+}
+
+// An RGB PNG of the rows, each with filter 0, deflated by zlib without compression.
+QByteArray StoredPng(const QByteArray& rows)
+{
+    QByteArray filtered;
+    for (int y = 0; y < NoiseHeight; ++y)
+        filtered += char(0) + rows.mid(y * NoiseWidth * 3, NoiseWidth * 3);
+    QByteArray header;
+    Append(header, NoiseWidth, 4, true);
+    Append(header, NoiseHeight, 4, true);
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", qCompress(filtered, 0).mid(4)); // qCompress puts the length before the zlib data
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// Large PNGs and TIFFs reach libvips as the worker's file rather than as bytes read whole: the answer is the
+// same as the in-process road's, whole or cut short.
+TEST(WorkerDecode, LargePngAndTiffDecodedFromTheFileAnswerAsInProcess)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray rows = NoiseRows();
+    const QByteArray png = StoredPng(rows);
+    const QByteArray tiff = UncompressedTiff(rows);
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {{"large.png", png},
+                 {"large.tif", tiff},
+                 {"cut.png", png.left(png.size() * 3 / 5)},
+                 {"cut.tif", tiff.left(tiff.size() * 3 / 5)}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.Name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.Bytes) == c.Bytes.size());
+        file.close();
+        ASSERT_GE(c.Bytes.size(), 1 << 20) << c.Name;
+        const bool whole = QLatin1String(c.Name).startsWith(QLatin1String("large"));
+        for (const TRoad& road : {Roads[0], Roads[1]}) {
+            TBitmap local;
+            TBitmap remote;
+            const TLoadResult expected = LoadImageFile(path, road.Options, local);
+            const TLoadResult actual = DecodeImageFile(path, road.Options, remote);
+            EXPECT_EQ(expected.Ok(), whole) << c.Name << ", " << road.Name;
+            EXPECT_EQ(actual.Status, expected.Status) << c.Name << ", " << road.Name;
+            if (whole) {
+                EXPECT_EQ(Encoded(actual, remote), Encoded(expected, local)) << c.Name << ", " << road.Name;
+            }
+        }
     }
 }
 
