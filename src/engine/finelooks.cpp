@@ -1,6 +1,9 @@
 #include "engine/finelooks.h"
 
+#include "base/bytearraypool.h"
 #include "base/parallelfor.h"
+#include "engine/chunkhash.h"
+#include "engine/contentkey.h"
 #include "engine/pictureviews.h"
 #include "engine/scanstate.h"
 #include "engine/variantsignatures.h"
@@ -36,6 +39,7 @@ void TFineLooks::Gather(const std::vector<TDImage*>& images)
         if (TFineLook::Needed(image->FineDetail) && !image->IsRaw && looks.find(image) == looks.end()) {
             wanted.push_back(image);
             looks.emplace(image, TFineLook());
+            contentKeys.emplace(image, QString());
         }
     }
     ParallelFor(wanted.size(), [&](size_t k) {
@@ -43,6 +47,8 @@ void TFineLooks::Gather(const std::vector<TDImage*>& images)
             return;
         const TDecodeCancelScope cancel(ScanState().Aborted);
         looks.at(wanted[k]) = LookOfFile(*wanted[k]);
+        TByteArrayPool pool(1, size_t(ChunkSize));
+        contentKeys.at(wanted[k]) = TContentKey::Of(*wanted[k], pool);
     });
 }
 
@@ -52,9 +58,16 @@ const TFineLook* TFineLooks::LookOf(const TDImage& image) const
     return found == looks.end() || found->second.IsEmpty() ? nullptr : &found->second;
 }
 
-bool TFineLooks::Looked(const TDImage& a, const TDImage& b) const
+bool TFineLooks::MayStandFor(const TDImage& a, const TDImage& b) const
 {
-    return !TFineLook::Needed(a.FineDetail) || !TFineLook::Needed(b.FineDetail) || (LookOf(a) && LookOf(b));
+    if (!TFineLook::Needed(a.FineDetail) || !TFineLook::Needed(b.FineDetail))
+        return true;
+    if (!LookOf(a) || !LookOf(b))
+        return false;
+    const auto keyA = contentKeys.find(&a);
+    const auto keyB = contentKeys.find(&b);
+    return keyA != contentKeys.end() && keyB != contentKeys.end() && !keyA->second.isEmpty() &&
+           keyA->second == keyB->second;
 }
 
 bool TFineLooks::Agree(const TDImage& a, const TDImage& b, int symmetry) const
@@ -69,7 +82,7 @@ bool TFineLooks::Agree(const TDImage& a, const TDImage& b, int symmetry) const
 std::optional<TPairMatch::TAlignment> TFineLooks::Alignment(const TPairMatch& match, const TPictureViews& a,
                                                             const TPictureViews& b, TConfirmation level) const
 {
-    if (level == TConfirmation::SamePicture && !Looked(a.Image(), b.Image()))
+    if (level == TConfirmation::SamePicture && !MayStandFor(a.Image(), b.Image()))
         return std::nullopt;
     return match.Alignment(a, b, level, [&](const TPairMatch::TAlignment& alignment) {
         return Agree(a.Image(), b.Image(), alignment.Symmetry);

@@ -392,6 +392,29 @@ TEST_F(DFinderThreadTest, AScreenshotWithoutItsLookIsNoSamePicture)
     EXPECT_TRUE(samePictures().empty());
 }
 
+// The second look cannot see a word changed for another of the same width, so two such screenshots may well
+// group; auto-check must still never let one stand for the other. Among pictures of fine drawn detail only a
+// file of the same bytes is the same picture: a byte-for-byte copy is, a half-size copy is not.
+TEST_F(DFinderThreadTest, OnlyTheSameBytesStandForAScreenshot)
+{
+    const QString folder = Folder("screens");
+    QDir().mkpath(folder);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", ScreenshotArguments("settings.conf") << folder + "a.png"), 0);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", ScreenshotArguments("network.conf") << folder + "b.png"), 0);
+    ASSERT_EQ(QProcess::execute("/usr/bin/convert", {folder + "a.png", "-resize", "50%", folder + "a_half.png"}), 0);
+    ASSERT_TRUE(QFile::copy(folder + "a.png", folder + "a_copy.png"));
+    finder.Folders = {{folder, 0}};
+    settings->ConfirmMatches = true;
+    Scan();
+    ASSERT_FALSE(finder.Groups.empty());
+    std::set<std::set<QString>> samePictures;
+    for (const auto& group : finder.Groups) {
+        for (const auto& [a, b] : group->Matches)
+            samePictures.insert({a->FileName, b->FileName});
+    }
+    EXPECT_EQ(samePictures, (std::set<std::set<QString>>{{"a.png", "a_copy.png"}}));
+}
+
 // Confirmation must not cost the fixture's copies: with it on, its groups are those it makes with it off,
 // and every file is in one, with the mirror images switched off (they are each other's half turn) and on.
 TEST_F(DFinderThreadTest, ConfirmationKeepsEveryCopyOfTheFixture)

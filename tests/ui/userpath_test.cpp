@@ -32,15 +32,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A picture of coarse random blocks; every seed gives one unlike the others.
+// A picture of coarse random blocks, every seed one unlike the others. The blocks are coarse enough for a
+// photo, so auto-check lets a resized copy stand for it (fine drawn detail only ever stands for the same bytes).
 QImage Picture(quint32 seed)
 {
     QImage image(128, 128, QImage::Format_RGB32);
     QRandomGenerator random(seed);
     QPainter painter(&image);
-    for (int y = 0; y < 128; y += 16) {
-        for (int x = 0; x < 128; x += 16)
-            painter.fillRect(x, y, 16, 16, QColor::fromRgb(random.generate() | 0xFF000000u));
+    for (int y = 0; y < 128; y += 32) {
+        for (int x = 0; x < 128; x += 32)
+            painter.fillRect(x, y, 32, 32, QColor::fromRgb(random.generate() | 0xFF000000u));
     }
     return image;
 }
