@@ -1,3 +1,4 @@
+#include "../engine/enginetestdata.h"
 #include "base/errorbox.h"
 #include "base/registry.h"
 #include "engine/autocheck.h"
@@ -221,6 +222,7 @@ private:
     QTemporaryDir sandbox;
     QString images;   // two copies, one other picture and a broken file
     QString manyImages;
+    QString hangingImage; // a folder with one JPEG whose decode practically never ends
 
     QString Sandbox(const QString& name) const { return sandbox.path() + QLatin1Char('/') + name; }
 
@@ -289,6 +291,9 @@ private Q_SLOTS:
             for (int i = 0; i < 6; ++i)
                 WriteImage(path + QStringLiteral("/i%1.png").arg(i), quint32(100 + folder * 10 + i), 768);
         }
+        hangingImage = Sandbox("hanging");
+        QVERIFY(QDir().mkpath(hangingImage));
+        QVERIFY(WriteEndlessScansJpeg(hangingImage + "/endless.jpg"));
     }
 
     void scanWithoutFoldersIsRefused()
@@ -359,7 +364,8 @@ private Q_SLOTS:
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        DropUrls(form, {QUrl::fromLocalFile(manyImages)});
+        // The endless decode keeps the scan from ending on its own however fast the other files go.
+        DropUrls(form, {QUrl::fromLocalFile(manyImages), QUrl::fromLocalFile(hangingImage)});
         TModalAnswers answers;
         auto* pause = Child<QToolButton>(form, "PauseToolButton");
         QVERIFY(!pause->isEnabled());
