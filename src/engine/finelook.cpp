@@ -174,17 +174,29 @@ TPlane Toned(const std::vector<uint8_t>& x, const std::vector<uint8_t>& y)
     return toned;
 }
 
-float SpreadOf(const int16_t* plane, int top, int left)
+struct TMoments
 {
-    double sum = 0, squares = 0;
+    double Sum = 0;
+    double Squares = 0;
+    double Variance() const { return Squares - Sum * Sum / WindowCells; } // times the window's cells
+};
+
+TMoments MomentsOf(const int16_t* plane, int top, int left)
+{
+    TMoments moments;
     for (int y = top; y < top + Window; ++y) {
         for (int x = left; x < left + Window; ++x) {
             const double v = plane[size_t(y) * Side + size_t(x)];
-            sum += v;
-            squares += v * v;
+            moments.Sum += v;
+            moments.Squares += v * v;
         }
     }
-    return float(std::sqrt(std::max(0.0, squares - sum * sum / WindowCells) / WindowCells) / PassScale);
+    return moments;
+}
+
+float SpreadOf(const int16_t* plane, int top, int left)
+{
+    return float(std::sqrt(std::max(0.0, MomentsOf(plane, top, left).Variance()) / WindowCells) / PassScale);
 }
 
 } // namespace
@@ -214,15 +226,9 @@ bool Structured(const TFineLook::TWindowSpreads& spreads, size_t window)
 // that reaches `enough`.
 double WindowCorrelation(const int16_t* a, const int16_t* b, int top, int left, double enough)
 {
-    double aSum = 0, aSquares = 0;
-    for (int y = top; y < top + Window; ++y) {
-        for (int x = left; x < left + Window; ++x) {
-            const double v = a[size_t(y) * Side + size_t(x)];
-            aSum += v;
-            aSquares += v * v;
-        }
-    }
-    const double aVariance = aSquares - aSum * aSum / WindowCells;
+    const TMoments aMoments = MomentsOf(a, top, left);
+    const double aSum = aMoments.Sum;
+    const double aVariance = aMoments.Variance();
     double best = -1;
     static constexpr int Shifts[9][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     for (const auto& shift : Shifts) {
